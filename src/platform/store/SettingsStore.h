@@ -1,0 +1,82 @@
+// The settings store: typed values under string keys, the game's only persistence.
+//
+// Reads take the caller's default when the key is absent. Every value keeps the type it was
+// written with; a read of another type converts by one rule (`convertValue` below), the same
+// for every implementation:
+//   - number read as a number: converted (float/double to int truncates toward zero, and a
+//     value outside the int range reads as the default);
+//   - bool read as a number: 1 or 0; number read as a bool: non-zero is true;
+//   - number or bool read as a string: its decimal text ("1"/"0" for bools, shortest
+//     round-trip text for float and double);
+//   - string read as a number: the whole text must parse as that number (leading and trailing
+//     blanks allowed), else the default; string read as a bool: "true" or "1" is true,
+//     "false" or "0" is false, anything else the default.
+// Implementations are safe to use from several threads at once.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace gn {
+
+using SettingsValue = std::variant<bool, int, float, double, std::string>;
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    bool getBool(std::string_view key, bool fallback = false);
+    int getInt(std::string_view key, int fallback = 0);
+    float getFloat(std::string_view key, float fallback = 0.0f);
+    double getDouble(std::string_view key, double fallback = 0.0);
+    std::string getString(std::string_view key, std::string_view fallback = {});
+
+    void setBool(std::string_view key, bool value) { write(key, SettingsValue{value}); }
+    void setInt(std::string_view key, int value) { write(key, SettingsValue{value}); }
+    void setFloat(std::string_view key, float value) { write(key, SettingsValue{value}); }
+    void setDouble(std::string_view key, double value) { write(key, SettingsValue{value}); }
+    void setString(std::string_view key, std::string_view value) { write(key, SettingsValue{std::string(value)}); }
+
+    bool contains(std::string_view key) { return read(key).has_value(); }
+
+    // The raw operations implementations provide.
+    virtual std::optional<SettingsValue> read(std::string_view key) = 0;
+    virtual void write(std::string_view key, SettingsValue value) = 0;
+    virtual void remove(std::string_view key) = 0;
+    // Makes every write so far durable. False when the backing storage refused it.
+    [[nodiscard]] virtual bool flush() = 0;
+};
+
+// The type conversion rule above, shared by every implementation.
+template <typename T>
+std::optional<T> convertValue(const SettingsValue& value);
+
+// A store kept in memory only: the default until the host installs a persistent one, and the
+// store most tests use.
+class MemorySettingsStore final : public SettingsStore {
+public:
+    std::optional<SettingsValue> read(std::string_view key) override;
+    void write(std::string_view key, SettingsValue value) override;
+    void remove(std::string_view key) override;
+    bool flush() override;
+
+    int flushCount() const;
+    std::size_t size() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, SettingsValue> values_;
+    int flushes_ = 0;
+};
+
+// The store the game uses. Until a host or a test installs one, a MemorySettingsStore.
+SettingsStore& settings();
+// Replaces the shared store; returns the previous one (null the first time).
+std::unique_ptr<SettingsStore> installSettings(std::unique_ptr<SettingsStore> store);
+
+}  // namespace gn
