@@ -5,7 +5,14 @@
 
 namespace gn {
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    if (alive_) *alive_ = false;
+}
+
+std::shared_ptr<const bool> Ref::lifeToken() {
+    if (!alive_) alive_ = std::make_shared<bool>(true);
+    return alive_;
+}
 
 void Ref::release() noexcept {
     assert(references_ > 0 && "released more often than retained");

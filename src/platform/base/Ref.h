@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // to it, such as an asynchronous texture completion, is dropped instead of run.
     bool isCleanedUp() const noexcept { return cleanedUp_; }
 
+    // A token that reads false once this object is destroyed; what WeakRef is built on.
+    std::shared_ptr<const bool> lifeToken();
+
 protected:
     Ref() = default;
     virtual ~Ref();
@@ -35,6 +39,7 @@ protected:
 private:
     unsigned references_ = 1;
     bool cleanedUp_ = false;
+    std::shared_ptr<bool> alive_;  // made on the first lifeToken() call
 };
 
 // The pool of objects waiting for their end-of-frame release. One pool, engine thread only.
@@ -97,6 +102,21 @@ public:
 
 private:
     T* object_ = nullptr;
+};
+
+// Refers to an object without keeping it alive; get() is null once the object is destroyed.
+// Engine thread only, like the objects themselves.
+template <typename T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* object) : object_(object), alive_(object ? object->lifeToken() : nullptr) {}
+    T* get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    bool expired() const { return get() == nullptr; }
+
+private:
+    T* object_ = nullptr;
+    std::shared_ptr<const bool> alive_;
 };
 
 // The factory shape every engine object uses: allocate, run the initialiser, return null on

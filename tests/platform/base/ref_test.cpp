@@ -56,3 +56,17 @@ TEST(Ref, RefPtrHoldsOneReference) {
 
 }  // namespace
 }  // namespace gn
+
+namespace gn {
+namespace {
+
+TEST(Ref, WeakRefExpiresWithItsObject) {
+    auto* object = new Counted();
+    WeakRef<Counted> weak(object);
+    EXPECT_EQ(weak.get(), object);
+    object->release();
+    EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace
+}  // namespace gn
