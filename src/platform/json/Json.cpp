@@ -1,0 +1,85 @@
+#include "platform/json/Json.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace gn::json {
+namespace {
+
+constexpr int kStyledIndentSpaces = 4;
+
+const nlohmann::json& nullValue() noexcept {
+    static const nlohmann::json value;
+    return value;
+}
+
+}  // namespace
+
+nlohmann::json parse(std::string_view text) noexcept {
+    try {
+        nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        // The library marks a failed parse as "discarded"; callers test for null.
+        if (value.is_discarded()) return nullptr;
+        return value;
+    } catch (...) {  // only running out of memory can get here
+        return nullptr;
+    }
+}
+
+const nlohmann::json& child(const nlohmann::json& value, std::string_view name) noexcept {
+    if (!value.is_object()) return nullValue();
+    const auto found = value.find(name);
+    return found == value.end() ? nullValue() : *found;
+}
+
+const nlohmann::json& element(const nlohmann::json& value, std::size_t index) noexcept {
+    if (!value.is_array() || index >= value.size()) return nullValue();
+    return value[index];
+}
+
+template <typename T>
+T as(const nlohmann::json& value, T fallback) noexcept {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (const auto* flag = value.get_ptr<const nlohmann::json::boolean_t*>()) return *flag;
+    } else if constexpr (std::is_same_v<T, int>) {
+        if (const auto* number = value.get_ptr<const nlohmann::json::number_integer_t*>()) {
+            if (*number >= INT_MIN && *number <= INT_MAX) return static_cast<int>(*number);
+        } else if (const auto* unsignedNumber = value.get_ptr<const nlohmann::json::number_unsigned_t*>()) {
+            if (*unsignedNumber <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(*unsignedNumber);
+        } else if (const auto* real = value.get_ptr<const nlohmann::json::number_float_t*>()) {
+            const double truncated = std::trunc(*real);
+            if (std::isfinite(truncated) && truncated >= INT_MIN && truncated <= INT_MAX) {
+                return static_cast<int>(truncated);
+            }
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (value.is_number()) return static_cast<T>(value.get<double>());
+    } else {
+        static_assert(std::is_same_v<T, std::string>, "json::as reads bool, int, float, double or std::string");
+        if (const auto* text = value.get_ptr<const nlohmann::json::string_t*>()) {
+            try {
+                return *text;
+            } catch (...) {
+                return fallback;
+            }
+        }
+    }
+    return fallback;
+}
+
+template bool as<bool>(const nlohmann::json&, bool) noexcept;
+template int as<int>(const nlohmann::json&, int) noexcept;
+template float as<float>(const nlohmann::json&, float) noexcept;
+template double as<double>(const nlohmann::json&, double) noexcept;
+template std::string as<std::string>(const nlohmann::json&, std::string) noexcept;
+
+std::string styled(const nlohmann::json& value) noexcept {
+    try {
+        return value.dump(kStyledIndentSpaces, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+    } catch (...) {  // only running out of memory can get here
+        return {};
+    }
+}
+
+}  // namespace gn::json

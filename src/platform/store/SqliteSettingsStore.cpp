@@ -1,0 +1,285 @@
+#include "platform/store/SqliteSettingsStore.h"
+
+#include "platform/base/Log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gn {
+namespace {
+
+// The type column; these numbers are on disk, so they never change meaning.
+enum class StoredType : int { Bool = 0, Int = 1, Float = 2, Double = 3, String = 4 };
+
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
+// Set-up run on every open. The table keeps one row per key; WITHOUT ROWID keeps the key the
+// only index. Full sync makes every commit durable, not only against a killed process.
+constexpr std::array kSetupStatements = {
+    "PRAGMA journal_mode=WAL",
+    "PRAGMA synchronous=FULL",
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+    " WITHOUT ROWID",
+};
+constexpr const char* kSelectSql = "SELECT type, value FROM settings WHERE key = ?1";
+constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
+
+bool fileExists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// sqlite3_bind_text reads a null pointer as SQL NULL, so an empty view must still point at text.
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
+// Failures that say the file itself is unusable, as opposed to a busy lock or no memory,
+// which would be wrong reasons to throw the player's settings away.
+bool meansUnreadableFile(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::string utcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+// Moves the unreadable file (and its write-ahead log, which belongs to it) out of the way.
+// Returns the new name, empty when the file could not be moved.
+std::string moveAside(const std::string& path) {
+    const std::string stem = path + ".corrupt-" + utcStamp();
+    std::string aside = stem;
+    for (int attempt = 2; fileExists(aside); ++attempt) aside = stem + "-" + std::to_string(attempt);
+    if (::rename(path.c_str(), aside.c_str()) != 0) return {};
+    const std::string wal = path + "-wal";
+    if (fileExists(wal) && ::rename(wal.c_str(), (aside + "-wal").c_str()) != 0) ::unlink(wal.c_str());
+    ::unlink((path + "-shm").c_str());
+    return aside;
+}
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
+
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
+    std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
+    OpenResult result = store->openConnection();
+    if (result == OpenResult::Unreadable) {
+        const char* reason = store->db_ ? sqlite3_errmsg(store->db_) : "cannot open";
+        const std::string why = reason ? reason : "unknown error";
+        store->closeConnection();
+        const std::string aside = moveAside(path);
+        if (aside.empty()) {
+            engineLog("settings store: \"%s\" is not a readable database (%s) and could not be moved aside: %s",
+                      path.c_str(), why.c_str(), std::generic_category().message(errno).c_str());
+            return nullptr;
+        }
+        engineLog("settings store: \"%s\" is not a readable database (%s); moved it aside to \"%s\" and "
+                  "started a fresh store",
+                  path.c_str(), why.c_str(), aside.c_str());
+        result = store->openConnection();
+    }
+    if (result != OpenResult::Opened) {
+        engineLog("settings store: cannot open \"%s\" (%s)", path.c_str(),
+                  store->db_ ? sqlite3_errmsg(store->db_) : "cannot open");
+        store->closeConnection();
+        return nullptr;
+    }
+    return store;
+}
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    std::lock_guard lock(mutex_);
+    if (db_ && inTransaction_) (void)commitPending();
+    closeConnection();
+}
+
+SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
+    const bool existed = fileExists(path_);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+    int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    const auto failed = [&](int failure) {
+        return existed && meansUnreadableFile(failure) ? OpenResult::Unreadable : OpenResult::Failed;
+    };
+    if (code != SQLITE_OK) return failed(code);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
+
+    for (const char* sql : kSetupStatements) {
+        code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failed(code);
+    }
+    // A damaged page deeper in the file would otherwise only show up at some later read.
+    std::string verdict;
+    code = sqlite3_exec(
+        db_, "PRAGMA quick_check(1)",
+        [](void* out, int columns, char** values, char**) {
+            if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        },
+        &verdict, nullptr);
+    if (code != SQLITE_OK) return failed(code);
+    if (verdict != "ok") return existed ? OpenResult::Unreadable : OpenResult::Failed;
+
+    for (auto [sql, statement] : {std::pair{kSelectSql, &select_}, std::pair{kUpsertSql, &upsert_},
+                                  std::pair{kDeleteSql, &delete_}}) {
+        code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (code != SQLITE_OK) return failed(code);
+    }
+    return OpenResult::Opened;
+}
+
+void SqliteSettingsStore::closeConnection() {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    inTransaction_ = false;
+}
+
+void SqliteSettingsStore::reportError(const char* operation, int code) {
+    if (code == lastLoggedError_) return;
+    lastLoggedError_ = code;
+    engineLog("settings store: %s failed on \"%s\": %s", operation, path_.c_str(),
+              db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+}
+
+bool SqliteSettingsStore::beginIfNeeded() {
+    if (inTransaction_) return true;
+    const int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        reportError("begin", code);
+        return false;
+    }
+    inTransaction_ = true;
+    return true;
+}
+
+bool SqliteSettingsStore::commitPending() {
+    const int code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        inTransaction_ = false;
+        lastLoggedError_ = 0;
+        return true;
+    }
+    // A busy commit keeps the transaction open for the next flush; others roll it back.
+    inTransaction_ = sqlite3_get_autocommit(db_) == 0;
+    reportError("flush", code);
+    return false;
+}
+
+std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (!db_) return std::nullopt;
+    bindText(select_, 1, key);
+    std::optional<SettingsValue> value;
+    const int code = sqlite3_step(select_);
+    if (code == SQLITE_ROW) {
+        const bool isNull = sqlite3_column_type(select_, 1) == SQLITE_NULL;
+        // SQLite keeps no NaN: it stores NULL in its place.
+        const double number = isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(select_, 1);
+        switch (static_cast<StoredType>(sqlite3_column_int(select_, 0))) {
+            case StoredType::Bool:
+                value = SettingsValue{sqlite3_column_int64(select_, 1) != 0};
+                break;
+            case StoredType::Int:
+                value = SettingsValue{static_cast<int>(sqlite3_column_int64(select_, 1))};
+                break;
+            case StoredType::Float:
+                value = SettingsValue{static_cast<float>(number)};
+                break;
+            case StoredType::Double:
+                value = SettingsValue{number};
+                break;
+            case StoredType::String: {
+                const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 1));
+                const int size = sqlite3_column_bytes(select_, 1);
+                value = SettingsValue{std::string(text ? text : "", text ? static_cast<std::size_t>(size) : 0)};
+                break;
+            }
+            default:
+                break;  // a row this version does not understand reads as absent
+        }
+    } else if (code != SQLITE_DONE) {
+        reportError("read", code);
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return value;
+}
+
+void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
+    std::lock_guard lock(mutex_);
+    if (!db_ || !beginIfNeeded()) return;
+    bindText(upsert_, 1, key);
+    std::visit(
+        [this](const auto& stored) {
+            using S = std::decay_t<decltype(stored)>;
+            if constexpr (std::is_same_v<S, bool>) {
+                sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredType::Bool));
+                sqlite3_bind_int(upsert_, 3, stored ? 1 : 0);
+            } else if constexpr (std::is_same_v<S, int>) {
+                sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredType::Int));
+                sqlite3_bind_int(upsert_, 3, stored);
+            } else if constexpr (std::is_same_v<S, float>) {
+                sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredType::Float));
+                sqlite3_bind_double(upsert_, 3, static_cast<double>(stored));
+            } else if constexpr (std::is_same_v<S, double>) {
+                sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredType::Double));
+                sqlite3_bind_double(upsert_, 3, stored);
+            } else {
+                sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredType::String));
+                // A blob keeps the bytes exactly, whatever the player typed.
+                sqlite3_bind_blob(upsert_, 3, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
+            }
+        },
+        value);
+    const int code = sqlite3_step(upsert_);
+    if (code != SQLITE_DONE) reportError("write", code);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+}
+
+void SqliteSettingsStore::remove(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    if (!db_ || !beginIfNeeded()) return;
+    bindText(delete_, 1, key);
+    const int code = sqlite3_step(delete_);
+    if (code != SQLITE_DONE) reportError("remove", code);
+    sqlite3_reset(delete_);
+    sqlite3_clear_bindings(delete_);
+}
+
+bool SqliteSettingsStore::flush() {
+    std::lock_guard lock(mutex_);
+    if (!db_) return false;
+    if (!inTransaction_) return true;
+    return commitPending();
+}
+
+}  // namespace gn

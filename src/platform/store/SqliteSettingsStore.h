@@ -1,0 +1,66 @@
+// The persistent settings store: one SQLite file in the writable folder.
+//
+// Writes go into one open transaction; flush() commits it and the next write opens another.
+// The file is in WAL mode with full sync, so a committed (flushed) value survives a crash or a
+// kill at any moment, and the writes since the last flush are either all there or all gone.
+// Reads on the same store see its own unflushed writes. A file that is not a readable database
+// is moved aside with one log line and a fresh store is started in its place.
+#pragma once
+
+#include "platform/store/SettingsStore.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace gn {
+
+class SqliteSettingsStore final : public SettingsStore {
+public:
+    // The file name the host uses inside its writable folder.
+    static constexpr const char* kDefaultFileName = "settings.sqlite";
+
+    // Opens or creates the store at `path`. A corrupt or unreadable file is moved aside to
+    // "<path>.corrupt-<UTC time>" and a fresh store is created. Null when no store could be
+    // opened at all (for example, the folder is not writable); the caller keeps a memory store.
+    [[nodiscard]] static std::unique_ptr<SqliteSettingsStore> open(const std::string& path);
+
+    // Commits whatever was not flushed yet: a clean shutdown keeps every write.
+    ~SqliteSettingsStore() override;
+
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    std::optional<SettingsValue> read(std::string_view key) override;
+    void write(std::string_view key, SettingsValue value) override;
+    void remove(std::string_view key) override;
+    [[nodiscard]] bool flush() override;
+
+    const std::string& path() const { return path_; }
+
+private:
+    explicit SqliteSettingsStore(std::string path);
+
+    enum class OpenResult { Opened, Unreadable, Failed };
+    OpenResult openConnection();
+    void closeConnection();
+    [[nodiscard]] bool beginIfNeeded();
+    [[nodiscard]] bool commitPending();
+    void reportError(const char* operation, int code);
+
+    std::string path_;
+    std::mutex mutex_;                   // one connection, used from the engine and platform threads
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;     // value and type of one key
+    sqlite3_stmt* upsert_ = nullptr;     // insert or replace one key
+    sqlite3_stmt* delete_ = nullptr;     // remove one key
+    bool inTransaction_ = false;         // an open transaction holds unflushed writes
+    int lastLoggedError_ = 0;            // the same failure is logged once, not every frame
+};
+
+}  // namespace gn
