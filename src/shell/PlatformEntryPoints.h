@@ -1,0 +1,33 @@
+// Native entry points the app's platform part calls with a purchase or free-reward result.
+//
+// They run on the platform's own thread. Each only drops the number into a mailbox, a plain
+// settings key, and flushes; the screens read and clear the mailbox later on the engine
+// thread. The settings store is safe across threads, so no hand-over is needed.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace gravenook {
+
+// The mailboxes: one pending value each; a later result replaces an unread one.
+inline constexpr std::string_view kPurchaseMailboxKey = "dm23kkdfl";  // purchaseCode
+inline constexpr std::string_view kFreeRewardMailboxKey = "freeRwd";  // freeRewardCode
+
+// What every entry point does: logs "SET = <value>", writes the value as an integer under
+// `key` and flushes. Safe from any thread. The shop's own purchase entry point uses it too.
+void postPlatformResult(std::string_view key, int value);
+
+}  // namespace gravenook
+
+// The exported names the platform part binds to. The environment and the calling object are
+// opaque here and never used.
+extern "C" {
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction(void* environment, void* caller,
+                                                                                 std::int32_t value);
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction(void* environment, void* caller,
+                                                                                  std::int32_t value);
+// The platform part's framework-functions class declares this native method.
+void Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(void* environment, void* caller,
+                                                                          std::int32_t value);
+}
