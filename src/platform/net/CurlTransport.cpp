@@ -1,0 +1,186 @@
+#include "platform/net/CurlTransport.h"
+
+#include <curl/curl.h>
+
+#include <cstddef>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace gn {
+namespace {
+
+// A reply larger than this is refused rather than held in memory.
+constexpr std::size_t kMaxReplyBytes = 32u * 1024u * 1024u;
+// How long the worker sleeps in one poll when nothing happens; start() and the destructor
+// wake it at once.
+constexpr int kIdlePollMilliseconds = 1000;
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+const char* methodName(HttpRequest::Type type) {
+    switch (type) {
+        case HttpRequest::Type::Get: return "GET";
+        case HttpRequest::Type::Post: return "POST";
+        case HttpRequest::Type::Put: return "PUT";
+        case HttpRequest::Type::Delete: return "DELETE";
+    }
+    return "GET";
+}
+
+CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
+
+}  // namespace
+
+struct CurlTransport::Job {
+    HttpTransfer transfer;
+    Done done;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::vector<char> received;
+    bool tooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Job() {
+        if (easy) curl_easy_cleanup(easy);
+        if (headers) curl_slist_free_all(headers);
+    }
+
+    static std::size_t write(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* job = static_cast<Job*>(user);
+        const std::size_t bytes = size * count;
+        if (job->received.size() + bytes > kMaxReplyBytes) {
+            job->tooLarge = true;
+            return 0;  // aborts the transfer
+        }
+        job->received.insert(job->received.end(), data, data + bytes);
+        return bytes;
+    }
+
+    // False when libcurl refused the set-up; the job is then reported at once.
+    bool prepare() {
+        easy = curl_easy_init();
+        if (!easy) return false;
+        for (const std::string& line : transfer.headers) headers = curl_slist_append(headers, line.c_str());
+        const bool sendsBody = transfer.type == HttpRequest::Type::Post || transfer.type == HttpRequest::Type::Put;
+        // No "Expect: 100-continue" round trip before a body.
+        if (sendsBody) headers = curl_slist_append(headers, "Expect:");
+
+        bool ok = curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK;
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.connectTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::write);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+
+        switch (transfer.type) {
+            case HttpRequest::Type::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
+            case HttpRequest::Type::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
+            case HttpRequest::Type::Put:
+            case HttpRequest::Type::Delete:
+                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer.type));
+                break;
+        }
+        if (sendsBody) {
+            // The body lives in this job until the transfer ends, so no copy is needed.
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.empty() ? "" : transfer.body.data());
+        }
+        return ok;
+    }
+
+    HttpTransferResult result(CURLcode code) {
+        HttpTransferResult out;
+        long status = 0;
+        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        out.statusCode = status > 0 ? status : -1;
+        out.complete = code == CURLE_OK;
+        out.body = std::move(received);
+        if (!out.complete) {
+            if (tooLarge) out.error = "reply too large";
+            else out.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        }
+        return out;
+    }
+};
+
+CurlTransport::CurlTransport() {
+    initialiseCurlOnce();
+    multi_ = curl_multi_init();
+    worker_ = std::thread([this] { run(); });
+}
+
+CurlTransport::~CurlTransport() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (multi_) curl_multi_wakeup(asMulti(multi_));
+    if (worker_.joinable()) worker_.join();
+    incoming_.clear();
+    if (multi_) curl_multi_cleanup(asMulti(multi_));
+}
+
+void CurlTransport::start(HttpTransfer transfer, Done done) {
+    auto job = std::make_unique<Job>();
+    job->transfer = std::move(transfer);
+    job->done = std::move(done);
+    if (!multi_) {
+        job->done(job->result(CURLE_FAILED_INIT));
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        incoming_.push_back(std::move(job));
+    }
+    curl_multi_wakeup(asMulti(multi_));
+}
+
+void CurlTransport::run() {
+    CURLM* multi = asMulti(multi_);
+    if (!multi) return;
+    std::unordered_map<CURL*, std::unique_ptr<Job>> active;
+    for (;;) {
+        std::vector<std::unique_ptr<Job>> arrived;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) break;
+            arrived.swap(incoming_);
+        }
+        for (auto& job : arrived) {
+            if (!job->prepare() || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
+                job->done(job->result(CURLE_FAILED_INIT));
+                continue;
+            }
+            CURL* easy = job->easy;
+            active.emplace(easy, std::move(job));
+        }
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            auto found = active.find(message->easy_handle);
+            if (found == active.end()) continue;
+            std::unique_ptr<Job> job = std::move(found->second);
+            active.erase(found);
+            curl_multi_remove_handle(multi, job->easy);
+            job->done(job->result(message->data.result));
+        }
+        curl_multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    }
+    // Shutting down: transfers still running end here, unreported.
+    for (auto& [easy, job] : active) curl_multi_remove_handle(multi, easy);
+}
+
+}  // namespace gn
