@@ -1,7 +1,7 @@
 #include "shell/PlatformEntryPoints.h"
 
 #include "platform/base/Log.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/bridge/PlatformBridge.h"
 
 #include <string>
 
@@ -10,9 +10,9 @@ namespace gravenook {
 void postPlatformResult(std::string_view key, int value) {
     const std::string text = std::to_string(value);
     gn::engineLog("SET = %s", text.c_str());
-    gn::SettingsStore& store = gn::settings();
-    store.setInt(key, value);
-    if (!store.flush()) gn::engineLog("SET: flush failed for %.*s", static_cast<int>(key.size()), key.data());
+    if (!gn::bridge::storeInt(key, value)) {
+        gn::engineLog("SET: flush failed for %.*s", static_cast<int>(key.size()), key.data());
+    }
 }
 
 }  // namespace gravenook
