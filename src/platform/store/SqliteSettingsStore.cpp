@@ -89,8 +89,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
     OpenResult result = store->openConnection();
     if (result == OpenResult::Unreadable) {
-        const char* reason = store->db_ ? sqlite3_errmsg(store->db_) : "cannot open";
-        const std::string why = reason ? reason : "unknown error";
+        const std::string why = store->openError_;
         store->closeConnection();
         const std::string aside = moveAside(path);
         if (aside.empty()) {
@@ -104,8 +103,7 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
         result = store->openConnection();
     }
     if (result != OpenResult::Opened) {
-        engineLog("settings store: cannot open \"%s\" (%s)", path.c_str(),
-                  store->db_ ? sqlite3_errmsg(store->db_) : "cannot open");
+        engineLog("settings store: cannot open \"%s\" (%s)", path.c_str(), store->openError_.c_str());
         store->closeConnection();
         return nullptr;
     }
@@ -123,6 +121,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     const auto failed = [&](int failure) {
+        openError_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(failure);
         return existed && meansUnreadableFile(failure) ? OpenResult::Unreadable : OpenResult::Failed;
     };
     if (code != SQLITE_OK) return failed(code);
@@ -142,7 +141,10 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
         },
         &verdict, nullptr);
     if (code != SQLITE_OK) return failed(code);
-    if (verdict != "ok") return existed ? OpenResult::Unreadable : OpenResult::Failed;
+    if (verdict != "ok") {
+        openError_ = "it failed its integrity check";
+        return existed ? OpenResult::Unreadable : OpenResult::Failed;
+    }
 
     for (auto [sql, statement] : {std::pair{kSelectSql, &select_}, std::pair{kUpsertSql, &upsert_},
                                   std::pair{kDeleteSql, &delete_}}) {

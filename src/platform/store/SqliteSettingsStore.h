@@ -59,6 +59,7 @@ private:
     sqlite3_stmt* select_ = nullptr;     // value and type of one key
     sqlite3_stmt* upsert_ = nullptr;     // insert or replace one key
     sqlite3_stmt* delete_ = nullptr;     // remove one key
+    std::string openError_;              // why the last open attempt failed, for its log line
     bool inTransaction_ = false;         // an open transaction holds unflushed writes
     int lastLoggedError_ = 0;            // the same failure is logged once, not every frame
 };
