@@ -1,0 +1,120 @@
+#include "platform/resources/FileUtils.h"
+
+#include "ResourceTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gn {
+namespace {
+
+using testing::ScratchFolder;
+
+class FileLookupTest : public testing::ResourceTest {};
+
+// The game's own shape: relative folder names under one asset tree.
+const std::vector<std::string> kGameFolders{"Sprite", "Spine", "fonts"};
+
+struct LookupCase {
+    const char* what;
+    std::vector<std::string> files;  // present under the asset tree
+    const char* name;                // asked for
+    const char* expected;            // relative to the tree; "" for not found
+};
+
+const LookupCase kLookupCases[] = {
+    {"first folder that holds the name wins", {"Spine/a.json", "fonts/a.json"}, "a.json", "Spine/a.json"},
+    {"earlier folder beats a later one", {"fonts/a.json", "Sprite/a.json"}, "a.json", "Sprite/a.json"},
+    {"a listed folder beats the name alone", {"a.png", "fonts/a.png"}, "a.png", "fonts/a.png"},
+    {"the name alone is tried last", {"a.png"}, "a.png", "a.png"},
+    {"a folder part is tried below each folder", {"Sprite/fonts/POP.otf", "fonts/POP.otf"}, "fonts/POP.otf",
+     "Sprite/fonts/POP.otf"},
+    {"a folder part alone at the end", {"fonts/POP.otf"}, "fonts/POP.otf", "fonts/POP.otf"},
+    {"a folder of that name is not a file", {"Sprite/x.png/inside", "Spine/x.png"}, "x.png", "Spine/x.png"},
+    {"missing everywhere", {"Sprite/b.png"}, "a.png", ""},
+    {"empty name", {"Sprite/a.png"}, "", ""},
+};
+
+TEST_F(FileLookupTest, LookupFollowsTheSearchOrder) {
+    for (const LookupCase& c : kLookupCases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder tree;
+        for (const std::string& file : c.files) tree.write(file, file);
+        FileUtils& files = FileUtils::shared();
+        files.setResourceRoot(tree.path());
+        files.setSearchPaths(kGameFolders);
+
+        const std::string expected = *c.expected ? tree.file(c.expected) : std::string{};
+        EXPECT_EQ(files.fullPathForFilename(c.name), expected);
+        EXPECT_EQ(files.isFileExist(c.name), !expected.empty());
+        // The whole file, or nothing when it is missing.
+        EXPECT_EQ(files.getStringFromFile(c.name), *c.expected ? std::string(c.expected) : std::string{});
+    }
+}
+
+TEST_F(FileLookupTest, AbsoluteFolderAddedInFrontIsTriedFirst) {
+    ScratchFolder tree;
+    ScratchFolder assets;
+    tree.write("Sprite/a.png", "tree");
+    assets.write("a.png", "assets");
+    FileUtils& files = FileUtils::shared();
+    files.setResourceRoot(tree.path());
+    files.setSearchPaths(kGameFolders);
+    files.addSearchPathFront(assets.path());
+
+    EXPECT_EQ(files.searchPaths().front(), assets.path());
+    EXPECT_EQ(files.getStringFromFile("a.png"), "assets");
+    // An absolute name is used as it stands.
+    EXPECT_EQ(files.fullPathForFilename(tree.file("Sprite/a.png")), tree.file("Sprite/a.png"));
+}
+
+TEST_F(FileLookupTest, WholeFileIsReadIncludingZeroBytes) {
+    ScratchFolder tree;
+    const std::string binary("ab\0cd\xff", 6);
+    tree.write("data.bin", binary);
+    FileUtils::shared().setResourceRoot(tree.path());
+    EXPECT_EQ(FileUtils::shared().getStringFromFile("data.bin"), binary);
+}
+
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(FileLookupTest, WritableFolderIsCreatedAndEndsWithASlash) {
+    ScratchFolder scratch;
+    FileUtils& files = FileUtils::shared();
+    files.setWritablePath(scratch.file("save/deep"));
+    EXPECT_EQ(files.writablePath(), scratch.file("save/deep") + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.file("save/deep")));
+
+    {
+        ScopedEnvironment xdg("XDG_DATA_HOME", scratch.file("xdg"));
+        files.setWritablePath("");  // back to the default
+        EXPECT_EQ(files.writablePath(), scratch.file("xdg") + "/gravenook/");
+        EXPECT_TRUE(std::filesystem::is_directory(scratch.file("xdg/gravenook")));
+    }
+    files.setWritablePath("");
+}
+
+}  // namespace
+}  // namespace gn
