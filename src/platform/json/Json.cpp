@@ -43,10 +43,12 @@ T as(const nlohmann::json& value, T fallback) noexcept {
     if constexpr (std::is_same_v<T, bool>) {
         if (const auto* flag = value.get_ptr<const nlohmann::json::boolean_t*>()) return *flag;
     } else if constexpr (std::is_same_v<T, int>) {
-        if (const auto* number = value.get_ptr<const nlohmann::json::number_integer_t*>()) {
-            if (*number >= INT_MIN && *number <= INT_MAX) return static_cast<int>(*number);
-        } else if (const auto* unsignedNumber = value.get_ptr<const nlohmann::json::number_unsigned_t*>()) {
+        // Unsigned first: the library also hands out an unsigned value through the signed
+        // pointer, which would read a huge number as a negative one.
+        if (const auto* unsignedNumber = value.get_ptr<const nlohmann::json::number_unsigned_t*>()) {
             if (*unsignedNumber <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(*unsignedNumber);
+        } else if (const auto* number = value.get_ptr<const nlohmann::json::number_integer_t*>()) {
+            if (*number >= INT_MIN && *number <= INT_MAX) return static_cast<int>(*number);
         } else if (const auto* real = value.get_ptr<const nlohmann::json::number_float_t*>()) {
             const double truncated = std::trunc(*real);
             if (std::isfinite(truncated) && truncated >= INT_MIN && truncated <= INT_MAX) {
