@@ -15,7 +15,8 @@ constexpr int kRestoreValues = 250;
 std::vector<std::string> restoreKeys() {
     std::vector<std::string> keys;
     keys.reserve(kRestoreValues);
-    for (int i = 0; i < kRestoreValues; ++i) keys.push_back("REJfTHY" + std::to_string(i));  // Base64-like names
+    for (int i = 0; i < kRestoreValues; ++i)
+        keys.push_back("REJfTHY" + std::to_string(i));  // Base64-like names
     return keys;
 }
 

@@ -56,8 +56,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object) 
 }
 
 std::size_t NotificationCenter::observerCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(observers_.begin(), observers_.end(), [](const auto& observer) { return observer->live(); }));
+    return static_cast<std::size_t>(std::count_if(observers_.begin(), observers_.end(),
+                                                  [](const auto& observer) { return observer->live(); }));
 }
 
 void NotificationCenter::dropDeadObservers() {

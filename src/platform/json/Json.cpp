@@ -18,7 +18,8 @@ const nlohmann::json& nullValue() noexcept {
 
 nlohmann::json parse(std::string_view text) noexcept {
     try {
-        nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+        nlohmann::json value =
+            nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
         // The library marks a failed parse as "discarded"; callers test for null.
         if (value.is_discarded()) return nullptr;
         return value;
@@ -46,7 +47,8 @@ T as(const nlohmann::json& value, T fallback) noexcept {
         // Unsigned first: the library also hands out an unsigned value through the signed
         // pointer, which would read a huge number as a negative one.
         if (const auto* unsignedNumber = value.get_ptr<const nlohmann::json::number_unsigned_t*>()) {
-            if (*unsignedNumber <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(*unsignedNumber);
+            if (*unsignedNumber <= static_cast<std::uint64_t>(INT_MAX))
+                return static_cast<int>(*unsignedNumber);
         } else if (const auto* number = value.get_ptr<const nlohmann::json::number_integer_t*>()) {
             if (*number >= INT_MIN && *number <= INT_MAX) return static_cast<int>(*number);
         } else if (const auto* real = value.get_ptr<const nlohmann::json::number_float_t*>()) {
@@ -58,7 +60,8 @@ T as(const nlohmann::json& value, T fallback) noexcept {
     } else if constexpr (std::is_floating_point_v<T>) {
         if (value.is_number()) return static_cast<T>(value.get<double>());
     } else {
-        static_assert(std::is_same_v<T, std::string>, "json::as reads bool, int, float, double or std::string");
+        static_assert(std::is_same_v<T, std::string>,
+                      "json::as reads bool, int, float, double or std::string");
         if (const auto* text = value.get_ptr<const nlohmann::json::string_t*>()) {
             try {
                 return *text;
@@ -78,7 +81,8 @@ template std::string as<std::string>(const nlohmann::json&, std::string) noexcep
 
 std::string styled(const nlohmann::json& value) noexcept {
     try {
-        return value.dump(kStyledIndentSpaces, ' ', /*ensure_ascii=*/false, nlohmann::json::error_handler_t::replace);
+        return value.dump(kStyledIndentSpaces, ' ', /*ensure_ascii=*/false,
+                          nlohmann::json::error_handler_t::replace);
     } catch (...) {  // only running out of memory can get here
         return {};
     }

@@ -118,9 +118,11 @@ bool FileProtectedStore::load() {
     }
     if ((info.st_mode & kPermissionBits) != kOwnerOnly) {
         if (::fchmod(fd, kOwnerOnly) == 0) {
-            engineLog("protected store: \"%s\" was readable by others; set it back to owner-only", path_.c_str());
+            engineLog("protected store: \"%s\" was readable by others; set it back to owner-only",
+                      path_.c_str());
         } else {
-            engineLog("protected store: cannot restrict \"%s\" to its owner: %s", path_.c_str(), std::strerror(errno));
+            engineLog("protected store: cannot restrict \"%s\" to its owner: %s", path_.c_str(),
+                      std::strerror(errno));
         }
     }
     std::string text;
@@ -153,7 +155,8 @@ bool FileProtectedStore::save(const Entries& entries) const {
     // O_EXCL with O_NOFOLLOW never writes through someone else's file.
     const std::string temporary = path_ + ".tmp";
     ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
     if (fd < 0) {
         engineLog("protected store: cannot write \"%s\": %s", temporary.c_str(), std::strerror(errno));
         return false;
@@ -224,7 +227,9 @@ std::unique_ptr<ProtectedStore>& sharedProtectedStore() {
 }
 }  // namespace
 
-ProtectedStore& protectedStore() { return *sharedProtectedStore(); }
+ProtectedStore& protectedStore() {
+    return *sharedProtectedStore();
+}
 
 std::unique_ptr<ProtectedStore> installProtectedStore(std::unique_ptr<ProtectedStore> store) {
     if (!store) store = std::make_unique<MemoryProtectedStore>();

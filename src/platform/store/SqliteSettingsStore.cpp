@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
-#include <system_error>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace gn {
@@ -93,13 +93,15 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
         store->closeConnection();
         const std::string aside = moveAside(path);
         if (aside.empty()) {
-            engineLog("settings store: \"%s\" is not a readable database (%s) and could not be moved aside: %s",
-                      path.c_str(), why.c_str(), std::generic_category().message(errno).c_str());
+            engineLog(
+                "settings store: \"%s\" is not a readable database (%s) and could not be moved aside: %s",
+                path.c_str(), why.c_str(), std::generic_category().message(errno).c_str());
             return nullptr;
         }
-        engineLog("settings store: \"%s\" is not a readable database (%s); moved it aside to \"%s\" and "
-                  "started a fresh store",
-                  path.c_str(), why.c_str(), aside.c_str());
+        engineLog(
+            "settings store: \"%s\" is not a readable database (%s); moved it aside to \"%s\" and "
+            "started a fresh store",
+            path.c_str(), why.c_str(), aside.c_str());
         result = store->openConnection();
     }
     if (result != OpenResult::Opened) {
@@ -204,7 +206,8 @@ std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
     if (code == SQLITE_ROW) {
         const bool isNull = sqlite3_column_type(select_, 1) == SQLITE_NULL;
         // SQLite keeps no NaN: it stores NULL in its place.
-        const double number = isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(select_, 1);
+        const double number =
+            isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(select_, 1);
         switch (static_cast<StoredType>(sqlite3_column_int(select_, 0))) {
             case StoredType::Bool:
                 value = SettingsValue{sqlite3_column_int64(select_, 1) != 0};
@@ -221,7 +224,8 @@ std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
             case StoredType::String: {
                 const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 1));
                 const int size = sqlite3_column_bytes(select_, 1);
-                value = SettingsValue{std::string(text ? text : "", text ? static_cast<std::size_t>(size) : 0)};
+                value =
+                    SettingsValue{std::string(text ? text : "", text ? static_cast<std::size_t>(size) : 0)};
                 break;
             }
             default:
@@ -257,7 +261,8 @@ void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
             } else {
                 sqlite3_bind_int(upsert_, 2, static_cast<int>(StoredType::String));
                 // A blob keeps the bytes exactly, whatever the player typed.
-                sqlite3_bind_blob(upsert_, 3, stored.data(), static_cast<int>(stored.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_blob(upsert_, 3, stored.data(), static_cast<int>(stored.size()),
+                                  SQLITE_TRANSIENT);
             }
         },
         value);

@@ -21,7 +21,7 @@ struct sqlite3_stmt;
 namespace gn {
 
 class SqliteSettingsStore final : public SettingsStore {
-public:
+  public:
     // The file name the host uses inside its writable folder.
     static constexpr const char* kDefaultFileName = "settings.sqlite";
 
@@ -43,7 +43,7 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     explicit SqliteSettingsStore(std::string path);
 
     enum class OpenResult { Opened, Unreadable, Failed };
@@ -54,14 +54,14 @@ private:
     void reportError(const char* operation, int code);
 
     std::string path_;
-    std::mutex mutex_;                   // one connection, used from the engine and platform threads
+    std::mutex mutex_;  // one connection, used from the engine and platform threads
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;     // value and type of one key
-    sqlite3_stmt* upsert_ = nullptr;     // insert or replace one key
-    sqlite3_stmt* delete_ = nullptr;     // remove one key
-    std::string openError_;              // why the last open attempt failed, for its log line
-    bool inTransaction_ = false;         // an open transaction holds unflushed writes
-    int lastLoggedError_ = 0;            // the same failure is logged once, not every frame
+    sqlite3_stmt* select_ = nullptr;  // value and type of one key
+    sqlite3_stmt* upsert_ = nullptr;  // insert or replace one key
+    sqlite3_stmt* delete_ = nullptr;  // remove one key
+    std::string openError_;           // why the last open attempt failed, for its log line
+    bool inTransaction_ = false;      // an open transaction holds unflushed writes
+    int lastLoggedError_ = 0;         // the same failure is logged once, not every frame
 };
 
 }  // namespace gn

@@ -1,6 +1,5 @@
-#include "platform/bridge/PlatformBridge.h"
-
 #include "platform/base/TaskQueue.h"
+#include "platform/bridge/PlatformBridge.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "platform/store/TempFolder.h"
 
@@ -17,7 +16,7 @@ using testing::TempFolder;
 
 // The shared settings store replaced by a SQLite one for the test, and put back after.
 class BridgeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engineThreadTasks().clear();
         auto store = SqliteSettingsStore::open(path());
@@ -37,8 +36,8 @@ protected:
 TEST_F(BridgeTest, EntryPointOnThePlatformThreadWhileTheEngineThreadUsesTheStore) {
     constexpr int kResults = 200;
     const std::thread::id engineThread = std::this_thread::get_id();
-    std::vector<int> delivered;   // engine thread only
-    std::vector<bool> watched;    // engine thread only
+    std::vector<int> delivered;  // engine thread only
+    std::vector<bool> watched;   // engine thread only
     std::atomic<bool> platformDone{false};
 
     std::thread platform([&] {

@@ -25,11 +25,14 @@ TEST(NotificationCenter, PostCallsTheObserversOfThatNameInOrder) {
     Screens screens;
     Screen* object = screens.b;
     std::vector<std::string> calls;
-    centre.addObserver(screens.a, [&](Ref* sent) { calls.push_back(sent == object ? "a:object" : "a:?"); },
-                       "GravenookSTOP");
-    centre.addObserver(screens.b, [&](Ref*) { calls.push_back("b"); }, "GravenookSTOP");
-    centre.addObserver(screens.a, [&](Ref*) { calls.push_back("a:other"); }, "Other");
-    centre.addObserver(screens.a, [&](Ref*) { calls.push_back("a:twice"); }, "GravenookSTOP");  // ignored
+    centre.addObserver(
+        screens.a, [&](Ref* sent) { calls.push_back(sent == object ? "a:object" : "a:?"); }, "GravenookSTOP");
+    centre.addObserver(
+        screens.b, [&](Ref*) { calls.push_back("b"); }, "GravenookSTOP");
+    centre.addObserver(
+        screens.a, [&](Ref*) { calls.push_back("a:other"); }, "Other");
+    centre.addObserver(
+        screens.a, [&](Ref*) { calls.push_back("a:twice"); }, "GravenookSTOP");  // ignored
 
     centre.postNotification("GravenookSTOP", object);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:object", "b"}));
@@ -53,7 +56,8 @@ TEST(NotificationCenter, DestroyedTargetIsNeverCalled) {
     NotificationCenter centre;
     Screens screens;
     int calls = 0;
-    centre.addObserver(screens.a, [&](Ref*) { ++calls; }, "GravenookSTOP");
+    centre.addObserver(
+        screens.a, [&](Ref*) { ++calls; }, "GravenookSTOP");
     screens.a->release();  // the screen left without removing its observer
     screens.a = nullptr;
     centre.postNotification("GravenookSTOP");
@@ -74,11 +78,14 @@ TEST(NotificationCenter, ChangesDuringAPostAreSafe) {
             centre.removeObserver(screens.a, "GravenookSTOP");
             centre.removeAllObservers(screens.b);
             third->release();
-            centre.addObserver(screens.a, [&](Ref*) { calls.push_back("a:new"); }, "GravenookSTOP");
+            centre.addObserver(
+                screens.a, [&](Ref*) { calls.push_back("a:new"); }, "GravenookSTOP");
         },
         "GravenookSTOP");
-    centre.addObserver(screens.b, [&](Ref*) { calls.push_back("b"); }, "GravenookSTOP");
-    centre.addObserver(third, [&](Ref*) { calls.push_back("third"); }, "GravenookSTOP");
+    centre.addObserver(
+        screens.b, [&](Ref*) { calls.push_back("b"); }, "GravenookSTOP");
+    centre.addObserver(
+        third, [&](Ref*) { calls.push_back("third"); }, "GravenookSTOP");
 
     centre.postNotification("GravenookSTOP");
     EXPECT_EQ(calls, (std::vector<std::string>{"a"}));  // added during the post: waits for the next
@@ -91,7 +98,8 @@ TEST(NotificationCenter, ChangesDuringAPostAreSafe) {
 TEST(NotificationCenter, NullTargetObservesUntilRemoved) {
     NotificationCenter centre;
     int calls = 0;
-    centre.addObserver(nullptr, [&](Ref*) { ++calls; }, "GravenookSTOP");
+    centre.addObserver(
+        nullptr, [&](Ref*) { ++calls; }, "GravenookSTOP");
     centre.postNotification("GravenookSTOP");
     centre.removeObserver(nullptr, "GravenookSTOP");
     centre.postNotification("GravenookSTOP");

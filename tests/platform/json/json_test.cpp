@@ -32,8 +32,8 @@ TEST(JsonMember, WrongTypesAndMissingMembersGiveTheFallback) {
         int expected;
     };
     constexpr IntCase ints[] = {
-        {"VER", 161},     {"fraction", 1}, {"negative", -2}, {"huge", -7},  {"unsignedHuge", -7},
-        {"flag", -7},     {"digits", -7},  {"nothing", -7},  {"list", -7},  {"missing", -7},
+        {"VER", 161}, {"fraction", 1}, {"negative", -2}, {"huge", -7}, {"unsignedHuge", -7},
+        {"flag", -7}, {"digits", -7},  {"nothing", -7},  {"list", -7}, {"missing", -7},
     };
     for (const IntCase& c : ints) EXPECT_EQ(json::member<int>(reply, c.name, -7), c.expected) << c.name;
 

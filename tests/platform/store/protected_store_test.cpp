@@ -1,5 +1,4 @@
 #include "platform/store/ProtectedStore.h"
-
 #include "platform/store/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
 #include "platform/store/SqliteSettingsStore.h"
-
 #include "platform/store/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +19,9 @@ namespace {
 using testing::LogCapture;
 using testing::TempFolder;
 
-std::string settingsPath(const TempFolder& folder) { return folder.file(SqliteSettingsStore::kDefaultFileName); }
+std::string settingsPath(const TempFolder& folder) {
+    return folder.file(SqliteSettingsStore::kDefaultFileName);
+}
 
 std::vector<std::string> filesStartingWith(const TempFolder& folder, const std::string& prefix) {
     std::vector<std::string> names;
@@ -47,7 +48,7 @@ TEST(SqliteSettingsStore, TypedValuesRoundTripBeforeAndAfterReopen) {
         {"text", SettingsValue{std::string("2024-05-01 10:20:30")}},
         {"empty", SettingsValue{std::string()}},
         {"bytes", SettingsValue{std::string("a\0b\xff\xfe", 5)}},  // not valid text: kept byte for byte
-        {"", SettingsValue{7}},                                   // the empty key is a key like any other
+        {"", SettingsValue{7}},                                    // the empty key is a key like any other
         {"quote'; DROP TABLE settings; --", SettingsValue{1}},
     };
     TempFolder folder;
@@ -200,7 +201,7 @@ TEST(SqliteSettingsStore, ConcurrentWritersOnTwoThreads) {
 // A child process that writes and flushes in a loop, reporting each flushed round through a
 // pipe, and that the parent kills with SIGKILL at whatever point it has reached.
 class KilledWriter {
-public:
+  public:
     static constexpr int kBatchKeys = 8;
     static constexpr int kUnflushedMarker = -1;
 
@@ -244,10 +245,14 @@ public:
         child_ = -1;
     }
 
-    static std::string batchKey(const std::string& prefix, int k) { return prefix + "batch" + std::to_string(k); }
-    static std::string roundKey(const std::string& prefix, int round) { return prefix + "round" + std::to_string(round); }
+    static std::string batchKey(const std::string& prefix, int k) {
+        return prefix + "batch" + std::to_string(k);
+    }
+    static std::string roundKey(const std::string& prefix, int round) {
+        return prefix + "round" + std::to_string(round);
+    }
 
-private:
+  private:
     [[noreturn]] static void runChild(const std::string& path, const std::string& prefix, int stopAfterRounds,
                                       int reports) {
         auto store = SqliteSettingsStore::open(path);
@@ -288,7 +293,8 @@ TEST(SqliteSettingsStoreDurability, FlushedRoundsSurviveSigkillAndTheRoundInFlig
             }
             writer.kill();
             // Reports the child wrote just before it died count as flushed too.
-            for (int round = writer.nextReport(); round > 0; round = writer.nextReport()) lastReported = round;
+            for (int round = writer.nextReport(); round > 0; round = writer.nextReport())
+                lastReported = round;
         }
 
         auto store = SqliteSettingsStore::open(path);
@@ -322,7 +328,8 @@ TEST(SqliteSettingsStoreDurability, UnflushedWritesAreGoneAfterSigkill) {
     auto store = SqliteSettingsStore::open(path);
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->contains("unflushed"));
-    for (int k = 0; k < KilledWriter::kBatchKeys; ++k) EXPECT_EQ(store->getInt(KilledWriter::batchKey("", k)), kRounds);
+    for (int k = 0; k < KilledWriter::kBatchKeys; ++k)
+        EXPECT_EQ(store->getInt(KilledWriter::batchKey("", k)), kRounds);
 }
 
 }  // namespace
