@@ -46,7 +46,8 @@ std::string defaultDataFolder() {
 void createFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) engineLog("FileUtils: cannot create the folder %s: %s", folder.c_str(), error.message().c_str());
+    if (error)
+        engineLog("FileUtils: cannot create the folder %s: %s", folder.c_str(), error.message().c_str());
 }
 
 }  // namespace
@@ -56,13 +57,17 @@ FileUtils& FileUtils::shared() {
     return instance;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
+void FileUtils::setSearchPaths(std::vector<std::string> folders) {
+    searchPaths_ = std::move(folders);
+}
 
 void FileUtils::addSearchPathFront(const std::string& folder) {
     searchPaths_.insert(searchPaths_.begin(), folder);
 }
 
-void FileUtils::setResourceRoot(const std::string& folder) { resourceRoot_ = folder; }
+void FileUtils::setResourceRoot(const std::string& folder) {
+    resourceRoot_ = folder;
+}
 
 std::string FileUtils::underRoot(const std::string& path) const {
     if (resourceRoot_.empty() || (!path.empty() && path.front() == '/')) return path;
@@ -80,7 +85,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return isRegularFile(alone) ? alone : std::string{};
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     const std::string path = fullPathForFilename(name);

@@ -41,12 +41,12 @@ private:
 
     Deliver deliver_;
     std::mutex mutex_;
-    std::condition_variable wake_;     // a job arrived, or stop
-    std::condition_variable idle_;     // the queue emptied and nothing is being decoded
+    std::condition_variable wake_;  // a job arrived, or stop
+    std::condition_variable idle_;  // the queue emptied and nothing is being decoded
     std::deque<Job> jobs_;
-    bool busy_ = false;                // a job is being decoded
+    bool busy_ = false;  // a job is being decoded
     bool stopping_ = false;
-    std::thread thread_;               // started by the first submit
+    std::thread thread_;  // started by the first submit
 };
 
 }  // namespace gn

@@ -21,12 +21,16 @@ constexpr unsigned char kJpegMarkerPrefix = 0xff;
 constexpr unsigned char kJpegStartOfImage = 0xd8;
 
 std::uint32_t readBigEndian32(std::string_view bytes, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
 std::uint32_t readBigEndian16(std::string_view bytes, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])); };
+    auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+    };
     return byte(0) << 8 | byte(1);
 }
 
@@ -36,7 +40,8 @@ std::optional<Size> pngSize(std::string_view bytes) {
     if (bytes.substr(kPngTypeOffset, 4) != "IHDR") return std::nullopt;
     const std::uint32_t width = readBigEndian32(bytes, kPngWidthOffset);
     const std::uint32_t height = readBigEndian32(bytes, kPngWidthOffset + 4);
-    if (width == 0 || height == 0 || width > kPngMaxDimension || height > kPngMaxDimension) return std::nullopt;
+    if (width == 0 || height == 0 || width > kPngMaxDimension || height > kPngMaxDimension)
+        return std::nullopt;
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
@@ -46,7 +51,9 @@ bool isStartOfFrame(unsigned char marker) {
 }
 
 // Markers without a length field: TEM, the restart markers and start/end of image.
-bool isStandalone(unsigned char marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9); }
+bool isStandalone(unsigned char marker) {
+    return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd9);
+}
 
 std::optional<Size> jpegSize(std::string_view bytes) {
     if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != kJpegMarkerPrefix ||

@@ -57,7 +57,8 @@ bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFil
     }
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        reportUnreadableFile(kLogName, jsonFile, "not a JSON object");
+        reportUnreadableFile(kLogName, jsonFile,
+                             root.is_discarded() ? "not valid JSON" : "not a JSON object");
         return true;
     }
 

@@ -2,7 +2,8 @@
 
 namespace gn {
 
-SpriteFrame* SpriteFrame::create(Texture2D* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize) {
+SpriteFrame* SpriteFrame::create(Texture2D* texture, Rect rect, bool rotated, Vec2 offset,
+                                 Size originalSize) {
     return makeAutoreleased<SpriteFrame>(&SpriteFrame::init, texture, rect, rotated, offset, originalSize);
 }
 

@@ -16,10 +16,10 @@ public:
     static SpriteFrame* create(Texture2D* texture, Rect rect, bool rotated, Vec2 offset, Size originalSize);
 
     Texture2D* texture() const { return texture_.get(); }  // retained by the frame
-    Rect rect() const { return rect_; }                     // in the texture, pixels
+    Rect rect() const { return rect_; }                    // in the texture, pixels
     bool isRotated() const { return rotated_; }
-    Vec2 offset() const { return offset_; }                 // trimmed centre from the original's centre
-    Size originalSize() const { return originalSize_; }     // the untrimmed image: a sprite's content size
+    Vec2 offset() const { return offset_; }              // trimmed centre from the original's centre
+    Size originalSize() const { return originalSize_; }  // the untrimmed image: a sprite's content size
 
     SpriteFrame() = default;  // for makeAutoreleased; use create()
 

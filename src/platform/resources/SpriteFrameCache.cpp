@@ -6,7 +6,6 @@
 #include "platform/resources/SpriteSheetReader.h"
 #include "platform/resources/TextureCache.h"
 
-
 namespace gn {
 namespace {
 

@@ -41,20 +41,29 @@ pugi::xml_node dictValue(pugi::xml_node dict, const char* key) {
     return {};
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The whole text as one number, blanks around it allowed; locale-independent.
 std::optional<float> parseFloat(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
+    text = trimBlanks(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
     float value = 0.0f;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
 std::optional<float> number(pugi::xml_node value) {
     if (!value) return std::nullopt;
     const char* kind = value.name();
-    if (std::strcmp(kind, "integer") != 0 && std::strcmp(kind, "real") != 0 && std::strcmp(kind, "string") != 0) {
+    if (std::strcmp(kind, "integer") != 0 && std::strcmp(kind, "real") != 0 &&
+        std::strcmp(kind, "string") != 0) {
         return std::nullopt;
     }
     return parseFloat(value.child_value());
@@ -83,8 +92,8 @@ std::optional<std::array<float, N>> numbersInBraces(pugi::xml_node value) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
-        auto parsed = parseFloat(std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos
-                                                                                                  : comma - start));
+        auto parsed = parseFloat(std::string_view(text).substr(
+            start, comma == std::string::npos ? std::string::npos : comma - start));
         if (!parsed || found == N) return std::nullopt;
         numbers[found++] = *parsed;
         if (comma == std::string::npos) break;
@@ -138,10 +147,13 @@ int detectFormat(pugi::xml_node dict) {
 std::optional<SheetFrame> readFrame(pugi::xml_node dict, int format) {
     if (format < 0) format = detectFormat(dict);
     switch (format) {
-        case 0: return readFormat0(dict);
+        case 0:
+            return readFormat0(dict);
         case 1:
-        case 2: return readWithKeys(dict, kStringFormatKeys);
-        default: return readWithKeys(dict, kFormat3Keys);
+        case 2:
+            return readWithKeys(dict, kStringFormatKeys);
+        default:
+            return readWithKeys(dict, kFormat3Keys);
     }
 }
 
@@ -185,7 +197,8 @@ SpriteSheetResult readSpriteSheet(std::string_view plistText) {
         const std::string name = child.child_value();
         pugi::xml_node description = valueAfter(child);
         std::optional<SheetFrame> frame;
-        if (description && std::strcmp(description.name(), "dict") == 0) frame = readFrame(description, format);
+        if (description && std::strcmp(description.name(), "dict") == 0)
+            frame = readFrame(description, format);
         if (!frame) {
             result.sheet.skipped.push_back(name);
             continue;

@@ -20,9 +20,9 @@ struct SheetFrame {
 };
 
 struct SpriteSheet {
-    std::string textureFile;               // from the metadata; empty when it names none
-    std::vector<SheetFrame> frames;        // in the order of the file
-    std::vector<std::string> skipped;      // frames whose description could not be read
+    std::string textureFile;           // from the metadata; empty when it names none
+    std::vector<SheetFrame> frames;    // in the order of the file
+    std::vector<std::string> skipped;  // frames whose description could not be read
 };
 
 struct SpriteSheetResult {

@@ -2,7 +2,8 @@
 
 namespace gn {
 
-Texture2D* Texture2D::create(const std::string& key, Size size, const std::string& fullPath, bool placeholder) {
+Texture2D* Texture2D::create(const std::string& key, Size size, const std::string& fullPath,
+                             bool placeholder) {
     return makeAutoreleased<Texture2D>(&Texture2D::init, key, size, fullPath, placeholder);
 }
 

@@ -15,9 +15,9 @@ public:
     static Texture2D* create(const std::string& key, Size size, const std::string& fullPath = {},
                              bool placeholder = false);
 
-    const std::string& key() const { return key_; }        // the name it was requested by
-    Size contentSize() const { return size_; }             // pixels == points
-    bool isPlaceholder() const { return placeholder_; }    // made for a missing file
+    const std::string& key() const { return key_; }            // the name it was requested by
+    Size contentSize() const { return size_; }                 // pixels == points
+    bool isPlaceholder() const { return placeholder_; }        // made for a missing file
     const std::string& fullPath() const { return fullPath_; }  // empty for stand-ins and placeholders
 
     Texture2D() = default;  // for makeAutoreleased; use create()

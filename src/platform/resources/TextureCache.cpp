@@ -32,7 +32,8 @@ TextureCache::TextureCache()
     asyncCompletions();
 }
 
-Texture2D* TextureCache::insert(const std::string& file, Size size, const std::string& fullPath, bool placeholder) {
+Texture2D* TextureCache::insert(const std::string& file, Size size, const std::string& fullPath,
+                                bool placeholder) {
     Texture2D* texture = Texture2D::create(file, size, fullPath, placeholder);
     if (!texture) return nullptr;
     textures_[file] = RefPtr<Texture2D>(texture);
@@ -54,7 +55,8 @@ Texture2D* TextureCache::forUnusable(const std::string& file, ImageStatus status
     return insert(file, placeholderSize_, {}, true);
 }
 
-Texture2D* TextureCache::adopt(const std::string& file, const std::string& fullPath, const DecodedImage& image) {
+Texture2D* TextureCache::adopt(const std::string& file, const std::string& fullPath,
+                               const DecodedImage& image) {
     // A sync load or an earlier request may have brought the file in while this one decoded;
     // the cached texture wins so that frames already made from it stay the cache's.
     if (Texture2D* cached = textureForKey(file)) return cached;
@@ -77,7 +79,8 @@ std::uint64_t TextureCache::enqueue(Request request) {
     return id;
 }
 
-void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture2D*)> done, Ref* boundTo) {
+void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture2D*)> done,
+                                 Ref* boundTo) {
     Request request{file, {}, std::move(done), RefPtr<Ref>(boundTo), RefPtr<Texture2D>(textureForKey(file))};
     const bool needsDecode = !request.ready && standIns_.find(file) == standIns_.end();
     if (needsDecode) request.fullPath = FileUtils::shared().fullPathForFilename(file);
@@ -124,7 +127,9 @@ void TextureCache::removeTexture(Texture2D* texture) {
     }
 }
 
-void TextureCache::removeTextureForKey(const std::string& file) { textures_.erase(file); }
+void TextureCache::removeTextureForKey(const std::string& file) {
+    textures_.erase(file);
+}
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = textures_.begin(); it != textures_.end();) {
@@ -132,15 +137,21 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::setMissingImagePolicy(MissingImagePolicy policy, Size placeholderSize) {
     policy_ = policy;
     placeholderSize_ = placeholderSize;
 }
 
-void TextureCache::registerStandIn(const std::string& file, Size size) { standIns_[file] = size; }
+void TextureCache::registerStandIn(const std::string& file, Size size) {
+    standIns_[file] = size;
+}
 
-void TextureCache::clearStandIns() { standIns_.clear(); }
+void TextureCache::clearStandIns() {
+    standIns_.clear();
+}
 
 }  // namespace gn

@@ -11,7 +11,6 @@
 #include "platform/resources/TextureCache.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,10 +18,11 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <png.h>
 #include <string>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace gn::testing {
 
@@ -69,7 +69,8 @@ public:
         }
         png_init_io(png, out);
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                     PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                     PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         std::vector<png_byte> row(static_cast<std::size_t>(width), 0x80);
         for (int y = 0; y < height; ++y) png_write_row(png, row.data());

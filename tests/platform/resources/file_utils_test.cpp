@@ -1,6 +1,5 @@
-#include "platform/resources/FileUtils.h"
-
 #include "ResourceTestSupport.h"
+#include "platform/resources/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,9 @@ const LookupCase kLookupCases[] = {
     {"earlier folder beats a later one", {"fonts/a.json", "Sprite/a.json"}, "a.json", "Sprite/a.json"},
     {"a listed folder beats the name alone", {"a.png", "fonts/a.png"}, "a.png", "fonts/a.png"},
     {"the name alone is tried last", {"a.png"}, "a.png", "a.png"},
-    {"a folder part is tried below each folder", {"Sprite/fonts/POP.otf", "fonts/POP.otf"}, "fonts/POP.otf",
+    {"a folder part is tried below each folder",
+     {"Sprite/fonts/POP.otf", "fonts/POP.otf"},
+     "fonts/POP.otf",
      "Sprite/fonts/POP.otf"},
     {"a folder part alone at the end", {"fonts/POP.otf"}, "fonts/POP.otf", "fonts/POP.otf"},
     {"a folder of that name is not a file", {"Sprite/x.png/inside", "Spine/x.png"}, "x.png", "Spine/x.png"},

@@ -1,6 +1,5 @@
-#include "platform/resources/SkeletonData.h"
-
 #include "ResourceTestSupport.h"
+#include "platform/resources/SkeletonData.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +33,10 @@ TEST_F(SkeletonDataTest, SizeAndDurationsComeFromTheFile) {
         float seconds;
     };
     const Case cases[] = {
-        {"Mv", 1.2f},       // the latest key is in a slot timeline, deeper than the bones'
-        {"Ak", 0.5f},       // events count as well as draw order
-        {"Still", 0.0f},    // no keys at all
-        {"Missing", -1.0f}, // unknown
+        {"Mv", 1.2f},        // the latest key is in a slot timeline, deeper than the bones'
+        {"Ak", 0.5f},        // events count as well as draw order
+        {"Still", 0.0f},     // no keys at all
+        {"Missing", -1.0f},  // unknown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animation);

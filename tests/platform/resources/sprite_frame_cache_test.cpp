@@ -1,8 +1,7 @@
-#include "platform/resources/SpriteFrameCache.h"
-
 #include "ResourceTestSupport.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +20,8 @@ protected:
         ResourceTest::SetUp();
         FileUtils::shared().setResourceRoot(testing::kFixtures);
         FileUtils::shared().setSearchPaths({"sheets"});
-        for (const char* texture : {"Sheet0.png", "Sheet1.png", "Sheet2.png", "Sheet3.png", "NoMetadata.png"}) {
+        for (const char* texture :
+             {"Sheet0.png", "Sheet1.png", "Sheet2.png", "Sheet3.png", "NoMetadata.png"}) {
             TextureCache::shared().registerStandIn(texture, kSheetSize);
         }
     }

@@ -1,9 +1,8 @@
-#include "platform/resources/TextureCache.h"
-
 #include "ResourceTestSupport.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TaskQueue.h"
 #include "platform/resources/ImageHeader.h"
+#include "platform/resources/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +122,8 @@ TEST_F(TextureCacheTest, UnusableImageFollowsThePolicyAndIsLoggedOnce) {
 
         std::vector<Texture2D*> delivered;
         Texture2D* sync = cache.addImage("gone.png");
-        for (int i = 0; i < 3; ++i) cache.addImageAsync("gone.png", [&](Texture2D* t) { delivered.push_back(t); });
+        for (int i = 0; i < 3; ++i)
+            cache.addImageAsync("gone.png", [&](Texture2D* t) { delivered.push_back(t); });
         (void)cache.addImage("gone.png");
         ASSERT_TRUE(deliverUntil([&] { return delivered.size() == 3; }));
 
@@ -190,9 +190,12 @@ TEST_F(TextureCacheTest, CompletionBoundToACleanedUpObjectIsDroppedAndReleasesIt
 
     int liveCalls = 0;
     int goneCalls = 0;
-    cache.addImageAsync("a.png", [&](Texture2D*) { ++liveCalls; }, live.get());
-    cache.addImageAsync("a.png", [&](Texture2D*) { ++goneCalls; }, gone.get());
-    cache.addImageAsync("missing.png", [&](Texture2D*) { ++goneCalls; }, gone.get());
+    cache.addImageAsync(
+        "a.png", [&](Texture2D*) { ++liveCalls; }, live.get());
+    cache.addImageAsync(
+        "a.png", [&](Texture2D*) { ++goneCalls; }, gone.get());
+    cache.addImageAsync(
+        "missing.png", [&](Texture2D*) { ++goneCalls; }, gone.get());
     EXPECT_EQ(live->referenceCount(), 2u) << "the request holds what it is bound to";
     EXPECT_EQ(gone->referenceCount(), 3u);
     gone->cleanUp();
