@@ -121,7 +121,8 @@ bool applyValtrixTable(HeroStatBlock& b, int hero, int level, const HeroUpgradeI
     const HeroRow* row = findHeroRow(hero);
     if (row == nullptr) return false;
 
-    const int n = level - 1;
+    // Levels come from the save store; 64-bit steps keep a damaged value from overflowing.
+    const long long n = static_cast<long long>(level) - 1;
     const int tier = heroTier(level);
     const float u1 = up.gf_upgrade[0];
     const float u2 = up.gf_upgrade[1];
@@ -131,13 +132,13 @@ bool applyValtrixTable(HeroStatBlock& b, int hero, int level, const HeroUpgradeI
     const float u7 = up.gf_upgrade[6];
 
     // Each upgrade of HP or attack adds one level step, i.e. 10 % of the level-1 value.
-    const int h = row->hpStep;
+    const long long h = row->hpStep;
     b.gf_hp = static_cast<float>(h * n) + static_cast<float>(h) * u2 + static_cast<float>(kBaseSteps * h) +
               sv.abilityUN_hp;
     b.gf_jumpTime = row->jumpSeconds;
     b.gf_jumpHeight = row->jumpHeight;
 
-    const int a = row->attackStep;
+    const long long a = row->attackStep;
     const float attackBeforeServant =
         static_cast<float>(a * n) + static_cast<float>(a) * u1 + static_cast<float>(kBaseSteps * a);
     const double servantAttackFactor = 1.0 + static_cast<double>(sv.abilityUN_attack) * kPercent;
@@ -167,8 +168,8 @@ bool applyValtrixTable(HeroStatBlock& b, int hero, int level, const HeroUpgradeI
     b.gf_magazine = static_cast<float>(g) + static_cast<float>(g / kMagazineFractionPerUpgrade) * u5;
 
     const double servantSpeed = static_cast<double>(sv.abilityUN_speed);
-    b.gf_runSpeed = static_cast<float>(row->runSpeed + kRunSpeedPerLevel * n + servantSpeed);
-    b.gf_fireRunSpeed = static_cast<float>(row->fireRunSpeed + kFireRunSpeedPerLevel * n +
+    b.gf_runSpeed = static_cast<float>(row->runSpeed + kRunSpeedPerLevel * static_cast<double>(n) + servantSpeed);
+    b.gf_fireRunSpeed = static_cast<float>(row->fireRunSpeed + kFireRunSpeedPerLevel * static_cast<double>(n) +
                                            kFireRunSpeedShareOfServant * servantSpeed);
 
     b.gf_pickWidth = morePercent(row->pickWidth.at(tier), sv.abilityUN_pick);

@@ -133,13 +133,15 @@ constexpr std::array<TowerRow, 28> kTowerRows{{
       term(&M::gf_monAbilityTime, 7, 0.05)}},
 }};
 
-float valueAt(const Line& line, int n) { return static_cast<float>(line.base + line.perLevel * n); }
+float valueAt(const Line& line, long long n) {
+    return static_cast<float>(line.base + line.perLevel * static_cast<double>(n));
+}
 
 void clearBlock(MonsterStatBlock& block) {
     for (float M::* field : kClearedFields) block.*field = 0.0f;
 }
 
-void writeTerms(MonsterStatBlock& block, const Terms& terms, int n) {
+void writeTerms(MonsterStatBlock& block, const Terms& terms, long long n) {
     for (const Term& t : terms) {
         if (t.field == nullptr) break;
         block.*t.field = valueAt(t.value, n);
@@ -147,7 +149,7 @@ void writeTerms(MonsterStatBlock& block, const Terms& terms, int n) {
 }
 
 void writeCommon(MonsterStatBlock& block, const Line& hp, const Line& attack, const Line& range,
-                 const Line& speed, int n) {
+                 const Line& speed, long long n) {
     block.gf_monHp = valueAt(hp, n);
     block.gf_monAttack = valueAt(attack, n);
     block.gf_monRange = valueAt(range, n);
@@ -176,7 +178,8 @@ void loadMonsterData(MonsterStatBlock& block, int kind, int level) {
     const MainRow* row = findRow(kMainRows, mainRowKind(kind));
     if (row == nullptr) return;
 
-    const int n = level - 1;
+    // A level well outside the waves' range (a damaged save) must not overflow the step count.
+    const long long n = static_cast<long long>(level) - 1;
     writeCommon(block, row->hp, row->attack, row->range, row->speed, n);
     block.gf_monExp = valueAt(row->exp, n);
     block.gf_monScore = valueAt(row->score, n);
@@ -189,7 +192,7 @@ void loadMonster02Data(MonsterStatBlock& block, int kind, int level) {
     const TowerRow* row = findRow(kTowerRows, kind);
     if (row == nullptr) return;
 
-    const int n = level - 1;
+    const long long n = static_cast<long long>(level) - 1;
     writeCommon(block, row->hp, row->attack, row->range, row->speed, n);
     writeTerms(block, row->other, n);
 }

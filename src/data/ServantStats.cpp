@@ -107,18 +107,19 @@ bool loadServantData(ServantStatBlock& block, int servantNum, int level, int abi
     const ServantRow* row = findServantRow(servantNum);
     if (row == nullptr) return false;
 
-    const int n = level - 1;
-    const int d = abilityLv - 1;
+    // Both levels come from the save store; 64-bit steps keep a damaged value from overflowing.
+    const long long n = static_cast<long long>(level) - 1;
+    const long long d = static_cast<long long>(abilityLv) - 1;
     const bool topLevel = level >= kTopTierLevel;
 
     block.gf_unitAttack = static_cast<float>(row->attackBase + row->attackPerLevel * n);
-    block.gf_unitAttackTime = static_cast<float>(row->intervalSeconds + row->intervalPerLevel * n);
+    block.gf_unitAttackTime = static_cast<float>(row->intervalSeconds + row->intervalPerLevel * static_cast<double>(n));
     block.gf_unitCritical = row->critical;
     block.gf_unitMoveTime = row->moveSeconds;
     for (const ServantBonus& bonus : row->bonuses) {
         if (bonus.word == nullptr) break;
         const double base = topLevel ? bonus.topLevelBase : bonus.base;
-        block.*bonus.word = static_cast<float>(base + bonus.perAbility * d);
+        block.*bonus.word = static_cast<float>(base + bonus.perAbility * static_cast<double>(d));
     }
     return true;
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <initializer_list>
 #include <utility>
 
@@ -352,6 +354,18 @@ TEST(HeroTable, UnknownHeroWritesNothing) {
         H block = sentinelBlock();
         EXPECT_FALSE(applyValtrixTable(block, hero, 10, kNoUpgrades, kNoServant));
         expectUntouched(block, {});
+    }
+}
+
+TEST(HeroTable, LevelsFromADamagedSaveStayFinite) {
+    for (int level : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        for (int hero = 1; hero <= 6; ++hero) {
+            SCOPED_TRACE(testing::Message() << "hero " << hero << " level " << level);
+            H block;
+            ASSERT_TRUE(applyValtrixTable(block, hero, level, kNoUpgrades, kNoServant));
+            for (const auto& [field, name] : kAllFields) EXPECT_TRUE(std::isfinite(block.*field)) << name;
+            EXPECT_EQ(block.gf_hp > 0.0f, level > 0);
+        }
     }
 }
 

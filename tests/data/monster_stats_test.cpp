@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -209,6 +211,23 @@ TEST(MonsterTable, SlowGaugeAndAbilityOutliveLaterFills) {
     EXPECT_EQ(block.gf_monAbilityTime, 7.5f);
     EXPECT_EQ(block.gf_monSlow, 4.8f);
     EXPECT_EQ(block.gf_monStun, 0.3f);
+}
+
+TEST(MonsterTable, LevelsFromADamagedSaveStayFinite) {
+    for (int level : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        for (int kind : {39, 104, kTimeOutReaperKind}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " level " << level);
+            M main;
+            M tower;
+            loadMonsterData(main, kind, level);
+            loadMonster02Data(tower, 1104, level);
+            for (const FieldInfo& info : kAllFields) {
+                EXPECT_TRUE(std::isfinite(main.*info.field)) << info.name;
+                EXPECT_TRUE(std::isfinite(tower.*info.field)) << info.name;
+            }
+            EXPECT_EQ(main.gf_monAttack > 0.0f, level > 0);
+        }
+    }
 }
 
 TEST(MonsterTable, ReaperStrikesHarderEachLevel) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -133,6 +135,20 @@ TEST(ServantTable, EveryRowWritesItsOwnFieldsAndBonusesOnly) {
                                                     {&S::gf_unitMoveTime, c.moveTime}};
         written.insert(written.end(), c.bonuses.begin(), c.bonuses.end());
         expectBlock(block, written);
+    }
+}
+
+TEST(ServantTable, LevelsFromADamagedSaveStayFinite) {
+    constexpr int kLow = std::numeric_limits<int>::min();
+    constexpr int kHigh = std::numeric_limits<int>::max();
+    for (int number : {3, 43}) {
+        for (int level : {kLow, kHigh}) {
+            SCOPED_TRACE(testing::Message() << "servant " << number << " level " << level);
+            S block;
+            ASSERT_TRUE(loadServantData(block, number, level, level));
+            for (const auto& [field, name] : kAllFields) EXPECT_TRUE(std::isfinite(block.*field)) << name;
+            EXPECT_EQ(block.gf_unitAttack > 0.0f, level > 0);
+        }
     }
 }
 
