@@ -1,0 +1,30 @@
+#include "platform/services/Analytics.h"
+
+#include "platform/base/Log.h"
+#include "platform/services/ServiceSlot.h"
+#include "platform/services/fakes/RecordingAnalytics.h"
+
+#include <utility>
+
+namespace gn {
+namespace {
+
+ServiceSlot<Analytics, RecordingAnalytics>& slot() {
+    static ServiceSlot<Analytics, RecordingAnalytics> service;
+    return service;
+}
+
+}  // namespace
+
+Analytics& analytics() { return slot().get(); }
+
+std::unique_ptr<Analytics> installAnalytics(std::unique_ptr<Analytics> service) { return slot().install(std::move(service)); }
+
+void LogAnalytics::setScreenName(const std::string& name) { engineLog("analytics: screen %s", name.c_str()); }
+
+void LogAnalytics::sendEvent(const std::string& category, const std::string& action, const std::string& label,
+                             long long value) {
+    engineLog("analytics: event %s / %s / %s / %lld", category.c_str(), action.c_str(), label.c_str(), value);
+}
+
+}  // namespace gn

@@ -1,0 +1,121 @@
+#include "platform/services/DesktopGameServices.h"
+
+#include "platform/base/Log.h"
+#include "platform/json/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+namespace gn {
+
+DesktopGameServices::DesktopGameServices(std::string writableFolder) {
+    if (!writableFolder.empty() && writableFolder.back() != '/') writableFolder += '/';
+    path_ = writableFolder + kFileName;
+    load();
+}
+
+void DesktopGameServices::load() {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return;  // first run
+    std::ostringstream text;
+    text << in.rdbuf();
+    const nlohmann::json root = json::parse(text.str());
+    if (!root.is_object()) {
+        engineLog("game services: %s is unreadable, starting afresh", kFileName);
+        return;
+    }
+    signedIn_ = json::member<bool>(root, "signedIn", false);
+    const nlohmann::json& achievements = json::child(root, "achievements");
+    if (achievements.is_object()) {
+        for (const auto& [id, entry] : achievements.items()) {
+            const nlohmann::json& steps = json::child(entry, "steps");
+            achievements_[id] = Achievement{json::member<bool>(entry, "unlocked", false),
+                                            steps.is_number_integer() ? steps.get<long long>() : 0};
+        }
+    }
+    const nlohmann::json& scores = json::child(root, "bestScores");
+    if (scores.is_object()) {
+        for (const auto& [id, score] : scores.items()) {
+            if (score.is_number_integer()) bestScores_[id] = score.get<long long>();
+        }
+    }
+}
+
+void DesktopGameServices::save() const {
+    nlohmann::json root = nlohmann::json::object();
+    root["signedIn"] = signedIn_;
+    nlohmann::json achievements = nlohmann::json::object();
+    for (const auto& [id, a] : achievements_) achievements[id] = {{"unlocked", a.unlocked}, {"steps", a.steps}};
+    root["achievements"] = std::move(achievements);
+    nlohmann::json scores = nlohmann::json::object();
+    for (const auto& [id, score] : bestScores_) scores[id] = score;
+    root["bestScores"] = std::move(scores);
+
+    const std::string temporary = path_ + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << json::styled(root);
+        if (!out.flush()) {
+            engineLog("game services: cannot write %s", kFileName);
+            return;
+        }
+    }
+    if (std::rename(temporary.c_str(), path_.c_str()) != 0) engineLog("game services: cannot write %s", kFileName);
+}
+
+bool DesktopGameServices::accepts(const char* what) const {
+    if (!signedIn_) engineLog("game services: %s refused, not signed in", what);
+    return signedIn_;
+}
+
+void DesktopGameServices::signIn() {
+    signedIn_ = true;
+    save();
+}
+
+void DesktopGameServices::signOut() {
+    signedIn_ = false;
+    save();
+}
+
+void DesktopGameServices::unlockAchievement(const std::string& id) {
+    if (!accepts("unlock")) return;
+    achievements_[id].unlocked = true;
+    save();
+}
+
+void DesktopGameServices::incrementAchievement(const std::string& id, int steps) {
+    if (!accepts("increment")) return;
+    if (steps < 1) {
+        engineLog("game services: increment of %d steps refused", steps);
+        return;
+    }
+    Achievement& a = achievements_[id];
+    if (a.steps <= std::numeric_limits<long long>::max() - steps) a.steps += steps;
+    save();
+}
+
+void DesktopGameServices::submitScore(const std::string& leaderboard, long long score) {
+    if (!accepts("score")) return;
+    auto [entry, added] = bestScores_.try_emplace(leaderboard, score);
+    if (!added && score <= entry->second) return;
+    entry->second = score;
+    save();
+}
+
+void DesktopGameServices::showAchievements() {
+    int unlocked = 0;
+    for (const auto& [id, a] : achievements_) unlocked += a.unlocked ? 1 : 0;
+    engineLog("game services: %d achievements unlocked of %zu known", unlocked, achievements_.size());
+}
+
+void DesktopGameServices::showLeaderboards() {
+    engineLog("game services: %zu leaderboards with a best score", bestScores_.size());
+}
+
+}  // namespace gn

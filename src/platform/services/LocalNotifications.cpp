@@ -1,0 +1,29 @@
+#include "platform/services/LocalNotifications.h"
+
+#include "platform/base/Log.h"
+#include "platform/services/ServiceSlot.h"
+#include "platform/services/fakes/RecordingNotifications.h"
+
+#include <utility>
+
+namespace gn {
+namespace {
+
+ServiceSlot<LocalNotifications, RecordingNotifications>& slot() {
+    static ServiceSlot<LocalNotifications, RecordingNotifications> service;
+    return service;
+}
+
+}  // namespace
+
+LocalNotifications& localNotifications() { return slot().get(); }
+
+std::unique_ptr<LocalNotifications> installLocalNotifications(std::unique_ptr<LocalNotifications> service) { return slot().install(std::move(service)); }
+
+void LogNotifications::schedule(int id, const std::string& text, int delaySeconds) {
+    engineLog("notification %d scheduled in %d s: %s", id, delaySeconds, text.c_str());
+}
+
+void LogNotifications::cancel(int id) { engineLog("notification %d cancelled", id); }
+
+}  // namespace gn

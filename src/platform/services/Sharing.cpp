@@ -1,0 +1,27 @@
+#include "platform/services/Sharing.h"
+
+#include "platform/base/Log.h"
+#include "platform/services/ServiceSlot.h"
+#include "platform/services/fakes/RecordingSharing.h"
+
+#include <utility>
+
+namespace gn {
+namespace {
+
+ServiceSlot<Sharing, RecordingSharing>& slot() {
+    static ServiceSlot<Sharing, RecordingSharing> service;
+    return service;
+}
+
+}  // namespace
+
+Sharing& sharing() { return slot().get(); }
+
+std::unique_ptr<Sharing> installSharing(std::unique_ptr<Sharing> service) { return slot().install(std::move(service)); }
+
+void LogSharing::share(const ShareContent& content) {
+    engineLog("share: %s <%s> %s", content.name.c_str(), content.link.c_str(), content.description.c_str());
+}
+
+}  // namespace gn

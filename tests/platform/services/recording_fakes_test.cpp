@@ -1,0 +1,84 @@
+// The small services' fakes keep every call, and the desktop stand-ins never fail.
+#include "platform/services/Analytics.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/TaskQueue.h"
+#include "platform/services/DesktopVideoAds.h"
+#include "platform/services/LocalNotifications.h"
+#include "platform/services/Sharing.h"
+#include "platform/services/VideoAds.h"
+#include "platform/services/fakes/RecordingAnalytics.h"
+#include "platform/services/fakes/RecordingNotifications.h"
+#include "platform/services/fakes/RecordingSharing.h"
+#include "platform/services/fakes/RecordingVideoAds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace gn {
+namespace {
+
+TEST(RecordingFakes, AnalyticsAndSharingKeepEveryCall) {
+    RecordingAnalytics analytics;
+    analytics.setScreenName("TitleScreen");
+    analytics.sendEvent("InApp", "Special Set", "", 1);
+    EXPECT_EQ(analytics.screenNames(), (std::vector<std::string>{"TitleScreen"}));
+    EXPECT_EQ(analytics.events(), (std::vector<RecordingAnalytics::Event>{{"InApp", "Special Set", "", 1}}));
+
+    RecordingSharing sharing;
+    sharing.share({"Gravenook", "https://example.com/gravenook", "Fight on", "", ""});
+    ASSERT_EQ(sharing.shares().size(), 1u);
+    EXPECT_EQ(sharing.shares()[0].link, "https://example.com/gravenook");
+}
+
+TEST(RecordingFakes, NotificationsReplaceBySameIdAndCancel) {
+    RecordingNotifications notifications;
+    notifications.schedule(1, "Videos are ready", 600);
+    notifications.schedule(1, "Videos are ready", 3600);
+    notifications.schedule(2, "Other", 5);
+    notifications.cancel(2);
+    notifications.cancel(9);  // unknown id: nothing to cancel
+    ASSERT_EQ(notifications.scheduled().size(), 1u);
+    EXPECT_EQ(notifications.scheduled().at(1), (RecordingNotifications::Scheduled{"Videos are ready", 3600}));
+    EXPECT_EQ(notifications.calls().size(), 5u);
+}
+
+TEST(RecordingFakes, VideoAdsScriptWhetherAVideoCanShow) {
+    RecordingVideoAds ads;
+    ads.setCanShow(false);
+    EXPECT_FALSE(ads.canShowVideo());
+    ads.showPlacement("reward");
+    EXPECT_EQ(ads.calls(), (std::vector<std::string>{"canShowVideo", "showPlacement reward"}));
+}
+
+TEST(DesktopStandIns, PlacementShowReportsAWatchedVideoOnTheNextFrame) {
+    engineThreadTasks().clear();
+    std::vector<bool> reports;
+    DesktopVideoAds ads([&](bool watched) { reports.push_back(watched); });
+    EXPECT_TRUE(ads.canShowVideo());
+    ads.showVideo();
+    EXPECT_TRUE(reports.empty());
+    ads.showPlacement("reward");
+    EXPECT_TRUE(reports.empty()) << "the report must not re-enter the show call";
+    engineThreadTasks().drain();
+    EXPECT_EQ(reports, (std::vector<bool>{true}));
+}
+
+TEST(DesktopStandIns, LogServicesWriteOneLineEach) {
+    std::vector<std::string> lines;
+    const int sink = logging::addSink([&](std::string_view line) { lines.emplace_back(line); });
+    LogAnalytics().sendEvent("Play Game", "Vesker", "", 3);
+    LogSharing().share({"Gravenook", "https://example.com", "Fight on", "", ""});
+    LogNotifications notifications;
+    notifications.schedule(1, "Come back", 11);
+    notifications.cancel(1);
+    logging::removeSink(sink);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("Vesker"), std::string::npos);
+    EXPECT_NE(lines[2].find("11"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gn
