@@ -1,13 +1,24 @@
 #include "shell/TextTable.h"
 
+#include "platform/services/Device.h"
 #include "platform/store/SettingsStore.h"
 
 namespace gravenook {
+namespace {
+
+TextLanguage deviceTextLanguage() {
+    switch (gn::device().language()) {
+        case gn::DeviceLanguage::Korean: return TextLanguage::Korean;
+        case gn::DeviceLanguage::Japanese: return TextLanguage::Japanese;
+        case gn::DeviceLanguage::Other: break;
+    }
+    return TextLanguage::English;
+}
+
+}  // namespace
 
 const LanguageFile& currentLanguage() {
-    const int setting = gn::settings().getInt(kLanguageSettingKey, 0);
-    // Until the device service is wired in, an undecided setting reads as English.
-    return chooseLanguage(setting, [] { return TextLanguage::English; });
+    return chooseLanguage(gn::settings().getInt(kLanguageSettingKey, 0), deviceTextLanguage);
 }
 
 }  // namespace gravenook

@@ -1,0 +1,45 @@
+// The one way a screen hands over to the next: replace the running scene with an empty
+// loading scene, which builds the target only once it has itself become the running scene.
+// By then the previous screen has exited and been released, so two screens never coexist
+// and the new one starts from what the old one wrote to the store.
+//
+//   gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+#pragma once
+
+#include "platform/base/Log.h"
+#include "platform/base/Ref.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Scene.h"
+
+namespace gravenook {
+
+// T is a screen class with `static gn::Scene* createScene()`.
+template <typename T>
+class LoadingScene : public gn::Layer {
+public:
+    // A new autoreleased scene whose only child is the loading layer for T.
+    static gn::Scene* scene() {
+        gn::Scene* scene = gn::Scene::create();
+        if (LoadingScene* layer = create()) {
+            scene->addChild(layer);
+        } else {
+            gn::engineLog("LoadingScene: the loading layer could not be made");
+        }
+        return scene;
+    }
+
+    static LoadingScene* create() { return gn::makeAutoreleased<LoadingScene>(&LoadingScene::init); }
+
+    LoadingScene() { gn::engineLog("LOADING...."); }
+
+    void onEnterTransitionDidFinish() override {
+        gn::Layer::onEnterTransitionDidFinish();
+        gn::Director::shared().replaceScene(T::createScene());
+    }
+
+protected:
+    ~LoadingScene() override = default;
+};
+
+}  // namespace gravenook

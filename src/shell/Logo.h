@@ -1,0 +1,22 @@
+// The title screen. Until it is built it is an empty screen, so every switch to it already works.
+#pragma once
+
+#include "platform/scene/Layer.h"
+
+namespace gn {
+class Scene;
+}
+
+namespace gravenook {
+
+class Logo : public gn::Layer {
+public:
+    // A new scene whose only child is a fresh Logo.
+    static gn::Scene* createScene();
+    static Logo* create();
+
+protected:
+    bool init();
+};
+
+}  // namespace gravenook

@@ -1,0 +1,22 @@
+// The infinity-tower floor selection screen. Until it is built it is an empty screen, so every switch to it already works.
+#pragma once
+
+#include "platform/scene/Layer.h"
+
+namespace gn {
+class Scene;
+}
+
+namespace gravenook {
+
+class StageScene2 : public gn::Layer {
+public:
+    // A new scene whose only child is a fresh StageScene2.
+    static gn::Scene* createScene();
+    static StageScene2* create();
+
+protected:
+    bool init();
+};
+
+}  // namespace gravenook
