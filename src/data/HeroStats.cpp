@@ -39,21 +39,35 @@ struct Tiered {
     constexpr float at(int tier) const { return tier == 0 ? tier1 : tier == 1 ? tier2 : tier3; }
 };
 
-constexpr Tiered flat(float value) { return {value, value, value}; }
+constexpr Tiered flat(float value) {
+    return {value, value, value};
+}
 
 struct CriticalByHp {
     Tiered lowHp;  // added to the servant's critical bonus below half HP
     float highHp;  // added to it from half HP up
 };
 
+// A hero's own talents, on top of the shared formulas; zero where a hero has none.
+struct HeroTalents {
+    Tiered skillBonusPercent{};  // extra skill damage, percent
+    Tiered scoreBonus{};
+    Tiered goldBonus{};
+    Tiered hpRecover{};
+    Tiered mpRecover{};
+    // Fields only one hero writes; for the others they keep whatever they held.
+    std::optional<Tiered> soulHp{};
+    std::optional<CriticalByHp> criticalByHp{};
+};
+
 struct HeroRow {
     ValtrixType kind;
-    int hpStep;
+    int hpStep;  // HP per level and per HP upgrade
     float jumpSeconds;
     float jumpHeight;
-    int attackStep;
+    int attackStep;  // attack per level and per attack upgrade
     double fireSeconds;
-    float skillMultiplier;
+    float skillMultiplier;  // skill damage in shots
     float skillMp;
     float boosterMp;
     float maxMp;
@@ -64,39 +78,34 @@ struct HeroRow {
     double fireRunSpeed;
     Tiered pickWidth;
     Tiered pickHeight;
-    // The heroes' own talents; zero where a hero has none.
-    Tiered skillBonusPercent;
-    Tiered scoreBonus;
-    Tiered goldBonus;
-    Tiered hpRecover;
-    Tiered mpRecover;
-    // Fields that only one hero writes; absent rows leave them as they were.
-    std::optional<Tiered> soulHp;
-    std::optional<CriticalByHp> criticalByHp;
+    HeroTalents talents;
 };
 
-constexpr Tiered kNone{};
-
+// clang-format off
 constexpr std::array<HeroRow, 6> kHeroRows{{
-    {ValtrixType::Zizere, 1000, 0.8f, 170.0f, 14, 0.09, 48.0f, 4500.0f, 2000.0f, 10000.0f, flat(150.0f), 10.0f,
-     50, 11.0, 7.6, flat(45.0f), flat(146.0f), {0.0f, 0.0f, 100.0f}, {10.0f, 20.0f, 30.0f}, kNone, kNone,
-     kNone, std::nullopt, std::nullopt},
-    {ValtrixType::Veronica, 840, 0.85f, 185.0f, 11, 0.07, 48.0f, 4000.0f, 2000.0f, 10000.0f, flat(150.0f),
-     20.0f, 80, 12.0, 7.9, flat(45.0f), flat(146.0f), kNone, kNone, {30.0f, 50.0f, 80.0f}, kNone, kNone,
-     std::nullopt, std::nullopt},
-    {ValtrixType::Karmina, 920, 0.8f, 170.0f, 22, 0.13, 42.0f, 5500.0f, 2000.0f, 10000.0f, flat(150.0f), 15.0f,
-     40, 11.0, 7.6, flat(45.0f), flat(146.0f), kNone, kNone, kNone, kNone, kNone, Tiered{15.0f, 30.0f, 50.0f},
-     std::nullopt},
-    {ValtrixType::Zion, 780, 0.77f, 165.0f, 18, 0.11, 52.0f, 6500.0f, 2000.0f, 13000.0f,
-     {195.0f, 225.0f, 270.0f}, 10.0f, 50, 10.5, 7.4, flat(55.0f), flat(150.0f), kNone, kNone, kNone, kNone,
-     kNone, std::nullopt, std::nullopt},
-    {ValtrixType::Cavalis, 880, 0.85f, 185.0f, 14, 0.08, 70.0f, 5800.0f, 2000.0f, 13000.0f, flat(150.0f),
-     15.0f, 60, 12.0, 7.9, {90.0f, 135.0f, 180.0f}, {292.0f, 365.0f, 438.0f}, kNone, kNone, kNone, kNone,
-     kNone, std::nullopt, CriticalByHp{{30.0f, 45.0f, 65.0f}, 15.0f}},
-    {ValtrixType::Asharan, 1200, 0.82f, 180.0f, 20, 0.11, 58.0f, 6500.0f, 2500.0f, 10000.0f, flat(150.0f),
-     15.0f, 50, 11.0, 7.6, flat(45.0f), flat(146.0f), kNone, kNone, kNone, {200.0f, 400.0f, 800.0f},
-     {100.0f, 150.0f, 300.0f}, std::nullopt, std::nullopt},
+    // kind, HP step, jump seconds and height, attack step, fire seconds, skill multiplier,
+    // skill MP, booster MP, maximum MP; soul MP, critical, magazine, run and fire-run speeds,
+    // pick-up width and height; talents.
+    {ValtrixType::Zizere,   1000, 0.8f,  170.0f, 14, 0.09, 48.0f, 4500.0f, 2000.0f, 10000.0f,
+     flat(150.0f),              10.0f, 50, 11.0, 7.6, flat(45.0f),           flat(146.0f),
+     {.skillBonusPercent = {0.0f, 0.0f, 100.0f}, .scoreBonus = {10.0f, 20.0f, 30.0f}}},
+    {ValtrixType::Veronica, 840,  0.85f, 185.0f, 11, 0.07, 48.0f, 4000.0f, 2000.0f, 10000.0f,
+     flat(150.0f),              20.0f, 80, 12.0, 7.9, flat(45.0f),           flat(146.0f),
+     {.goldBonus = {30.0f, 50.0f, 80.0f}}},
+    {ValtrixType::Karmina,  920,  0.8f,  170.0f, 22, 0.13, 42.0f, 5500.0f, 2000.0f, 10000.0f,
+     flat(150.0f),              15.0f, 40, 11.0, 7.6, flat(45.0f),           flat(146.0f),
+     {.soulHp = Tiered{15.0f, 30.0f, 50.0f}}},
+    {ValtrixType::Zion,     780,  0.77f, 165.0f, 18, 0.11, 52.0f, 6500.0f, 2000.0f, 13000.0f,
+     {195.0f, 225.0f, 270.0f},  10.0f, 50, 10.5, 7.4, flat(55.0f),           flat(150.0f),
+     {}},
+    {ValtrixType::Cavalis,  880,  0.85f, 185.0f, 14, 0.08, 70.0f, 5800.0f, 2000.0f, 13000.0f,
+     flat(150.0f),              15.0f, 60, 12.0, 7.9, {90.0f, 135.0f, 180.0f}, {292.0f, 365.0f, 438.0f},
+     {.criticalByHp = CriticalByHp{{30.0f, 45.0f, 65.0f}, 15.0f}}},
+    {ValtrixType::Asharan,  1200, 0.82f, 180.0f, 20, 0.11, 58.0f, 6500.0f, 2500.0f, 10000.0f,
+     flat(150.0f),              15.0f, 50, 11.0, 7.6, flat(45.0f),           flat(146.0f),
+     {.hpRecover = {200.0f, 400.0f, 800.0f}, .mpRecover = {100.0f, 150.0f, 300.0f}}},
 }};
+// clang-format on
 
 const HeroRow* findHeroRow(int hero) {
     for (const HeroRow& row : kHeroRows) {
@@ -111,8 +120,12 @@ int heroTier(int level) {
     return 0;
 }
 
-float lessPercent(float cost, float percent) { return cost - cost * percent / kPercentDivisor; }
-float morePercent(float value, float percent) { return value + value * percent / kPercentDivisor; }
+float lessPercent(float cost, float percent) {
+    return cost - cost * percent / kPercentDivisor;
+}
+float morePercent(float value, float percent) {
+    return value + value * percent / kPercentDivisor;
+}
 
 }  // namespace
 
@@ -146,7 +159,7 @@ bool applyValtrixTable(HeroStatBlock& b, int hero, int level, const HeroUpgradeI
     b.gf_fireTime = static_cast<float>(row->fireSeconds - static_cast<double>(sv.abilityUN_fireTime));
 
     const float skillPercent =
-        kUpgrade4PercentPerLevel * u4 + sv.abilityUN_skill + row->skillBonusPercent.at(tier);
+        kUpgrade4PercentPerLevel * u4 + sv.abilityUN_skill + row->talents.skillBonusPercent.at(tier);
     const float skillBase = b.gf_attack * row->skillMultiplier;
     b.gf_skillDamage = skillBase + skillBase * skillPercent / kPercentDivisor;
 
@@ -159,18 +172,20 @@ bool applyValtrixTable(HeroStatBlock& b, int hero, int level, const HeroUpgradeI
     b.gf_soulMp = morePercent(row->soulMp.at(tier), sv.abilityUN_soulMp + kUpgrade3PercentPerLevel * u3);
 
     b.gf_critical = row->critical + sv.abilityUN_critical;
-    if (row->criticalByHp) {
-        b.gf_criticalLowHp = sv.abilityUN_critical + row->criticalByHp->lowHp.at(tier);
-        b.gf_criticalHighHp = sv.abilityUN_critical + row->criticalByHp->highHp;
+    if (row->talents.criticalByHp) {
+        b.gf_criticalLowHp = sv.abilityUN_critical + row->talents.criticalByHp->lowHp.at(tier);
+        b.gf_criticalHighHp = sv.abilityUN_critical + row->talents.criticalByHp->highHp;
     }
 
     const int g = row->magazine;
     b.gf_magazine = static_cast<float>(g) + static_cast<float>(g / kMagazineFractionPerUpgrade) * u5;
 
     const double servantSpeed = static_cast<double>(sv.abilityUN_speed);
-    b.gf_runSpeed = static_cast<float>(row->runSpeed + kRunSpeedPerLevel * static_cast<double>(n) + servantSpeed);
-    b.gf_fireRunSpeed = static_cast<float>(row->fireRunSpeed + kFireRunSpeedPerLevel * static_cast<double>(n) +
-                                           kFireRunSpeedShareOfServant * servantSpeed);
+    b.gf_runSpeed =
+        static_cast<float>(row->runSpeed + kRunSpeedPerLevel * static_cast<double>(n) + servantSpeed);
+    b.gf_fireRunSpeed =
+        static_cast<float>(row->fireRunSpeed + kFireRunSpeedPerLevel * static_cast<double>(n) +
+                           kFireRunSpeedShareOfServant * servantSpeed);
 
     b.gf_pickWidth = morePercent(row->pickWidth.at(tier), sv.abilityUN_pick);
     b.gf_pickHeight = morePercent(row->pickHeight.at(tier), sv.abilityUN_pick);
@@ -178,13 +193,13 @@ bool applyValtrixTable(HeroStatBlock& b, int hero, int level, const HeroUpgradeI
     b.gf_soulDouble = kUpgrade7PointsPerLevel * u7;
     b.gf_itemBox = 1.0f + up.gf_itemBoxBuy;
 
-    b.gf_scoreBonus = static_cast<float>(n) + sv.abilityUN_score + row->scoreBonus.at(tier);
+    b.gf_scoreBonus = static_cast<float>(n) + sv.abilityUN_score + row->talents.scoreBonus.at(tier);
     b.gf_expBonus = kUpgrade8PointsPerLevel * up.gf_upgrade8 + sv.abilityUN_exp;
-    b.gf_goldBonus = sv.abilityUN_gold + row->goldBonus.at(tier);
-    if (row->soulHp) b.gf_soulHp = row->soulHp->at(tier);
+    b.gf_goldBonus = sv.abilityUN_gold + row->talents.goldBonus.at(tier);
+    if (row->talents.soulHp) b.gf_soulHp = row->talents.soulHp->at(tier);
 
-    b.gf_hpRecover = sv.abilityUN_hpRecover + row->hpRecover.at(tier);
-    b.gf_mpRecover = sv.abilityUN_mpRecover + row->mpRecover.at(tier);
+    b.gf_hpRecover = sv.abilityUN_hpRecover + row->talents.hpRecover.at(tier);
+    b.gf_mpRecover = sv.abilityUN_mpRecover + row->talents.mpRecover.at(tier);
     return true;
 }
 

@@ -18,11 +18,13 @@ struct Line {
 };
 
 struct Term {
-    float M::* field = nullptr;
+    float M::*field = nullptr;
     Line value;
 };
 
-constexpr Term term(float M::* field, double base, double perLevel = 0.0) { return {field, {base, perLevel}}; }
+constexpr Term term(float M::*field, double base, double perLevel = 0.0) {
+    return {field, {base, perLevel}};
+}
 
 constexpr std::size_t kMaxTerms = 5;
 using Terms = std::array<Term, kMaxTerms>;  // unused entries have no field
@@ -42,13 +44,14 @@ struct TowerRow {
 // The fields every fill resets, in block order. The slow, gauge and ability fields are left out
 // on purpose: the monster code of kind 39 and boss 104 only reads them from its own kind.
 constexpr std::array<float M::*, 20> kClearedFields{
-    &M::gf_monHp,         &M::gf_monAttack,      &M::gf_monRange,       &M::gf_monAttackTime,
-    &M::gf_monSpeed,      &M::gf_monExp,         &M::gf_monScore,       &M::gf_monGold,
-    &M::gf_monBonus,      &M::gf_monStun,        &M::gf_monHoldDamage,  &M::gf_monCount,
-    &M::gf_monBurnDamage, &M::gf_monBurnTime,    &M::gf_monSkillAttack, &M::gf_monSkillSpeed,
-    &M::gf_monDelay,      &M::gf_monExtra,       &M::gf_monShieldSpeed, &M::gf_monShield,
+    &M::gf_monHp,         &M::gf_monAttack,   &M::gf_monRange,       &M::gf_monAttackTime,
+    &M::gf_monSpeed,      &M::gf_monExp,      &M::gf_monScore,       &M::gf_monGold,
+    &M::gf_monBonus,      &M::gf_monStun,     &M::gf_monHoldDamage,  &M::gf_monCount,
+    &M::gf_monBurnDamage, &M::gf_monBurnTime, &M::gf_monSkillAttack, &M::gf_monSkillSpeed,
+    &M::gf_monDelay,      &M::gf_monExtra,    &M::gf_monShieldSpeed, &M::gf_monShield,
 };
 
+// clang-format off
 constexpr std::array<MainRow, 19> kMainRows{{
     // kind  hp                  attack          range  speed        exp         score        gold
     {1, {420, 126}, {600, 180}, {180}, {18, 0.4}, {30, 9}, {480, 48}, {1}, {}},
@@ -82,11 +85,13 @@ constexpr std::array<MainRow, 19> kMainRows{{
     // The reaper only strikes; the battle clock reads its attack and interval itself.
     {kTimeOutReaperKind, {}, {8000, 8000}, {}, {}, {}, {}, {}, {term(&M::gf_monAttackTime, 5)}},
 }};
+// clang-format on
 
 // Main-mode stronger forms that fight exactly like their base kind.
 constexpr std::array<int, 12> kMainStrongerForms{1001, 1003, 1011, 1014, 1021, 1023,
                                                  1031, 1033, 1101, 1102, 1103, 1104};
 
+// clang-format off
 constexpr std::array<TowerRow, 28> kTowerRows{{
     // kind  hp                  attack        range  speed
     {1, {1000, 80}, {1000, 80}, {180}, {18, 0.02}, {}},
@@ -117,10 +122,11 @@ constexpr std::array<TowerRow, 28> kTowerRows{{
      {term(&M::gf_monSkillAttack, 50), term(&M::gf_monSkillSpeed, 10.2, 0.03)}},
     {102, {220000, 22000}, {5500, 550}, {560}, {8.85, 0.03}, {}},
     {103, {220000, 22000}, {6000, 600}, {380}, {8.7, 0.03},
-     {term(&M::gf_monSkillAttack, 100), term(&M::gf_monShieldSpeed, 9.1, 0.03), term(&M::gf_monShield, 8800, 176)}},
+     {term(&M::gf_monSkillAttack, 100), term(&M::gf_monShieldSpeed, 9.1, 0.03),
+      term(&M::gf_monShield, 8800, 176)}},
     {104, {220000, 22000}, {6500, 650}, {240}, {9.1, 0.03},
-     {term(&M::gf_monGauge, 40000, 800), term(&M::gf_monAbilityDamage, 400, 8), term(&M::gf_monAbilityRange, 370),
-      term(&M::gf_monAbilityTime, 7, 0.04)}},
+     {term(&M::gf_monGauge, 40000, 800), term(&M::gf_monAbilityDamage, 400, 8),
+      term(&M::gf_monAbilityRange, 370), term(&M::gf_monAbilityTime, 7, 0.04)}},
     // The tower's stronger first boss keeps the skill's speed but its attack does not rise.
     {1101, {330000, 33000}, {7000, 700}, {70}, {8.9, 0.03},
      {term(&M::gf_monSkillAttack, 0), term(&M::gf_monSkillSpeed, 10.2, 0.03)}},
@@ -129,16 +135,17 @@ constexpr std::array<TowerRow, 28> kTowerRows{{
      {term(&M::gf_monSkillAttack, 100), term(&M::gf_monShieldSpeed, 9.1, 0.03),
       term(&M::gf_monShield, 13200, 1320)}},
     {1104, {330000, 33000}, {9100, 910}, {240}, {9.1, 0.03},
-     {term(&M::gf_monGauge, 50000, 1000), term(&M::gf_monAbilityDamage, 400, 8), term(&M::gf_monAbilityRange, 370),
-      term(&M::gf_monAbilityTime, 7, 0.05)}},
+     {term(&M::gf_monGauge, 50000, 1000), term(&M::gf_monAbilityDamage, 400, 8),
+      term(&M::gf_monAbilityRange, 370), term(&M::gf_monAbilityTime, 7, 0.05)}},
 }};
+// clang-format on
 
 float valueAt(const Line& line, long long n) {
     return static_cast<float>(line.base + line.perLevel * static_cast<double>(n));
 }
 
 void clearBlock(MonsterStatBlock& block) {
-    for (float M::* field : kClearedFields) block.*field = 0.0f;
+    for (float M::*field : kClearedFields) block.*field = 0.0f;
 }
 
 void writeTerms(MonsterStatBlock& block, const Terms& terms, long long n) {

@@ -6,17 +6,17 @@
 namespace gravenook {
 
 // Monster kinds the battle names in code rather than through the wave table.
-constexpr int kTimeOutReaperKind = 1000;  // sent by the battle clock when a wave's time runs out
-constexpr int kStrongerFormOffset = 1000; // a stronger form is its base kind + 1000
+constexpr int kTimeOutReaperKind = 1000;   // sent by the battle clock when a wave's time runs out
+constexpr int kStrongerFormOffset = 1000;  // a stronger form is its base kind + 1000
 
 // The 27 numbers of a monster, in the order the spawners pass them on.
 struct MonsterStatBlock {
     float gf_monHp = 0.0f;
-    float gf_monAttack = 0.0f;       // damage of one hit (the reaper: of one strike)
-    float gf_monRange = 0.0f;        // reach along x, points
-    float gf_monAttackTime = 0.0f;   // the reaper's seconds between strikes
-    float gf_monSpeed = 0.0f;        // points per frame
-    float gf_monReserved = 0.0f;     // never written
+    float gf_monAttack = 0.0f;      // damage of one hit (the reaper: of one strike)
+    float gf_monRange = 0.0f;       // reach along x, points
+    float gf_monAttackTime = 0.0f;  // the reaper's seconds between strikes
+    float gf_monSpeed = 0.0f;       // points per frame
+    float gf_monReserved = 0.0f;    // never written
     float gf_monExp = 0.0f;
     float gf_monScore = 0.0f;
     float gf_monGold = 0.0f;
@@ -39,7 +39,7 @@ struct MonsterStatBlock {
     float gf_monGauge = 0.0f;          // boss 104: ability gauge
     float gf_monAbilityDamage = 0.0f;  // boss 104: area damage every 0.1 s
     float gf_monAbilityRange = 0.0f;
-    float gf_monAbilityTime = 0.0f;    // seconds
+    float gf_monAbilityTime = 0.0f;  // seconds
 };
 
 // Main mode and time attack (also the kinds 13 and 39 that bosses summon on the tower). Clears

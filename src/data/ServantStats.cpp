@@ -34,7 +34,7 @@ constexpr std::array<StoreIndexRange, 4> kStoreIndexRanges{{
 // One bonus word: base + perAbility x d, d = ability level - 1, with its own base at the top
 // level. Computed in double and stored as float.
 struct ServantBonus {
-    float ServantStatBlock::* word = nullptr;
+    float ServantStatBlock::*word = nullptr;
     double base = 0.0;
     double topLevelBase = 0.0;
     double perAbility = 0.0;
@@ -55,6 +55,7 @@ struct ServantRow {
 
 using S = ServantStatBlock;
 
+// clang-format off
 constexpr std::array<ServantRow, 15> kServantRows{{
     {1, 280, 28, 0.7, 0.0, 10.0f, 0.7f, {{{&S::abilityUN_exp, 10.0, 22.0, 2.0}}}},
     {2, 300, 30, 0.5, 0.0, 15.0f, 0.5f, {{{&S::abilityUN_speed, 0.1, 0.32, 0.06}}}},
@@ -80,6 +81,7 @@ constexpr std::array<ServantRow, 15> kServantRows{{
     {43, 13200, 1320, 7.8, -0.02, 30.0f, 0.0f,
      {{{&S::abilityUN_attack, 25.0, 35.0, 0.0}, {&S::abilityUN_critical, 25.0, 35.0, 0.0}}}},
 }};
+// clang-format on
 
 const ServantRow* findServantRow(int servantNum) {
     for (const ServantRow& row : kServantRows) {
@@ -113,7 +115,8 @@ bool loadServantData(ServantStatBlock& block, int servantNum, int level, int abi
     const bool topLevel = level >= kTopTierLevel;
 
     block.gf_unitAttack = static_cast<float>(row->attackBase + row->attackPerLevel * n);
-    block.gf_unitAttackTime = static_cast<float>(row->intervalSeconds + row->intervalPerLevel * static_cast<double>(n));
+    block.gf_unitAttackTime =
+        static_cast<float>(row->intervalSeconds + row->intervalPerLevel * static_cast<double>(n));
     block.gf_unitCritical = row->critical;
     block.gf_unitMoveTime = row->moveSeconds;
     for (const ServantBonus& bonus : row->bonuses) {

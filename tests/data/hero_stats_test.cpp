@@ -1,7 +1,6 @@
 // The hero table against figures worked out by hand from the hero rows, at the tier
 // boundaries, with upgrades and servant bonuses, and through each screen's copy.
 #include "data/HeroStats.h"
-
 #include "data/ServantStats.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 namespace gravenook {
@@ -99,6 +98,7 @@ struct LevelCase {
     float mpRecover;
 };
 
+// clang-format off
 // No upgrades, no servant. The last two rows are levels outside 1 to 50, which follow the
 // same lines (first tier below 30, third from 50).
 constexpr std::array<LevelCase, 32> kLevelCases{{
@@ -135,6 +135,7 @@ constexpr std::array<LevelCase, 32> kLevelCases{{
     {1, 0, 9000.0f, 126.0f, 6048.0f, 150.0f, 10.96f, 7.58f, 45.0f, 146.0f, 9.0f, 0.0f, 0.0f, 0.0f},
     {1, 60, 69000.0f, 966.0f, 92736.0f, 150.0f, 13.36f, 8.78f, 45.0f, 146.0f, 89.0f, 0.0f, 0.0f, 0.0f},
 }};
+// clang-format on
 
 TEST(HeroTable, LevelDependentStatsAtTheTierBoundaries) {
     for (const LevelCase& c : kLevelCases) {
@@ -237,14 +238,14 @@ TEST(HeroTable, UpgradesRaiseTheirStats) {
     upgrades.gf_itemBoxBuy = 1.0f;
     H block;
     ASSERT_TRUE(applyValtrixTable(block, 1, 1, upgrades, kNoServant));
-    EXPECT_EQ(block.gf_attack, 182.0f);           // +3 x 10 % of 140
-    EXPECT_EQ(block.gf_hp, 12000.0f);             // +2 x 10 % of 10000
-    EXPECT_EQ(block.gf_soulMp, 210.0f);           // +4 x 10 % of 150
-    EXPECT_EQ(block.gf_skillDamage, 10046.4f);    // 182 x 48 x (1 + 15 %)
-    EXPECT_EQ(block.gf_boosterSpeed, 14.95f);     // 13 x (1 + 15 %)
-    EXPECT_EQ(block.gf_magazine, 80.0f);          // 50 + 5 x 6
-    EXPECT_EQ(block.gf_soulDouble, 14.0f);        // 2 x 7
-    EXPECT_EQ(block.gf_expBonus, 40.0f);          // 5 x 8
+    EXPECT_EQ(block.gf_attack, 182.0f);         // +3 x 10 % of 140
+    EXPECT_EQ(block.gf_hp, 12000.0f);           // +2 x 10 % of 10000
+    EXPECT_EQ(block.gf_soulMp, 210.0f);         // +4 x 10 % of 150
+    EXPECT_EQ(block.gf_skillDamage, 10046.4f);  // 182 x 48 x (1 + 15 %)
+    EXPECT_EQ(block.gf_boosterSpeed, 14.95f);   // 13 x (1 + 15 %)
+    EXPECT_EQ(block.gf_magazine, 80.0f);        // 50 + 5 x 6
+    EXPECT_EQ(block.gf_soulDouble, 14.0f);      // 2 x 7
+    EXPECT_EQ(block.gf_expBonus, 40.0f);        // 5 x 8
     EXPECT_EQ(block.gf_itemBox, 2.0f);
 
     HeroUpgradeInputs magazineOnly;

@@ -80,7 +80,14 @@ void expectSame(const M& actual, const M& expected) {
 struct MonsterCase {
     int kind;
     int level;
-    std::vector<std::pair<Field, float>> written;  // fields a row leaves at 0 are not listed
+    float hp;
+    float attack;
+    float range;
+    float speed;
+    float exp;
+    float score;
+    float gold;
+    std::vector<std::pair<Field, float>> other;  // fields a row leaves at 0 are not listed
 };
 
 void runCases(void (*fill)(M&, int, int), const std::vector<MonsterCase>& cases) {
@@ -88,76 +95,118 @@ void runCases(void (*fill)(M&, int, int), const std::vector<MonsterCase>& cases)
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " level " << c.level);
         M block = sentinelBlock();
         fill(block, c.kind, c.level);
-        expectBlock(block, c.written);
+        std::vector<std::pair<Field, float>> written{
+            {&M::gf_monHp, c.hp},       {&M::gf_monAttack, c.attack}, {&M::gf_monRange, c.range},
+            {&M::gf_monSpeed, c.speed}, {&M::gf_monExp, c.exp},       {&M::gf_monScore, c.score},
+            {&M::gf_monGold, c.gold},
+        };
+        written.insert(written.end(), c.other.begin(), c.other.end());
+        expectBlock(block, written);
     }
 }
 
+// clang-format off
 // Kind 1 at levels 1 and 2, then every row at level 3; the reaper last.
 const std::vector<MonsterCase> kMainCases{
-    {1, 1, {{&M::gf_monHp, 420.0f}, {&M::gf_monAttack, 600.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.0f}, {&M::gf_monExp, 30.0f}, {&M::gf_monScore, 480.0f}, {&M::gf_monGold, 1.0f}}},
-    {1, 2, {{&M::gf_monHp, 546.0f}, {&M::gf_monAttack, 780.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.4f}, {&M::gf_monExp, 39.0f}, {&M::gf_monScore, 528.0f}, {&M::gf_monGold, 1.0f}}},
-    {1, 3, {{&M::gf_monHp, 672.0f}, {&M::gf_monAttack, 960.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.8f}, {&M::gf_monExp, 48.0f}, {&M::gf_monScore, 576.0f}, {&M::gf_monGold, 1.0f}}},
-    {2, 3, {{&M::gf_monHp, 80000.0f}, {&M::gf_monAttack, 3456.0f}, {&M::gf_monRange, 90.0f}, {&M::gf_monSpeed, 23.5f}, {&M::gf_monStun, 0.4f}}},
-    {3, 3, {{&M::gf_monHp, 2400.0f}, {&M::gf_monAttack, 1920.0f}, {&M::gf_monRange, 120.0f}, {&M::gf_monSpeed, 13.8f}, {&M::gf_monExp, 192.0f}, {&M::gf_monScore, 996.0f}, {&M::gf_monGold, 1.0f}}},
-    {11, 3, {{&M::gf_monHp, 960.0f}, {&M::gf_monAttack, 1440.0f}, {&M::gf_monRange, 250.0f}, {&M::gf_monSpeed, 19.8f}, {&M::gf_monExp, 80.0f}, {&M::gf_monScore, 744.0f}, {&M::gf_monGold, 1.0f}}},
-    {12, 3, {{&M::gf_monHp, 160000.0f}, {&M::gf_monAttack, 5120.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 24.5f}, {&M::gf_monStun, 0.5f}}},
-    {13, 3, {{&M::gf_monHp, 640.0f}, {&M::gf_monAttack, 960.0f}, {&M::gf_monRange, 90.0f}, {&M::gf_monSpeed, 14.8f}, {&M::gf_monExp, 16.0f}, {&M::gf_monScore, 24.0f}}},
-    {14, 3, {{&M::gf_monHp, 2560.0f}, {&M::gf_monAttack, 1760.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.8f}, {&M::gf_monExp, 224.0f}, {&M::gf_monScore, 1128.0f}, {&M::gf_monGold, 1.0f}}},
-    {21, 3, {{&M::gf_monHp, 1280.0f}, {&M::gf_monAttack, 2080.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 21.0f}, {&M::gf_monExp, 112.0f}, {&M::gf_monScore, 876.0f}, {&M::gf_monGold, 1.0f}, {&M::gf_monHoldDamage, 192.0f}, {&M::gf_monCount, 2.0f}}},
-    {22, 3, {{&M::gf_monHp, 320000.0f}, {&M::gf_monAttack, 6400.0f}, {&M::gf_monRange, 220.0f}, {&M::gf_monSpeed, 25.0f}, {&M::gf_monStun, 0.6f}}},
-    {23, 3, {{&M::gf_monHp, 6080.0f}, {&M::gf_monAttack, 3040.0f}, {&M::gf_monRange, 360.0f}, {&M::gf_monSpeed, 18.8f}, {&M::gf_monExp, 288.0f}, {&M::gf_monScore, 1260.0f}, {&M::gf_monGold, 1.0f}}},
-    {31, 3, {{&M::gf_monHp, 3200.0f}, {&M::gf_monAttack, 2880.0f}, {&M::gf_monRange, 360.0f}, {&M::gf_monSpeed, 19.3f}, {&M::gf_monExp, 144.0f}, {&M::gf_monScore, 1008.0f}, {&M::gf_monGold, 1.0f}, {&M::gf_monBurnDamage, 160.0f}, {&M::gf_monBurnTime, 2.4f}}},
-    {32, 3, {{&M::gf_monHp, 640000.0f}, {&M::gf_monAttack, 7680.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 26.0f}, {&M::gf_monStun, 0.7f}}},
-    {33, 3, {{&M::gf_monHp, 80000.0f}, {&M::gf_monAttack, 8000.0f}, {&M::gf_monRange, 200.0f}, {&M::gf_monSpeed, 17.3f}, {&M::gf_monExp, 368.0f}, {&M::gf_monScore, 1392.0f}, {&M::gf_monGold, 1.0f}, {&M::gf_monStun, 0.3f}}},
-    {39, 3, {{&M::gf_monHp, 1600000.0f}, {&M::gf_monAttack, 19200.0f}, {&M::gf_monRange, 200.0f}, {&M::gf_monSpeed, 16.8f}, {&M::gf_monSlow, 4.8f}, {&M::gf_monDelay, 8.2f}}},
-    {101, 3, {{&M::gf_monHp, 81405.0f}, {&M::gf_monAttack, 3840.0f}, {&M::gf_monRange, 70.0f}, {&M::gf_monSpeed, 9.2f}, {&M::gf_monExp, 1280.0f}, {&M::gf_monGold, 130.0f}, {&M::gf_monBonus, 15.0f}, {&M::gf_monSkillAttack, 50.0f}, {&M::gf_monSkillSpeed, 10.5f}}},
-    {102, 3, {{&M::gf_monHp, 198000.0f}, {&M::gf_monAttack, 4800.0f}, {&M::gf_monRange, 560.0f}, {&M::gf_monSpeed, 9.13f}, {&M::gf_monExp, 1920.0f}, {&M::gf_monGold, 210.0f}, {&M::gf_monBonus, 15.0f}}},
-    {103, 3, {{&M::gf_monHp, 435600.0f}, {&M::gf_monAttack, 6720.0f}, {&M::gf_monRange, 380.0f}, {&M::gf_monSpeed, 8.98f}, {&M::gf_monExp, 2880.0f}, {&M::gf_monGold, 290.0f}, {&M::gf_monBonus, 15.0f}, {&M::gf_monSkillAttack, 100.0f}, {&M::gf_monShieldSpeed, 9.38f}, {&M::gf_monShield, 19360.0f}}},
-    {104, 3, {{&M::gf_monHp, 1150560.0f}, {&M::gf_monAttack, 10560.0f}, {&M::gf_monRange, 240.0f}, {&M::gf_monSpeed, 9.42f}, {&M::gf_monExp, 4320.0f}, {&M::gf_monGold, 370.0f}, {&M::gf_monBonus, 15.0f}, {&M::gf_monGauge, 213000.0f}, {&M::gf_monAbilityDamage, 640.0f}, {&M::gf_monAbilityRange, 370.0f}, {&M::gf_monAbilityTime, 8.2f}}},
-    {1000, 3, {{&M::gf_monAttack, 24000.0f}, {&M::gf_monAttackTime, 5.0f}}},
+    // kind level  hp  attack  range  speed  exp  score  gold  other
+    {1, 1, 420.0f, 600.0f, 180.0f, 18.0f, 30.0f, 480.0f, 1.0f, {}},
+    {1, 2, 546.0f, 780.0f, 180.0f, 18.4f, 39.0f, 528.0f, 1.0f, {}},
+    {1, 3, 672.0f, 960.0f, 180.0f, 18.8f, 48.0f, 576.0f, 1.0f, {}},
+    {2, 3, 80000.0f, 3456.0f, 90.0f, 23.5f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.4f}}},
+    {3, 3, 2400.0f, 1920.0f, 120.0f, 13.8f, 192.0f, 996.0f, 1.0f, {}},
+    {11, 3, 960.0f, 1440.0f, 250.0f, 19.8f, 80.0f, 744.0f, 1.0f, {}},
+    {12, 3, 160000.0f, 5120.0f, 180.0f, 24.5f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.5f}}},
+    {13, 3, 640.0f, 960.0f, 90.0f, 14.8f, 16.0f, 24.0f, 0.0f, {}},
+    {14, 3, 2560.0f, 1760.0f, 180.0f, 18.8f, 224.0f, 1128.0f, 1.0f, {}},
+    {21, 3, 1280.0f, 2080.0f, 180.0f, 21.0f, 112.0f, 876.0f, 1.0f,
+     {{&M::gf_monHoldDamage, 192.0f}, {&M::gf_monCount, 2.0f}}},
+    {22, 3, 320000.0f, 6400.0f, 220.0f, 25.0f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.6f}}},
+    {23, 3, 6080.0f, 3040.0f, 360.0f, 18.8f, 288.0f, 1260.0f, 1.0f, {}},
+    {31, 3, 3200.0f, 2880.0f, 360.0f, 19.3f, 144.0f, 1008.0f, 1.0f,
+     {{&M::gf_monBurnDamage, 160.0f}, {&M::gf_monBurnTime, 2.4f}}},
+    {32, 3, 640000.0f, 7680.0f, 180.0f, 26.0f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.7f}}},
+    {33, 3, 80000.0f, 8000.0f, 200.0f, 17.3f, 368.0f, 1392.0f, 1.0f, {{&M::gf_monStun, 0.3f}}},
+    {39, 3, 1600000.0f, 19200.0f, 200.0f, 16.8f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monSlow, 4.8f}, {&M::gf_monDelay, 8.2f}}},
+    {101, 3, 81405.0f, 3840.0f, 70.0f, 9.2f, 1280.0f, 0.0f, 130.0f,
+     {{&M::gf_monBonus, 15.0f}, {&M::gf_monSkillAttack, 50.0f}, {&M::gf_monSkillSpeed, 10.5f}}},
+    {102, 3, 198000.0f, 4800.0f, 560.0f, 9.13f, 1920.0f, 0.0f, 210.0f, {{&M::gf_monBonus, 15.0f}}},
+    {103, 3, 435600.0f, 6720.0f, 380.0f, 8.98f, 2880.0f, 0.0f, 290.0f,
+     {{&M::gf_monBonus, 15.0f}, {&M::gf_monSkillAttack, 100.0f}, {&M::gf_monShieldSpeed, 9.38f},
+      {&M::gf_monShield, 19360.0f}}},
+    {104, 3, 1150560.0f, 10560.0f, 240.0f, 9.42f, 4320.0f, 0.0f, 370.0f,
+     {{&M::gf_monBonus, 15.0f}, {&M::gf_monGauge, 213000.0f}, {&M::gf_monAbilityDamage, 640.0f},
+      {&M::gf_monAbilityRange, 370.0f}, {&M::gf_monAbilityTime, 8.2f}}},
+    {1000, 3, 0.0f, 24000.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, {{&M::gf_monAttackTime, 5.0f}}},
 };
 
 // Every tower row at level 11. None gives experience, score, gold or a boss bonus, and the
 // stronger first boss 1101 gets no attack rise from its skill.
 const std::vector<MonsterCase> kTowerCases{
-    {1, 11, {{&M::gf_monHp, 1800.0f}, {&M::gf_monAttack, 1800.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.2f}}},
-    {2, 11, {{&M::gf_monHp, 180000.0f}, {&M::gf_monAttack, 3600.0f}, {&M::gf_monRange, 90.0f}, {&M::gf_monSpeed, 22.7f}, {&M::gf_monStun, 0.4f}}},
-    {3, 11, {{&M::gf_monHp, 4320.0f}, {&M::gf_monAttack, 4320.0f}, {&M::gf_monRange, 120.0f}, {&M::gf_monSpeed, 13.2f}}},
-    {11, 11, {{&M::gf_monHp, 1620.0f}, {&M::gf_monAttack, 1620.0f}, {&M::gf_monRange, 250.0f}, {&M::gf_monSpeed, 19.2f}}},
-    {12, 11, {{&M::gf_monHp, 180000.0f}, {&M::gf_monAttack, 4320.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 23.7f}, {&M::gf_monStun, 0.5f}}},
-    {14, 11, {{&M::gf_monHp, 2880.0f}, {&M::gf_monAttack, 2880.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.2f}}},
-    {21, 11, {{&M::gf_monHp, 1800.0f}, {&M::gf_monAttack, 1800.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 20.2f}, {&M::gf_monHoldDamage, 120.0f}, {&M::gf_monCount, 1.4f}}},
-    {22, 11, {{&M::gf_monHp, 360000.0f}, {&M::gf_monAttack, 5040.0f}, {&M::gf_monRange, 220.0f}, {&M::gf_monSpeed, 24.2f}, {&M::gf_monStun, 0.6f}}},
-    {23, 11, {{&M::gf_monHp, 3960.0f}, {&M::gf_monAttack, 3960.0f}, {&M::gf_monRange, 360.0f}, {&M::gf_monSpeed, 18.2f}}},
-    {31, 11, {{&M::gf_monHp, 1980.0f}, {&M::gf_monAttack, 1980.0f}, {&M::gf_monRange, 360.0f}, {&M::gf_monSpeed, 18.7f}, {&M::gf_monBurnDamage, 120.0f}, {&M::gf_monBurnTime, 2.2f}}},
-    {32, 11, {{&M::gf_monHp, 720000.0f}, {&M::gf_monAttack, 5760.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 25.2f}, {&M::gf_monStun, 0.7f}}},
-    {33, 11, {{&M::gf_monHp, 10800.0f}, {&M::gf_monAttack, 4500.0f}, {&M::gf_monRange, 200.0f}, {&M::gf_monSpeed, 16.7f}, {&M::gf_monStun, 0.3f}}},
-    {1001, 11, {{&M::gf_monHp, 1980.0f}, {&M::gf_monAttack, 1980.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.3f}}},
-    {1003, 11, {{&M::gf_monHp, 4680.0f}, {&M::gf_monAttack, 4680.0f}, {&M::gf_monRange, 120.0f}, {&M::gf_monSpeed, 13.3f}}},
-    {1011, 11, {{&M::gf_monHp, 1800.0f}, {&M::gf_monAttack, 1800.0f}, {&M::gf_monRange, 250.0f}, {&M::gf_monSpeed, 19.3f}}},
-    {1014, 11, {{&M::gf_monHp, 3240.0f}, {&M::gf_monAttack, 3240.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 18.3f}}},
-    {1021, 11, {{&M::gf_monHp, 1980.0f}, {&M::gf_monAttack, 1980.0f}, {&M::gf_monRange, 180.0f}, {&M::gf_monSpeed, 20.3f}, {&M::gf_monHoldDamage, 130.0f}, {&M::gf_monCount, 1.5f}}},
-    {1023, 11, {{&M::gf_monHp, 4320.0f}, {&M::gf_monAttack, 4320.0f}, {&M::gf_monRange, 360.0f}, {&M::gf_monSpeed, 18.3f}}},
-    {1031, 11, {{&M::gf_monHp, 2160.0f}, {&M::gf_monAttack, 2160.0f}, {&M::gf_monRange, 360.0f}, {&M::gf_monSpeed, 18.8f}, {&M::gf_monBurnDamage, 130.0f}, {&M::gf_monBurnTime, 2.3f}}},
-    {1033, 11, {{&M::gf_monHp, 12600.0f}, {&M::gf_monAttack, 5400.0f}, {&M::gf_monRange, 200.0f}, {&M::gf_monSpeed, 16.8f}, {&M::gf_monStun, 0.3f}}},
-    {101, 11, {{&M::gf_monHp, 440000.0f}, {&M::gf_monAttack, 10000.0f}, {&M::gf_monRange, 70.0f}, {&M::gf_monSpeed, 9.2f}, {&M::gf_monSkillAttack, 50.0f}, {&M::gf_monSkillSpeed, 10.5f}}},
-    {102, 11, {{&M::gf_monHp, 440000.0f}, {&M::gf_monAttack, 11000.0f}, {&M::gf_monRange, 560.0f}, {&M::gf_monSpeed, 9.15f}}},
-    {103, 11, {{&M::gf_monHp, 440000.0f}, {&M::gf_monAttack, 12000.0f}, {&M::gf_monRange, 380.0f}, {&M::gf_monSpeed, 9.0f}, {&M::gf_monSkillAttack, 100.0f}, {&M::gf_monShieldSpeed, 9.4f}, {&M::gf_monShield, 10560.0f}}},
-    {104, 11, {{&M::gf_monHp, 440000.0f}, {&M::gf_monAttack, 13000.0f}, {&M::gf_monRange, 240.0f}, {&M::gf_monSpeed, 9.4f}, {&M::gf_monGauge, 48000.0f}, {&M::gf_monAbilityDamage, 480.0f}, {&M::gf_monAbilityRange, 370.0f}, {&M::gf_monAbilityTime, 7.4f}}},
-    {1101, 11, {{&M::gf_monHp, 660000.0f}, {&M::gf_monAttack, 14000.0f}, {&M::gf_monRange, 70.0f}, {&M::gf_monSpeed, 9.2f}, {&M::gf_monSkillSpeed, 10.5f}}},
-    {1102, 11, {{&M::gf_monHp, 660000.0f}, {&M::gf_monAttack, 15400.0f}, {&M::gf_monRange, 560.0f}, {&M::gf_monSpeed, 9.15f}}},
-    {1103, 11, {{&M::gf_monHp, 660000.0f}, {&M::gf_monAttack, 16800.0f}, {&M::gf_monRange, 380.0f}, {&M::gf_monSpeed, 9.0f}, {&M::gf_monSkillAttack, 100.0f}, {&M::gf_monShieldSpeed, 9.4f}, {&M::gf_monShield, 26400.0f}}},
-    {1104, 11, {{&M::gf_monHp, 660000.0f}, {&M::gf_monAttack, 18200.0f}, {&M::gf_monRange, 240.0f}, {&M::gf_monSpeed, 9.4f}, {&M::gf_monGauge, 60000.0f}, {&M::gf_monAbilityDamage, 480.0f}, {&M::gf_monAbilityRange, 370.0f}, {&M::gf_monAbilityTime, 7.5f}}},
+    {1, 11, 1800.0f, 1800.0f, 180.0f, 18.2f, 0.0f, 0.0f, 0.0f, {}},
+    {2, 11, 180000.0f, 3600.0f, 90.0f, 22.7f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.4f}}},
+    {3, 11, 4320.0f, 4320.0f, 120.0f, 13.2f, 0.0f, 0.0f, 0.0f, {}},
+    {11, 11, 1620.0f, 1620.0f, 250.0f, 19.2f, 0.0f, 0.0f, 0.0f, {}},
+    {12, 11, 180000.0f, 4320.0f, 180.0f, 23.7f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.5f}}},
+    {14, 11, 2880.0f, 2880.0f, 180.0f, 18.2f, 0.0f, 0.0f, 0.0f, {}},
+    {21, 11, 1800.0f, 1800.0f, 180.0f, 20.2f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monHoldDamage, 120.0f}, {&M::gf_monCount, 1.4f}}},
+    {22, 11, 360000.0f, 5040.0f, 220.0f, 24.2f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.6f}}},
+    {23, 11, 3960.0f, 3960.0f, 360.0f, 18.2f, 0.0f, 0.0f, 0.0f, {}},
+    {31, 11, 1980.0f, 1980.0f, 360.0f, 18.7f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monBurnDamage, 120.0f}, {&M::gf_monBurnTime, 2.2f}}},
+    {32, 11, 720000.0f, 5760.0f, 180.0f, 25.2f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.7f}}},
+    {33, 11, 10800.0f, 4500.0f, 200.0f, 16.7f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.3f}}},
+    {1001, 11, 1980.0f, 1980.0f, 180.0f, 18.3f, 0.0f, 0.0f, 0.0f, {}},
+    {1003, 11, 4680.0f, 4680.0f, 120.0f, 13.3f, 0.0f, 0.0f, 0.0f, {}},
+    {1011, 11, 1800.0f, 1800.0f, 250.0f, 19.3f, 0.0f, 0.0f, 0.0f, {}},
+    {1014, 11, 3240.0f, 3240.0f, 180.0f, 18.3f, 0.0f, 0.0f, 0.0f, {}},
+    {1021, 11, 1980.0f, 1980.0f, 180.0f, 20.3f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monHoldDamage, 130.0f}, {&M::gf_monCount, 1.5f}}},
+    {1023, 11, 4320.0f, 4320.0f, 360.0f, 18.3f, 0.0f, 0.0f, 0.0f, {}},
+    {1031, 11, 2160.0f, 2160.0f, 360.0f, 18.8f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monBurnDamage, 130.0f}, {&M::gf_monBurnTime, 2.3f}}},
+    {1033, 11, 12600.0f, 5400.0f, 200.0f, 16.8f, 0.0f, 0.0f, 0.0f, {{&M::gf_monStun, 0.3f}}},
+    {101, 11, 440000.0f, 10000.0f, 70.0f, 9.2f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monSkillAttack, 50.0f}, {&M::gf_monSkillSpeed, 10.5f}}},
+    {102, 11, 440000.0f, 11000.0f, 560.0f, 9.15f, 0.0f, 0.0f, 0.0f, {}},
+    {103, 11, 440000.0f, 12000.0f, 380.0f, 9.0f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monSkillAttack, 100.0f}, {&M::gf_monShieldSpeed, 9.4f}, {&M::gf_monShield, 10560.0f}}},
+    {104, 11, 440000.0f, 13000.0f, 240.0f, 9.4f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monGauge, 48000.0f}, {&M::gf_monAbilityDamage, 480.0f}, {&M::gf_monAbilityRange, 370.0f},
+      {&M::gf_monAbilityTime, 7.4f}}},
+    {1101, 11, 660000.0f, 14000.0f, 70.0f, 9.2f, 0.0f, 0.0f, 0.0f, {{&M::gf_monSkillSpeed, 10.5f}}},
+    {1102, 11, 660000.0f, 15400.0f, 560.0f, 9.15f, 0.0f, 0.0f, 0.0f, {}},
+    {1103, 11, 660000.0f, 16800.0f, 380.0f, 9.0f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monSkillAttack, 100.0f}, {&M::gf_monShieldSpeed, 9.4f}, {&M::gf_monShield, 26400.0f}}},
+    {1104, 11, 660000.0f, 18200.0f, 240.0f, 9.4f, 0.0f, 0.0f, 0.0f,
+     {{&M::gf_monGauge, 60000.0f}, {&M::gf_monAbilityDamage, 480.0f}, {&M::gf_monAbilityRange, 370.0f},
+      {&M::gf_monAbilityTime, 7.5f}}},
 };
+// clang-format on
 
-TEST(MonsterTable, MainRowsWriteTheirFieldsAndClearTheRest) { runCases(&loadMonsterData, kMainCases); }
+TEST(MonsterTable, MainRowsWriteTheirFieldsAndClearTheRest) {
+    runCases(&loadMonsterData, kMainCases);
+}
 
-TEST(MonsterTable, TowerRowsWriteTheirFieldsAndClearTheRest) { runCases(&loadMonster02Data, kTowerCases); }
+TEST(MonsterTable, TowerRowsWriteTheirFieldsAndClearTheRest) {
+    runCases(&loadMonster02Data, kTowerCases);
+}
 
 TEST(MonsterTable, MainStrongerFormsFightLikeTheirBaseKind) {
     constexpr std::array<std::pair<int, int>, 12> forms{{
-        {1001, 1}, {1003, 3}, {1011, 11}, {1014, 14}, {1021, 21}, {1023, 23},
-        {1031, 31}, {1033, 33}, {1101, 101}, {1102, 102}, {1103, 103}, {1104, 104},
+        {1001, 1},
+        {1003, 3},
+        {1011, 11},
+        {1014, 14},
+        {1021, 21},
+        {1023, 23},
+        {1031, 31},
+        {1033, 33},
+        {1101, 101},
+        {1102, 102},
+        {1103, 103},
+        {1104, 104},
     }};
     for (const auto& [stronger, base] : forms) {
         SCOPED_TRACE(stronger);
@@ -231,7 +280,8 @@ TEST(MonsterTable, LevelsFromADamagedSaveStayFinite) {
 }
 
 TEST(MonsterTable, ReaperStrikesHarderEachLevel) {
-    constexpr std::array<std::pair<int, float>, 4> strikes{{{1, 8000.0f}, {3, 24000.0f}, {4, 32000.0f}, {10, 80000.0f}}};
+    constexpr std::array<std::pair<int, float>, 4> strikes{
+        {{1, 8000.0f}, {3, 24000.0f}, {4, 32000.0f}, {10, 80000.0f}}};
     for (const auto& [level, attack] : strikes) {
         SCOPED_TRACE(level);
         M block = sentinelBlock();
