@@ -1,16 +1,15 @@
 #include "support/LocalHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace gn::test {
 namespace {
@@ -31,14 +30,22 @@ std::string trim(const std::string& text) {
 
 const char* reasonPhrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 201: return "Created";
-        case 204: return "No Content";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 201:
+            return "Created";
+        case 204:
+            return "No Content";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        default:
+            return "Status";
     }
 }
 
@@ -63,10 +70,13 @@ std::string LocalHttpServer::Request::header(const std::string& name) const {
 
 bool LocalHttpServer::Request::hasHeader(const std::string& name) const {
     const std::string wanted = lower(name);
-    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return lower(h.first) == wanted; });
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& h) { return lower(h.first) == wanted; });
 }
 
-LocalHttpServer::~LocalHttpServer() { stop(); }
+LocalHttpServer::~LocalHttpServer() {
+    stop();
+}
 
 bool LocalHttpServer::start() {
     if (listener_ >= 0) return true;
@@ -110,7 +120,9 @@ void LocalHttpServer::stop() {
     }
 }
 
-std::string LocalHttpServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LocalHttpServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
 
 void LocalHttpServer::route(const std::string& path, Reply reply) {
     route(path, [reply](const Request&) { return reply; });
@@ -188,13 +200,15 @@ void LocalHttpServer::serve(int connection) {
         lineEnd = data.find("\r\n", lineStart);
         const std::string line = data.substr(lineStart, lineEnd - lineStart);
         const auto colon = line.find(':');
-        if (colon != std::string::npos) request.headers.emplace_back(line.substr(0, colon), trim(line.substr(colon + 1)));
+        if (colon != std::string::npos)
+            request.headers.emplace_back(line.substr(0, colon), trim(line.substr(colon + 1)));
         lineStart = lineEnd + 2;
     }
 
     const std::string lengthText = request.header("Content-Length");
     const std::size_t bodyLength = lengthText.empty() ? 0 : std::strtoul(lengthText.c_str(), nullptr, 10);
-    if (lower(request.header("Expect")) == "100-continue") writeAll(connection, "HTTP/1.1 100 Continue\r\n\r\n");
+    if (lower(request.header("Expect")) == "100-continue")
+        writeAll(connection, "HTTP/1.1 100 Continue\r\n\r\n");
     const std::size_t bodyStart = headerEnd + 4;
     while (data.size() < bodyStart + bodyLength) {
         if (!readMore()) {
@@ -225,7 +239,8 @@ void LocalHttpServer::serve(int connection) {
         writeAll(connection, route.raw);
     } else {
         const Reply reply = found ? route.handler(request) : Reply{404, {}, "not found"};
-        std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
+        std::string out =
+            "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
         for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
         out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
         out += reply.body;

@@ -12,7 +12,7 @@ namespace gn {
 using EffectId = unsigned;
 
 class AudioEngine {
-public:
+  public:
     virtual ~AudioEngine() = default;
 
     // Starts `file`, replacing whatever music plays (or is paused).
@@ -29,8 +29,8 @@ public:
 
     // pitch 1 is the recorded pitch, pan -1 left to 1 right, gain 0 to 1 (scaled by the
     // effects volume).
-    virtual EffectId playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
-                                float gain = 1.0f) = 0;
+    virtual EffectId playEffect(const std::string& file, bool loop = false, float pitch = 1.0f,
+                                float pan = 0.0f, float gain = 1.0f) = 0;
     virtual void stopEffect(EffectId id) = 0;
     virtual float effectsVolume() const = 0;
     virtual void setEffectsVolume(float volume) = 0;

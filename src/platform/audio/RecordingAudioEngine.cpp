@@ -43,7 +43,8 @@ void RecordingAudioEngine::setBackgroundMusicVolume(float volume) {
     calls_.push_back(call);
 }
 
-EffectId RecordingAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
+EffectId RecordingAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan,
+                                          float gain) {
     const EffectId id = SilentAudioEngine::playEffect(file, loop, pitch, pan, gain);
     AudioCall call = callOf(AudioCall::Kind::PlayEffect);
     call.file = file;

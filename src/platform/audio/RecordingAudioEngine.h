@@ -10,7 +10,14 @@ namespace gn {
 
 struct AudioCall {
     enum class Kind {
-        PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume, PlayEffect, StopEffect, EffectsVolume
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume,
+        PlayEffect,
+        StopEffect,
+        EffectsVolume
     };
     Kind kind = Kind::PlayMusic;
     std::string file;
@@ -23,7 +30,7 @@ struct AudioCall {
 };
 
 class RecordingAudioEngine final : public SilentAudioEngine {
-public:
+  public:
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
@@ -38,7 +45,7 @@ public:
     std::vector<std::string> effectsPlayed() const;
     void clearCalls() { calls_.clear(); }
 
-private:
+  private:
     std::vector<AudioCall> calls_;
 };
 

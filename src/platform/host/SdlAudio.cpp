@@ -17,7 +17,9 @@ constexpr int kChannelsStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kMixerChannels = 32;
 
-int mixerVolume(float unit) { return static_cast<int>(std::lround(clampUnit(unit) * MIX_MAX_VOLUME)); }
+int mixerVolume(float unit) {
+    return static_cast<int>(std::lround(clampUnit(unit) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -50,7 +52,9 @@ SdlAudioEngine::~SdlAudioEngine() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::string SdlAudioEngine::resolve(const std::string& file) const { return resolver_ ? resolver_(file) : file; }
+std::string SdlAudioEngine::resolve(const std::string& file) const {
+    return resolver_ ? resolver_(file) : file;
+}
 
 void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     state_.playBackgroundMusic(file, loop);
@@ -120,7 +124,8 @@ EffectId SdlAudioEngine::playEffect(const std::string& file, bool loop, float pi
     const float p = std::clamp(std::isnan(pan) ? 0.0f : pan, -1.0f, 1.0f);
     const float left = p > 0.0f ? 1.0f - p : 1.0f;
     const float right = p < 0.0f ? 1.0f + p : 1.0f;
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(left * 255.0f)), static_cast<Uint8>(std::lround(right * 255.0f)));
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(left * 255.0f)),
+                   static_cast<Uint8>(std::lround(right * 255.0f)));
     return c.effect;
 }
 
@@ -138,7 +143,8 @@ void SdlAudioEngine::stopEffect(EffectId id) {
 void SdlAudioEngine::setEffectsVolume(float volume) {
     state_.setEffectsVolume(volume);
     if (!open_) return;
-    for (std::size_t channel = 0; channel < channels_.size(); ++channel) applyChannelVolume(static_cast<int>(channel));
+    for (std::size_t channel = 0; channel < channels_.size(); ++channel)
+        applyChannelVolume(static_cast<int>(channel));
 }
 
 }  // namespace gn

@@ -23,15 +23,21 @@ void initialiseCurlOnce() {
 
 const char* methodName(HttpRequest::Type type) {
     switch (type) {
-        case HttpRequest::Type::Get: return "GET";
-        case HttpRequest::Type::Post: return "POST";
-        case HttpRequest::Type::Put: return "PUT";
-        case HttpRequest::Type::Delete: return "DELETE";
+        case HttpRequest::Type::Get:
+            return "GET";
+        case HttpRequest::Type::Post:
+            return "POST";
+        case HttpRequest::Type::Put:
+            return "PUT";
+        case HttpRequest::Type::Delete:
+            return "DELETE";
     }
     return "GET";
 }
 
-CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* asMulti(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
 
 }  // namespace
 
@@ -65,7 +71,8 @@ struct CurlTransport::Job {
         easy = curl_easy_init();
         if (!easy) return false;
         for (const std::string& line : transfer.headers) headers = curl_slist_append(headers, line.c_str());
-        const bool sendsBody = transfer.type == HttpRequest::Type::Post || transfer.type == HttpRequest::Type::Put;
+        const bool sendsBody =
+            transfer.type == HttpRequest::Type::Post || transfer.type == HttpRequest::Type::Put;
         // No "Expect: 100-continue" round trip before a body.
         if (sendsBody) headers = curl_slist_append(headers, "Expect:");
 
@@ -83,8 +90,12 @@ struct CurlTransport::Job {
         if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
         switch (transfer.type) {
-            case HttpRequest::Type::Get: curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L); break;
-            case HttpRequest::Type::Post: curl_easy_setopt(easy, CURLOPT_POST, 1L); break;
+            case HttpRequest::Type::Get:
+                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+                break;
+            case HttpRequest::Type::Post:
+                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                break;
             case HttpRequest::Type::Put:
             case HttpRequest::Type::Delete:
                 curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer.type));
@@ -92,7 +103,8 @@ struct CurlTransport::Job {
         }
         if (sendsBody) {
             // The body lives in this job until the transfer ends, so no copy is needed.
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer.body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.empty() ? "" : transfer.body.data());
         }
         return ok;
@@ -106,8 +118,10 @@ struct CurlTransport::Job {
         out.complete = code == CURLE_OK;
         out.body = std::move(received);
         if (!out.complete) {
-            if (tooLarge) out.error = "reply too large";
-            else out.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+            if (tooLarge)
+                out.error = "reply too large";
+            else
+                out.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         }
         return out;
     }

@@ -86,7 +86,9 @@ void HttpClient::send(HttpRequest* request) {
     });
 }
 
-std::size_t HttpClient::pendingCount() const { return pending_->requests.size(); }
+std::size_t HttpClient::pendingCount() const {
+    return pending_->requests.size();
+}
 
 std::unique_ptr<HttpTransport> HttpClient::replaceTransport(std::unique_ptr<HttpTransport> transport) {
     std::unique_ptr<HttpTransport> previous = std::exchange(transport_, std::move(transport));

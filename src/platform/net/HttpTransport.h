@@ -21,14 +21,14 @@ struct HttpTransfer {
 };
 
 struct HttpTransferResult {
-    long statusCode = -1;  // -1: no HTTP status was received
+    long statusCode = -1;   // -1: no HTTP status was received
     bool complete = false;  // the whole reply arrived
     std::vector<char> body;
     std::string error;  // empty when complete
 };
 
 class HttpTransport {
-public:
+  public:
     using Done = std::function<void(HttpTransferResult result)>;
 
     virtual ~HttpTransport() = default;

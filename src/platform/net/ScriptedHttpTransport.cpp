@@ -37,7 +37,8 @@ bool ScriptedHttpTransport::respond(std::size_t index, HttpTransferResult result
 }
 
 std::size_t ScriptedHttpTransport::waiting() const {
-    return static_cast<std::size_t>(std::count_if(done_.begin(), done_.end(), [](const Done& d) { return bool(d); }));
+    return static_cast<std::size_t>(
+        std::count_if(done_.begin(), done_.end(), [](const Done& d) { return bool(d); }));
 }
 
 }  // namespace gn

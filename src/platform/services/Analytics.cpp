@@ -16,11 +16,17 @@ ServiceSlot<Analytics, RecordingAnalytics>& slot() {
 
 }  // namespace
 
-Analytics& analytics() { return slot().get(); }
+Analytics& analytics() {
+    return slot().get();
+}
 
-std::unique_ptr<Analytics> installAnalytics(std::unique_ptr<Analytics> service) { return slot().install(std::move(service)); }
+std::unique_ptr<Analytics> installAnalytics(std::unique_ptr<Analytics> service) {
+    return slot().install(std::move(service));
+}
 
-void LogAnalytics::setScreenName(const std::string& name) { engineLog("analytics: screen %s", name.c_str()); }
+void LogAnalytics::setScreenName(const std::string& name) {
+    engineLog("analytics: screen %s", name.c_str());
+}
 
 void LogAnalytics::sendEvent(const std::string& category, const std::string& action, const std::string& label,
                              long long value) {

@@ -50,7 +50,8 @@ void DesktopGameServices::save() const {
     nlohmann::json root = nlohmann::json::object();
     root["signedIn"] = signedIn_;
     nlohmann::json achievements = nlohmann::json::object();
-    for (const auto& [id, a] : achievements_) achievements[id] = {{"unlocked", a.unlocked}, {"steps", a.steps}};
+    for (const auto& [id, a] : achievements_)
+        achievements[id] = {{"unlocked", a.unlocked}, {"steps", a.steps}};
     root["achievements"] = std::move(achievements);
     nlohmann::json scores = nlohmann::json::object();
     for (const auto& [id, score] : bestScores_) scores[id] = score;
@@ -65,7 +66,8 @@ void DesktopGameServices::save() const {
             return;
         }
     }
-    if (std::rename(temporary.c_str(), path_.c_str()) != 0) engineLog("game services: cannot write %s", kFileName);
+    if (std::rename(temporary.c_str(), path_.c_str()) != 0)
+        engineLog("game services: cannot write %s", kFileName);
 }
 
 bool DesktopGameServices::accepts(const char* what) const {

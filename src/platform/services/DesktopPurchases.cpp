@@ -21,7 +21,8 @@ void DesktopPurchases::refresh() {
 
 void DesktopPurchases::purchase(const std::string& productId) {
     const auto& catalogue = config_.catalogue;
-    auto found = std::find_if(catalogue.begin(), catalogue.end(), [&](const Product& p) { return p.id == productId; });
+    auto found =
+        std::find_if(catalogue.begin(), catalogue.end(), [&](const Product& p) { return p.id == productId; });
     if (!catalogue.empty() && found == catalogue.end()) {
         const Product unknown{productId, {}, {}, {}};
         deliver([unknown](PurchaseListener& l) { l.onFailure(unknown, "unknown product"); });

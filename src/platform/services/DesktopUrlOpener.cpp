@@ -2,13 +2,12 @@
 
 #include "platform/base/Log.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <spawn.h>
 #include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -16,7 +15,9 @@ namespace gn {
 
 DesktopUrlOpener::DesktopUrlOpener(std::string program) : program_(std::move(program)) {}
 
-DesktopUrlOpener::~DesktopUrlOpener() { reapFinished(); }
+DesktopUrlOpener::~DesktopUrlOpener() {
+    reapFinished();
+}
 
 std::string DesktopUrlOpener::findProgram() const {
     if (program_.find('/') != std::string::npos) return ::access(program_.c_str(), X_OK) == 0 ? program_ : "";

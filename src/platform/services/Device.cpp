@@ -17,9 +17,13 @@ ServiceSlot<Device, SystemDevice>& slot() {
 
 }  // namespace
 
-Device& device() { return slot().get(); }
+Device& device() {
+    return slot().get();
+}
 
-std::unique_ptr<Device> installDevice(std::unique_ptr<Device> device) { return slot().install(std::move(device)); }
+std::unique_ptr<Device> installDevice(std::unique_ptr<Device> device) {
+    return slot().install(std::move(device));
+}
 
 DeviceLanguage languageOfLocale(const char* locale) {
     if (locale == nullptr) return DeviceLanguage::Other;
@@ -42,7 +46,8 @@ LocalTime SystemDevice::localTime() const {
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     if (::localtime_r(&now, &parts) == nullptr) return {};
-    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                     parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
 }  // namespace gn

@@ -15,7 +15,9 @@ ServiceSlot<GameServices, RecordingGameServices>& slot() {
 
 }  // namespace
 
-GameServices& gameServices() { return slot().get(); }
+GameServices& gameServices() {
+    return slot().get();
+}
 
 std::unique_ptr<GameServices> installGameServices(std::unique_ptr<GameServices> service) {
     return slot().install(std::move(service));

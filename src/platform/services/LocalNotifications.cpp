@@ -16,14 +16,20 @@ ServiceSlot<LocalNotifications, RecordingNotifications>& slot() {
 
 }  // namespace
 
-LocalNotifications& localNotifications() { return slot().get(); }
+LocalNotifications& localNotifications() {
+    return slot().get();
+}
 
-std::unique_ptr<LocalNotifications> installLocalNotifications(std::unique_ptr<LocalNotifications> service) { return slot().install(std::move(service)); }
+std::unique_ptr<LocalNotifications> installLocalNotifications(std::unique_ptr<LocalNotifications> service) {
+    return slot().install(std::move(service));
+}
 
 void LogNotifications::schedule(int id, const std::string& text, int delaySeconds) {
     engineLog("notification %d scheduled in %d s: %s", id, delaySeconds, text.c_str());
 }
 
-void LogNotifications::cancel(int id) { engineLog("notification %d cancelled", id); }
+void LogNotifications::cancel(int id) {
+    engineLog("notification %d cancelled", id);
+}
 
 }  // namespace gn

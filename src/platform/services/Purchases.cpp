@@ -26,7 +26,9 @@ void Purchases::deliver(std::function<void(PurchaseListener&)> call) {
     });
 }
 
-Purchases& purchases() { return slot().get(); }
+Purchases& purchases() {
+    return slot().get();
+}
 
 std::unique_ptr<Purchases> installPurchases(std::unique_ptr<Purchases> service) {
     return slot().install(std::move(service));

@@ -16,7 +16,9 @@ ServiceSlot<Random, StandardRandom>& slot() {
 
 StandardRandom::StandardRandom() : engine_(std::random_device{}()) {}
 
-Random& random() { return slot().get(); }
+Random& random() {
+    return slot().get();
+}
 
 std::unique_ptr<Random> installRandom(std::unique_ptr<Random> generator) {
     return slot().install(std::move(generator));

@@ -16,9 +16,13 @@ ServiceSlot<Sharing, RecordingSharing>& slot() {
 
 }  // namespace
 
-Sharing& sharing() { return slot().get(); }
+Sharing& sharing() {
+    return slot().get();
+}
 
-std::unique_ptr<Sharing> installSharing(std::unique_ptr<Sharing> service) { return slot().install(std::move(service)); }
+std::unique_ptr<Sharing> installSharing(std::unique_ptr<Sharing> service) {
+    return slot().install(std::move(service));
+}
 
 void LogSharing::share(const ShareContent& content) {
     engineLog("share: %s <%s> %s", content.name.c_str(), content.link.c_str(), content.description.c_str());

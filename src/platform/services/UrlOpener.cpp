@@ -19,24 +19,30 @@ ServiceSlot<UrlOpener, RecordingUrlOpener>& slot() {
 
 }  // namespace
 
-UrlOpener& urlOpener() { return slot().get(); }
+UrlOpener& urlOpener() {
+    return slot().get();
+}
 
 bool isWebUrl(const std::string& url) {
     constexpr std::string_view kSchemes[] = {"http://", "https://"};
     const auto lowered = [&](std::size_t count) {
         std::string head = url.substr(0, count);
-        std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(head.begin(), head.end(), head.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         return head;
     };
-    const bool knownScheme = std::any_of(std::begin(kSchemes), std::end(kSchemes), [&](std::string_view scheme) {
-        return url.size() > scheme.size() && lowered(scheme.size()) == scheme;
-    });
+    const bool knownScheme =
+        std::any_of(std::begin(kSchemes), std::end(kSchemes), [&](std::string_view scheme) {
+            return url.size() > scheme.size() && lowered(scheme.size()) == scheme;
+        });
     if (!knownScheme) return false;
     const std::size_t hostStart = url.find("//") + 2;
     if (hostStart >= url.size() || url[hostStart] == '/') return false;  // no host
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
-std::unique_ptr<UrlOpener> installUrlOpener(std::unique_ptr<UrlOpener> service) { return slot().install(std::move(service)); }
+std::unique_ptr<UrlOpener> installUrlOpener(std::unique_ptr<UrlOpener> service) {
+    return slot().install(std::move(service));
+}
 
 }  // namespace gn

@@ -15,7 +15,9 @@ ServiceSlot<VideoAds, RecordingVideoAds>& slot() {
 
 }  // namespace
 
-VideoAds& videoAds() { return slot().get(); }
+VideoAds& videoAds() {
+    return slot().get();
+}
 
 std::unique_ptr<VideoAds> installVideoAds(std::unique_ptr<VideoAds> service) {
     return slot().install(std::move(service));

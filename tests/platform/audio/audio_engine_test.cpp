@@ -1,7 +1,6 @@
 // Audio semantics the screens rely on: music replacing music, pause and resume, volumes that
 // belong to the engine (so they hold across scenes), and a desktop engine that never fails.
 #include "platform/audio/AudioEngine.h"
-
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/audio/SilentAudioEngine.h"
 #include "platform/base/Log.h"
@@ -49,8 +48,8 @@ TEST(AudioEngine, VolumesAreClampedAndBelongToTheEngine) {
         float asked;
         float kept;
     };
-    const Case kCases[] = {{0.0f, 0.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {-0.2f, 0.0f}, {3.0f, 1.0f},
-                           {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    const Case kCases[] = {{0.0f, 0.0f},  {0.5f, 0.5f}, {1.0f, 1.0f},
+                           {-0.2f, 0.0f}, {3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     SilentAudioEngine engine;
     for (const Case& c : kCases) {
         engine.setBackgroundMusicVolume(c.asked);

@@ -1,8 +1,7 @@
 // The client's own rules, on the scripted transport: completion delivery through the engine
 // thread's queue, finishing order, the target's lifetime and the request copy handed over.
-#include "platform/net/HttpClient.h"
-
 #include "platform/base/TaskQueue.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
 #include "platform/net/ScriptedHttpTransport.h"
@@ -18,16 +17,16 @@ namespace {
 
 // Stands in for a screen that sent a request: counts its destruction.
 class Screen : public Ref {
-public:
+  public:
     explicit Screen(int* destroyed) : destroyed_(destroyed) {}
     ~Screen() override { ++*destroyed_; }
 
-private:
+  private:
     int* destroyed_;
 };
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { asyncCompletions().clear(); }
     void TearDown() override {
         asyncCompletions().clear();
@@ -123,7 +122,8 @@ TEST_F(HttpClientTest, TransferCopiesTheRequestAndDropsHeaderLinesWithBreaks) {
     auto* request = new HttpRequest();
     request->setRequestType(HttpRequest::Type::Put);
     request->setUrl("https://backend.example/1/users/abc");
-    request->setHeaders({"X-Parse-Session-Token: r:1", "Evil: x\r\nX-Injected: 1", "Content-Type: application/json"});
+    request->setHeaders(
+        {"X-Parse-Session-Token: r:1", "Evil: x\r\nX-Injected: 1", "Content-Type: application/json"});
     const std::string body = "{\n   \"d_cash\" : 5\n}";
     request->setRequestData(body.data(), body.size());
     client_.setConnectTimeout(std::chrono::milliseconds(1500));
@@ -135,7 +135,8 @@ TEST_F(HttpClientTest, TransferCopiesTheRequestAndDropsHeaderLinesWithBreaks) {
     const HttpTransfer& sent = transport_->transfers()[0];
     EXPECT_EQ(sent.type, HttpRequest::Type::Put);
     EXPECT_EQ(sent.url, "https://backend.example/1/users/abc");
-    EXPECT_EQ(sent.headers, (std::vector<std::string>{"X-Parse-Session-Token: r:1", "Content-Type: application/json"}));
+    EXPECT_EQ(sent.headers,
+              (std::vector<std::string>{"X-Parse-Session-Token: r:1", "Content-Type: application/json"}));
     EXPECT_EQ(std::string(sent.body.begin(), sent.body.end()), body);
     EXPECT_EQ(sent.connectTimeout.count(), 1500);
     EXPECT_EQ(sent.totalTimeout.count(), 4000);

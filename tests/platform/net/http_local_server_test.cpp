@@ -1,8 +1,7 @@
 // The libcurl transport against a real HTTP server on 127.0.0.1: methods, headers, bodies,
 // status codes, a refused connection, a server that never answers and a reply cut short.
-#include "platform/net/CurlTransport.h"
-
 #include "platform/base/TaskQueue.h"
+#include "platform/net/CurlTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
@@ -10,16 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <netinet/in.h>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace gn {
@@ -36,11 +34,11 @@ struct Outcome {
 };
 
 class Screen : public Ref {
-public:
+  public:
     explicit Screen(int* destroyed) : destroyed_(destroyed) {}
     ~Screen() override { ++*destroyed_; }
 
-private:
+  private:
     int* destroyed_;
 };
 
@@ -70,15 +68,15 @@ int closedPort() {
 }
 
 class HttpLocalServerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         asyncCompletions().clear();
         ASSERT_TRUE(server_.start());
     }
     void TearDown() override { asyncCompletions().clear(); }
 
-    std::optional<Outcome> roundTrip(HttpRequest::Type type, const std::string& url, std::vector<std::string> headers = {},
-                                     const std::string& body = {}) {
+    std::optional<Outcome> roundTrip(HttpRequest::Type type, const std::string& url,
+                                     std::vector<std::string> headers = {}, const std::string& body = {}) {
         std::optional<Outcome> outcome;
         auto* request = new HttpRequest();
         request->setRequestType(type);
@@ -112,10 +110,12 @@ TEST_F(HttpLocalServerTest, EachMethodArrivesWithItsHeadersAndBody) {
         {HttpRequest::Type::Put, "PUT", "{\n   \"d_cash\" : 120\n}"},
         {HttpRequest::Type::Delete, "DELETE", ""},
     };
-    server_.route("/1/classes/coupon/abc", LocalHttpServer::Reply{200, {{"Content-Type", "application/json"}}, "{\"ok\":1}"});
+    server_.route("/1/classes/coupon/abc",
+                  LocalHttpServer::Reply{200, {{"Content-Type", "application/json"}}, "{\"ok\":1}"});
     for (const Case& c : kCases) {
-        const auto outcome = roundTrip(c.type, server_.baseUrl() + "/1/classes/coupon/abc?x=1",
-                                       {"X-Parse-Application-Id: app", "Content-Type: application/json"}, c.body);
+        const auto outcome =
+            roundTrip(c.type, server_.baseUrl() + "/1/classes/coupon/abc?x=1",
+                      {"X-Parse-Application-Id: app", "Content-Type: application/json"}, c.body);
         ASSERT_TRUE(outcome);
         EXPECT_TRUE(outcome->succeeded) << c.method;
         EXPECT_EQ(outcome->code, 200);
@@ -157,7 +157,8 @@ TEST_F(HttpLocalServerTest, ErrorStatusesCountAsSucceededAndKeepTheirBody) {
 }
 
 TEST_F(HttpLocalServerTest, RefusedConnectionHasNoStatus) {
-    const auto outcome = roundTrip(HttpRequest::Type::Get, "http://127.0.0.1:" + std::to_string(closedPort()) + "/x");
+    const auto outcome =
+        roundTrip(HttpRequest::Type::Get, "http://127.0.0.1:" + std::to_string(closedPort()) + "/x");
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->succeeded);
     EXPECT_EQ(outcome->code, -1);
@@ -175,7 +176,8 @@ TEST_F(HttpLocalServerTest, ServerThatNeverAnswersTimesOut) {
 }
 
 TEST_F(HttpLocalServerTest, ReplyCutShortIsNotReportedAsSuccess) {
-    server_.routeRaw("/short", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n{\"TIME\":");
+    server_.routeRaw("/short",
+                     "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n{\"TIME\":");
     const auto outcome = roundTrip(HttpRequest::Type::Get, server_.baseUrl() + "/short");
     ASSERT_TRUE(outcome);
     EXPECT_EQ(outcome->code, 200);
@@ -249,6 +251,7 @@ TEST(HttpShutdown, ProcessMayExitWithTransfersInFlight) {
     ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length), 0);
 
     static int destroyedAtExit = 0;
+    const std::size_t pendingBefore = HttpClient::shared().pendingCount();
     auto* screen = new Screen(&destroyedAtExit);
     auto* request = new HttpRequest();
     request->setUrl("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/slow");
@@ -257,7 +260,7 @@ TEST(HttpShutdown, ProcessMayExitWithTransfersInFlight) {
     request->release();
     screen->release();
     EXPECT_EQ(destroyedAtExit, 0);
-    EXPECT_EQ(HttpClient::shared().pendingCount(), 1u);
+    EXPECT_EQ(HttpClient::shared().pendingCount(), pendingBefore + 1);
 }
 
 }  // namespace

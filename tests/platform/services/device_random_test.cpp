@@ -1,6 +1,5 @@
 // The device's language and clock, and the random generator's injectable forms.
 #include "platform/services/Device.h"
-
 #include "platform/services/Random.h"
 #include "platform/services/fakes/FakeDevice.h"
 #include "platform/services/fakes/ScriptedRandom.h"
@@ -20,10 +19,14 @@ TEST(Device, LanguageFromTheLocaleName) {
         DeviceLanguage language;
     };
     constexpr Case kCases[] = {
-        {"ko_KR.UTF-8", DeviceLanguage::Korean}, {"ko", DeviceLanguage::Korean},
-        {"ja_JP.eucJP", DeviceLanguage::Japanese}, {"ja-JP", DeviceLanguage::Japanese},
-        {"en_US.UTF-8", DeviceLanguage::Other}, {"kok_IN", DeviceLanguage::Other},
-        {"C", DeviceLanguage::Other}, {"", DeviceLanguage::Other},
+        {"ko_KR.UTF-8", DeviceLanguage::Korean},
+        {"ko", DeviceLanguage::Korean},
+        {"ja_JP.eucJP", DeviceLanguage::Japanese},
+        {"ja-JP", DeviceLanguage::Japanese},
+        {"en_US.UTF-8", DeviceLanguage::Other},
+        {"kok_IN", DeviceLanguage::Other},
+        {"C", DeviceLanguage::Other},
+        {"", DeviceLanguage::Other},
     };
     for (const Case& c : kCases) EXPECT_EQ(languageOfLocale(c.locale), c.language) << c.locale;
     EXPECT_EQ(languageOfLocale(nullptr), DeviceLanguage::Other);
@@ -45,8 +48,10 @@ TEST(Device, SystemLanguageFollowsLocaleVariablesInOrder) {
     ::setenv("LC_ALL", "ko_KR.UTF-8", 1);
     EXPECT_EQ(SystemDevice().language(), DeviceLanguage::Korean);
     for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (had[i]) ::setenv(names[i], saved[i].c_str(), 1);
-        else ::unsetenv(names[i]);
+        if (had[i])
+            ::setenv(names[i], saved[i].c_str(), 1);
+        else
+            ::unsetenv(names[i]);
     }
 }
 

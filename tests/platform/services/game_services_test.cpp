@@ -1,7 +1,6 @@
 // The desktop game services keep their state in a file across runs and, like the real
 // service, accept nothing while signed out.
 #include "platform/services/DesktopGameServices.h"
-
 #include "platform/services/GameServices.h"
 #include "platform/services/fakes/RecordingGameServices.h"
 
@@ -16,14 +15,16 @@ namespace gn {
 namespace {
 
 class DesktopGameServicesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "gn-gameservices-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::filesystem::path file() const { return std::filesystem::path(folder_) / DesktopGameServices::kFileName; }
+    std::filesystem::path file() const {
+        return std::filesystem::path(folder_) / DesktopGameServices::kFileName;
+    }
 
     std::string folder_;
 };
@@ -68,7 +69,8 @@ TEST_F(DesktopGameServicesTest, RefusesWhileSignedOutAndStepsBelowOne) {
 }
 
 TEST_F(DesktopGameServicesTest, DamagedFileStartsAfresh) {
-    for (const char* content : {"{not json", "[1,2]", "{\"signedIn\":\"yes\",\"achievements\":[],\"bestScores\":{\"x\":\"9\"}}"}) {
+    for (const char* content :
+         {"{not json", "[1,2]", "{\"signedIn\":\"yes\",\"achievements\":[],\"bestScores\":{\"x\":\"9\"}}"}) {
         std::ofstream(file()) << content;
         DesktopGameServices services(folder_);
         EXPECT_FALSE(services.isSignedIn()) << content;

@@ -17,10 +17,12 @@ namespace {
 
 // Writes one line per listener call, and the thread it ran on.
 class LoggingListener : public PurchaseListener {
-public:
+  public:
     void onInitialized(bool ok) override { add(std::string("initialized ") + (ok ? "1" : "0")); }
     void onSuccess(const Product& p) override { add("success " + p.id); }
-    void onFailure(const Product& p, const std::string& message) override { add("failure " + p.id + " " + message); }
+    void onFailure(const Product& p, const std::string& message) override {
+        add("failure " + p.id + " " + message);
+    }
     void onCanceled(const Product& p) override { add("canceled " + p.id); }
     void onRestored(const Product& p) override { add("restored " + p.id); }
     void onProductRequestSuccess(const std::vector<Product>& products) override {
@@ -34,7 +36,7 @@ public:
     std::vector<std::string> lines;
     std::vector<std::thread::id> threads;
 
-private:
+  private:
     void add(std::string line) {
         lines.push_back(std::move(line));
         threads.push_back(std::this_thread::get_id());
@@ -42,7 +44,7 @@ private:
 };
 
 class PurchasesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { asyncCompletions().clear(); }
     void TearDown() override { asyncCompletions().clear(); }
     LoggingListener listener_;
@@ -60,8 +62,8 @@ TEST_F(PurchasesTest, CallsFromAnyThreadReachTheListenerOnTheEngineThreadAtTheDr
     EXPECT_TRUE(listener_.lines.empty());
 
     asyncCompletions().drain();
-    EXPECT_EQ(listener_.lines,
-              (std::vector<std::string>{"success hidden_1", "restore complete 1 done", "failure dia_1 declined"}));
+    EXPECT_EQ(listener_.lines, (std::vector<std::string>{"success hidden_1", "restore complete 1 done",
+                                                         "failure dia_1 declined"}));
     for (std::thread::id id : listener_.threads) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
@@ -99,7 +101,8 @@ TEST_F(PurchasesTest, DesktopStoreAnswersByItsConfiguration) {
         const char* product;
         const char* expected;
     };
-    const std::vector<Product> catalogue = {{"dia_1", "Diamonds", "", ""}, {"hidden_1", "Special set", "", ""}};
+    const std::vector<Product> catalogue = {{"dia_1", "Diamonds", "", ""},
+                                            {"hidden_1", "Special set", "", ""}};
     const Case cases[] = {
         {{catalogue, DesktopPurchases::Outcome::Succeed}, "hidden_1", "success hidden_1"},
         {{catalogue, DesktopPurchases::Outcome::Cancel}, "dia_1", "canceled dia_1"},

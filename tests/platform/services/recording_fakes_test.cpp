@@ -1,8 +1,7 @@
 // The small services' fakes keep every call, and the desktop stand-ins never fail.
-#include "platform/services/Analytics.h"
-
 #include "platform/base/Log.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/DesktopVideoAds.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/Sharing.h"

@@ -1,12 +1,9 @@
 // Only web URLs reach the desktop's opener, and they reach it as one argument, untouched by
 // any shell.
 #include "platform/services/DesktopUrlOpener.h"
-
 #include "platform/services/UrlOpener.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 
 namespace gn {
@@ -41,16 +39,17 @@ TEST(UrlOpener, OnlyWebUrlsAreAccepted) {
 }
 
 class DesktopUrlOpenerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "gn-opener-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         // A stand-in opener that writes how many arguments it got and the first one.
         script_ = folder_ / "fake-open";
-        std::ofstream(script_) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \"" << (folder_ / "args").string()
-                               << ".tmp\"\nmv \"" << (folder_ / "args").string() << ".tmp\" \""
-                               << (folder_ / "args").string() << "\"\n";
+        std::ofstream(script_) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \""
+                               << (folder_ / "args").string() << ".tmp\"\nmv \""
+                               << (folder_ / "args").string() << ".tmp\" \"" << (folder_ / "args").string()
+                               << "\"\n";
         ::chmod(script_.c_str(), 0700);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

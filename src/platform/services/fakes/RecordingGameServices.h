@@ -11,11 +11,11 @@
 namespace gn {
 
 class RecordingGameServices final : public GameServices {
-public:
+  public:
     struct Call {
         enum class Kind { SignIn, SignOut, Unlock, Increment, Score, ShowAchievements, ShowLeaderboards };
         Kind kind = Kind::SignIn;
-        std::string id;  // achievement or leaderboard
+        std::string id;        // achievement or leaderboard
         long long amount = 0;  // steps or score
         bool operator==(const Call&) const = default;
     };
@@ -37,7 +37,7 @@ public:
     void setSignedInAnswer(std::optional<bool> answer) { scripted_ = answer; }
     const std::vector<Call>& calls() const { return calls_; }
 
-private:
+  private:
     std::vector<Call> calls_;
     bool signedIn_ = false;
     std::optional<bool> scripted_;

@@ -4,7 +4,9 @@
 
 namespace gn {
 
-void RecordingPurchases::initialise() { calls_.push_back({Call::Kind::Initialise, {}}); }
+void RecordingPurchases::initialise() {
+    calls_.push_back({Call::Kind::Initialise, {}});
+}
 
 void RecordingPurchases::setListener(PurchaseListener* listener) {
     Purchases::setListener(listener);
@@ -25,10 +27,17 @@ void RecordingPurchases::purchase(const std::string& productId) {
     calls_.push_back({Call::Kind::Purchase, productId});
     const Product product{productId, {}, {}, {}};
     switch (purchaseReply_) {
-        case Reply::None: break;
-        case Reply::Success: sendSuccess(product); break;
-        case Reply::Failure: sendFailure(product, "scripted failure"); break;
-        case Reply::Cancel: sendCanceled(product); break;
+        case Reply::None:
+            break;
+        case Reply::Success:
+            sendSuccess(product);
+            break;
+        case Reply::Failure:
+            sendFailure(product, "scripted failure");
+            break;
+        case Reply::Cancel:
+            sendCanceled(product);
+            break;
     }
 }
 
