@@ -1,6 +1,7 @@
 #include "shell/TextTable.h"
 
 #include "platform/resources/FileUtils.h"
+#include "platform/services/fakes/FakeDevice.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/TitleTexts.h"
 
@@ -147,6 +148,30 @@ TEST_F(TextFileTest, TitleTableFollowsTheLanguageSetting) {
         EXPECT_EQ(table, c.texts);
         EXPECT_EQ(chosen.fontIndex, c.fontIndex);
     }
+}
+
+TEST_F(TextFileTest, UndecidedSettingFollowsTheDevice) {
+    auto device = std::make_unique<gn::FakeDevice>();
+    gn::FakeDevice* fake = device.get();
+    gn::installDevice(std::move(device));
+    struct Case {
+        gn::DeviceLanguage device;
+        const char* firstText;
+        int fontIndex;
+    };
+    const Case cases[] = {
+        {gn::DeviceLanguage::Korean, "kr1", 2},
+        {gn::DeviceLanguage::Japanese, "jp1", 0},
+        {gn::DeviceLanguage::Other, "", 2},  // English, whose file is missing here
+    };
+    for (const Case& c : cases) {
+        fake->setLanguage(c.device);
+        std::array<std::string, kTitleTextSlots> table;
+        const LanguageFile& chosen = loadTextTable(titleTextSections, table);  // "Language" absent
+        EXPECT_EQ(table[0], c.firstText);
+        EXPECT_EQ(chosen.fontIndex, c.fontIndex);
+    }
+    gn::installDevice(nullptr);
 }
 
 }  // namespace
