@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace gravenook {
 namespace {
@@ -96,8 +97,10 @@ std::optional<TimeChallenge> drawTimeChallenge(int mode, int heroLevel, const Ra
     if (row.atMost()) randomSum = -randomSum;
 
     const float range = row._maxMission - row._minMission;
-    // Level 0 would divide by an infinite step; its share of the range is nothing.
-    const double levelStep = heroLevel == 0 ? 0.0 : kFullHardnessLevel / heroLevel;
+    // At level 0 the step is infinite and the hardening nothing; saying so keeps the division
+    // by zero out of the arithmetic.
+    const double levelStep =
+        heroLevel == 0 ? std::numeric_limits<double>::infinity() : kFullHardnessLevel / heroLevel;
     const double hardening = heroLevel == 0 ? 0.0 : static_cast<double>(range) / levelStep;
     float sumChallenge = static_cast<float>(static_cast<double>(row._minMission) + hardening);
     gn::engineLog("sumChallenge = %f", sumChallenge);
@@ -136,7 +139,8 @@ std::optional<TimeChallenge> drawTimeChallenge(int mode, int heroLevel, const Ra
                   row._minMission, target, row._minMission, modeRow->_minGold);
     const float fromEasyEnd = static_cast<float>(target) - row._minMission;
     gn::engineLog("%f/%f+%f", modeRow->_maxGold - modeRow->_minGold,
-                  fromEasyEnd == 0.0f ? INFINITY : range / fromEasyEnd, modeRow->_minGold);
+                  fromEasyEnd == 0.0f ? std::numeric_limits<float>::infinity() : range / fromEasyEnd,
+                  modeRow->_minGold);
     return challenge;
 }
 
