@@ -1,7 +1,8 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests: an ephemeral port, routes that answer a given
 // reply, answer from a handler, never answer, or send raw bytes, and a record of every request.
-// One request per connection; each connection is served on its own thread so a route that never
-// answers does not hold up the others. stop() (or the destructor) ends everything at once.
+// Handlers run on the server's connection threads. One request per connection; each connection is served on
+// its own thread so a route that never answers does not hold up the others. stop() (or the destructor) ends
+// everything at once.
 #pragma once
 
 #include <functional>
