@@ -44,67 +44,68 @@ struct InfinityFloor {
     int amount;  // 1 for the random box
 };
 
-namespace floor_rows {
-using M = Stage2GameMode;
-using R = FloorRewardKind;
-}  // namespace floor_rows
-
 // Floors 10c + 1 to 10c + 5 run kill, boss, kill, survive, boss and floors 10c + 6 to 10c + 10
 // kill, survive, kill, survive, boss-in-time. The j-th kill floor needs 40 + 10j kills and pays
 // 8000j gold; survive floors ending in 4 or 9 hold the random box; the boss-in-time floors pay
 // 3 diamonds per floor.
-inline constexpr std::array<InfinityFloor, kInfinityFloorCount> infinityFloorTable{{
-    {1, floor_rows::M::stage2Kill, 50, 0, floor_rows::R::Gold, 8000},
-    {2, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket1, 2},
-    {3, floor_rows::M::stage2Kill, 60, 0, floor_rows::R::Gold, 16000},
-    {4, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {5, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket1, 4},
-    {6, floor_rows::M::stage2Kill, 70, 0, floor_rows::R::Gold, 24000},
-    {7, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::UnitTicket1, 6},
-    {8, floor_rows::M::stage2Kill, 80, 0, floor_rows::R::Gold, 32000},
-    {9, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {10, floor_rows::M::stage2BossTime, 0, 60, floor_rows::R::Diamonds, 30},
-    {11, floor_rows::M::stage2Kill, 90, 0, floor_rows::R::Gold, 40000},
-    {12, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket1, 10},
-    {13, floor_rows::M::stage2Kill, 100, 0, floor_rows::R::Gold, 48000},
-    {14, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {15, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket1, 12},
-    {16, floor_rows::M::stage2Kill, 110, 0, floor_rows::R::Gold, 56000},
-    {17, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::UnitTicket1, 14},
-    {18, floor_rows::M::stage2Kill, 120, 0, floor_rows::R::Gold, 64000},
-    {19, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {20, floor_rows::M::stage2BossTime, 0, 60, floor_rows::R::Diamonds, 60},
-    {21, floor_rows::M::stage2Kill, 130, 0, floor_rows::R::Gold, 72000},
-    {22, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket2, 9},
-    {23, floor_rows::M::stage2Kill, 140, 0, floor_rows::R::Gold, 80000},
-    {24, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {25, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket2, 10},
-    {26, floor_rows::M::stage2Kill, 150, 0, floor_rows::R::Gold, 88000},
-    {27, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::UnitTicket2, 11},
-    {28, floor_rows::M::stage2Kill, 160, 0, floor_rows::R::Gold, 96000},
-    {29, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {30, floor_rows::M::stage2BossTime, 0, 60, floor_rows::R::Diamonds, 90},
-    {31, floor_rows::M::stage2Kill, 170, 0, floor_rows::R::Gold, 104000},
-    {32, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket2, 12},
-    {33, floor_rows::M::stage2Kill, 180, 0, floor_rows::R::Gold, 112000},
-    {34, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {35, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket2, 13},
-    {36, floor_rows::M::stage2Kill, 190, 0, floor_rows::R::Gold, 120000},
-    {37, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::UnitTicket2, 14},
-    {38, floor_rows::M::stage2Kill, 200, 0, floor_rows::R::Gold, 128000},
-    {39, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {40, floor_rows::M::stage2BossTime, 0, 60, floor_rows::R::Diamonds, 120},
-    {41, floor_rows::M::stage2Kill, 210, 0, floor_rows::R::Gold, 136000},
-    {42, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket3, 3},
-    {43, floor_rows::M::stage2Kill, 220, 0, floor_rows::R::Gold, 144000},
-    {44, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {45, floor_rows::M::stage2Boss, 0, 0, floor_rows::R::UnitTicket3, 4},
-    {46, floor_rows::M::stage2Kill, 230, 0, floor_rows::R::Gold, 152000},
-    {47, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::UnitTicket3, 5},
-    {48, floor_rows::M::stage2Kill, 240, 0, floor_rows::R::Gold, 160000},
-    {49, floor_rows::M::stage2Survive, 0, 60, floor_rows::R::RandomBox, 1},
-    {50, floor_rows::M::stage2BossTime, 0, 60, floor_rows::R::Diamonds, 150},
-}};
+inline constexpr std::array<InfinityFloor, kInfinityFloorCount> infinityFloorTable = [] {
+    using enum Stage2GameMode;
+    using enum FloorRewardKind;
+    // clang-format off
+    return std::array<InfinityFloor, kInfinityFloorCount>{{
+        {1, stage2Kill, 50, 0, Gold, 8000},
+        {2, stage2Boss, 0, 0, UnitTicket1, 2},
+        {3, stage2Kill, 60, 0, Gold, 16000},
+        {4, stage2Survive, 0, 60, RandomBox, 1},
+        {5, stage2Boss, 0, 0, UnitTicket1, 4},
+        {6, stage2Kill, 70, 0, Gold, 24000},
+        {7, stage2Survive, 0, 60, UnitTicket1, 6},
+        {8, stage2Kill, 80, 0, Gold, 32000},
+        {9, stage2Survive, 0, 60, RandomBox, 1},
+        {10, stage2BossTime, 0, 60, Diamonds, 30},
+        {11, stage2Kill, 90, 0, Gold, 40000},
+        {12, stage2Boss, 0, 0, UnitTicket1, 10},
+        {13, stage2Kill, 100, 0, Gold, 48000},
+        {14, stage2Survive, 0, 60, RandomBox, 1},
+        {15, stage2Boss, 0, 0, UnitTicket1, 12},
+        {16, stage2Kill, 110, 0, Gold, 56000},
+        {17, stage2Survive, 0, 60, UnitTicket1, 14},
+        {18, stage2Kill, 120, 0, Gold, 64000},
+        {19, stage2Survive, 0, 60, RandomBox, 1},
+        {20, stage2BossTime, 0, 60, Diamonds, 60},
+        {21, stage2Kill, 130, 0, Gold, 72000},
+        {22, stage2Boss, 0, 0, UnitTicket2, 9},
+        {23, stage2Kill, 140, 0, Gold, 80000},
+        {24, stage2Survive, 0, 60, RandomBox, 1},
+        {25, stage2Boss, 0, 0, UnitTicket2, 10},
+        {26, stage2Kill, 150, 0, Gold, 88000},
+        {27, stage2Survive, 0, 60, UnitTicket2, 11},
+        {28, stage2Kill, 160, 0, Gold, 96000},
+        {29, stage2Survive, 0, 60, RandomBox, 1},
+        {30, stage2BossTime, 0, 60, Diamonds, 90},
+        {31, stage2Kill, 170, 0, Gold, 104000},
+        {32, stage2Boss, 0, 0, UnitTicket2, 12},
+        {33, stage2Kill, 180, 0, Gold, 112000},
+        {34, stage2Survive, 0, 60, RandomBox, 1},
+        {35, stage2Boss, 0, 0, UnitTicket2, 13},
+        {36, stage2Kill, 190, 0, Gold, 120000},
+        {37, stage2Survive, 0, 60, UnitTicket2, 14},
+        {38, stage2Kill, 200, 0, Gold, 128000},
+        {39, stage2Survive, 0, 60, RandomBox, 1},
+        {40, stage2BossTime, 0, 60, Diamonds, 120},
+        {41, stage2Kill, 210, 0, Gold, 136000},
+        {42, stage2Boss, 0, 0, UnitTicket3, 3},
+        {43, stage2Kill, 220, 0, Gold, 144000},
+        {44, stage2Survive, 0, 60, RandomBox, 1},
+        {45, stage2Boss, 0, 0, UnitTicket3, 4},
+        {46, stage2Kill, 230, 0, Gold, 152000},
+        {47, stage2Survive, 0, 60, UnitTicket3, 5},
+        {48, stage2Kill, 240, 0, Gold, 160000},
+        {49, stage2Survive, 0, 60, RandomBox, 1},
+        {50, stage2BossTime, 0, 60, Diamonds, 150},
+    }};
+    // clang-format on
+}();
 
 // The row of floor 1 to 50; nothing for any other number.
 [[nodiscard]] std::optional<InfinityFloor> infinityFloor(int floor);
