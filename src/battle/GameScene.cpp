@@ -10,8 +10,12 @@ gn::Scene* GameScene::createScene() {
     return scene;
 }
 
-GameScene* GameScene::create() { return gn::makeAutoreleased<GameScene>(&GameScene::init); }
+GameScene* GameScene::create() {
+    return gn::makeAutoreleased<GameScene>(&GameScene::init);
+}
 
-bool GameScene::init() { return gn::Layer::init(); }
+bool GameScene::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

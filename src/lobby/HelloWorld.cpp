@@ -10,8 +10,12 @@ gn::Scene* HelloWorld::createScene() {
     return scene;
 }
 
-HelloWorld* HelloWorld::create() { return gn::makeAutoreleased<HelloWorld>(&HelloWorld::init); }
+HelloWorld* HelloWorld::create() {
+    return gn::makeAutoreleased<HelloWorld>(&HelloWorld::init);
+}
 
-bool HelloWorld::init() { return gn::Layer::init(); }
+bool HelloWorld::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

@@ -10,8 +10,12 @@ gn::Scene* GameResult::createScene() {
     return scene;
 }
 
-GameResult* GameResult::create() { return gn::makeAutoreleased<GameResult>(&GameResult::init); }
+GameResult* GameResult::create() {
+    return gn::makeAutoreleased<GameResult>(&GameResult::init);
+}
 
-bool GameResult::init() { return gn::Layer::init(); }
+bool GameResult::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

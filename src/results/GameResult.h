@@ -1,4 +1,5 @@
-// The result screen shown after a battle. Until it is built it is an empty screen, so every switch to it already works.
+// The result screen shown after a battle. Until it is built it is an empty screen, so every switch to it
+// already works.
 #pragma once
 
 #include "platform/scene/Layer.h"

@@ -10,8 +10,12 @@ gn::Scene* RankScene::createScene() {
     return scene;
 }
 
-RankScene* RankScene::create() { return gn::makeAutoreleased<RankScene>(&RankScene::init); }
+RankScene* RankScene::create() {
+    return gn::makeAutoreleased<RankScene>(&RankScene::init);
+}
 
-bool RankScene::init() { return gn::Layer::init(); }
+bool RankScene::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

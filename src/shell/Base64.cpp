@@ -12,7 +12,8 @@ constexpr int kNotInAlphabet = -1;
 constexpr std::array<int, 256> makeDecodeTable() {
     std::array<int, 256> table{};
     for (int& entry : table) entry = kNotInAlphabet;
-    for (std::size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
     return table;
 }
 constexpr std::array<int, 256> kDecodeTable = makeDecodeTable();
@@ -24,7 +25,8 @@ std::string taviSaveData(const unsigned char* bytes, std::size_t length) {
     out.reserve((length + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= length; i += 3) {
-        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        const std::uint32_t group =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
         out.push_back(kAlphabet[(group >> 18) & 0x3F]);
         out.push_back(kAlphabet[(group >> 12) & 0x3F]);
         out.push_back(kAlphabet[(group >> 6) & 0x3F]);

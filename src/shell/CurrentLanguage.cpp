@@ -8,9 +8,12 @@ namespace {
 
 TextLanguage deviceTextLanguage() {
     switch (gn::device().language()) {
-        case gn::DeviceLanguage::Korean: return TextLanguage::Korean;
-        case gn::DeviceLanguage::Japanese: return TextLanguage::Japanese;
-        case gn::DeviceLanguage::Other: break;
+        case gn::DeviceLanguage::Korean:
+            return TextLanguage::Korean;
+        case gn::DeviceLanguage::Japanese:
+            return TextLanguage::Japanese;
+        case gn::DeviceLanguage::Other:
+            break;
     }
     return TextLanguage::English;
 }

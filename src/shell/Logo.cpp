@@ -10,8 +10,12 @@ gn::Scene* Logo::createScene() {
     return scene;
 }
 
-Logo* Logo::create() { return gn::makeAutoreleased<Logo>(&Logo::init); }
+Logo* Logo::create() {
+    return gn::makeAutoreleased<Logo>(&Logo::init);
+}
 
-bool Logo::init() { return gn::Layer::init(); }
+bool Logo::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

@@ -19,11 +19,13 @@ void postPlatformResult(std::string_view key, int value) {
 
 extern "C" {
 
-void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction(void*, void*, std::int32_t value) {
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction(void*, void*,
+                                                                                 std::int32_t value) {
     gravenook::postPlatformResult(gravenook::kPurchaseMailboxKey, value);
 }
 
-void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction(void*, void*, std::int32_t value) {
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction(void*, void*,
+                                                                                  std::int32_t value) {
     gravenook::postPlatformResult(gravenook::kPurchaseMailboxKey, value);
 }
 

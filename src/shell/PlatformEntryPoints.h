@@ -23,11 +23,13 @@ void postPlatformResult(std::string_view key, int value);
 // The exported names the platform part binds to. The environment and the calling object are
 // opaque here and never used.
 extern "C" {
-void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction(void* environment, void* caller,
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction(void* environment,
+                                                                                 void* caller,
                                                                                  std::int32_t value);
-void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction(void* environment, void* caller,
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction(void* environment,
+                                                                                  void* caller,
                                                                                   std::int32_t value);
 // The platform part's framework-functions class declares this native method.
 void Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(void* environment, void* caller,
-                                                                          std::int32_t value);
+                                                                           std::int32_t value);
 }

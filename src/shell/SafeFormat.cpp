@@ -15,7 +15,9 @@ constexpr int kMaxPrecision = 9;
 // before the point for the largest value).
 constexpr std::size_t kRealTextCapacity = 400;
 
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::string realText(double value, int precision) {
     char buffer[kRealTextCapacity];
@@ -37,11 +39,16 @@ Conversion readConversion(std::string_view rest) {
     // rest starts with '%'.
     if (rest.size() < 2) return {};
     switch (rest[1]) {
-        case '%': return {Conversion::Kind::Percent, 2, 0};
-        case 'd': return {Conversion::Kind::Integer, 2, 0};
-        case 's': return {Conversion::Kind::Text, 2, 0};
-        case '.': break;
-        default: return {};
+        case '%':
+            return {Conversion::Kind::Percent, 2, 0};
+        case 'd':
+            return {Conversion::Kind::Integer, 2, 0};
+        case 's':
+            return {Conversion::Kind::Text, 2, 0};
+        case '.':
+            break;
+        default:
+            return {};
     }
     std::size_t position = 2;
     int precision = 0;
@@ -58,10 +65,14 @@ Conversion readConversion(std::string_view rest) {
 
 bool matches(Conversion::Kind conversion, FormatArg::Kind argument) {
     switch (conversion) {
-        case Conversion::Kind::Integer: return argument == FormatArg::Kind::Integer;
-        case Conversion::Kind::Real: return argument == FormatArg::Kind::Real;
-        case Conversion::Kind::Text: return argument == FormatArg::Kind::Text;
-        default: return false;
+        case Conversion::Kind::Integer:
+            return argument == FormatArg::Kind::Integer;
+        case Conversion::Kind::Real:
+            return argument == FormatArg::Kind::Real;
+        case Conversion::Kind::Text:
+            return argument == FormatArg::Kind::Text;
+        default:
+            return false;
     }
 }
 
@@ -103,10 +114,17 @@ std::string safeFormat(std::string_view format, std::initializer_list<FormatArg>
             continue;
         }
         switch (conversion.kind) {
-            case Conversion::Kind::Integer: out.append(std::to_string(next->integer())); break;
-            case Conversion::Kind::Real: out.append(realText(next->real(), conversion.precision)); break;
-            case Conversion::Kind::Text: out.append(next->text()); break;
-            default: break;
+            case Conversion::Kind::Integer:
+                out.append(std::to_string(next->integer()));
+                break;
+            case Conversion::Kind::Real:
+                out.append(realText(next->real(), conversion.precision));
+                break;
+            case Conversion::Kind::Text:
+                out.append(next->text());
+                break;
+            default:
+                break;
         }
         ++next;
     }

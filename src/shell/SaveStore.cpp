@@ -17,7 +17,9 @@ const StoreKey* findKey(std::string_view name) {
     return found == storeKeyTable.end() ? nullptr : &*found;
 }
 
-bool isWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 }  // namespace
 
@@ -26,9 +28,14 @@ std::string SaveStore::storedName(std::string_view name, int index, int upgradeH
     const StoreKeyRule rule = key ? key->rule : StoreKeyRule::Scalar;
     std::string stored(name);
     switch (rule) {
-        case StoreKeyRule::Scalar: break;
-        case StoreKeyRule::Indexed: stored += std::to_string(index); break;
-        case StoreKeyRule::CouponIndex: stored = "DB_Cp" + std::to_string(index); break;
+        case StoreKeyRule::Scalar:
+            break;
+        case StoreKeyRule::Indexed:
+            stored += std::to_string(index);
+            break;
+        case StoreKeyRule::CouponIndex:
+            stored = "DB_Cp" + std::to_string(index);
+            break;
         case StoreKeyRule::TicketIndex:
             if (index != 0) stored += std::to_string(index);
             break;
@@ -57,7 +64,9 @@ int SaveStore::leadingNumber(std::string_view text) {
     return static_cast<int>(std::min<std::int64_t>(magnitude, INT_MAX));
 }
 
-gn::SettingsStore& SaveStore::settings() const { return settings_ ? *settings_ : gn::settings(); }
+gn::SettingsStore& SaveStore::settings() const {
+    return settings_ ? *settings_ : gn::settings();
+}
 
 void SaveStore::save(std::string_view name, int value, int index, int upgradeHero) const {
     const std::string stored = storedName(name, index, upgradeHero);

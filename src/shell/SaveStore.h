@@ -4,8 +4,12 @@
 //
 // Each screen keeps its own SaveData / LoadData members that forward here with the hero
 // number it uses for "DB_Upgrade":
-//   void SaveData(const std::string& name, int value, int index) { SaveStore().save(name, value, index, gi_choiceValtrix); }
-//   int LoadData(const std::string& name, int index) { return SaveStore().load(name, index, gi_choiceValtrix); }
+//   void SaveData(const std::string& name, int value, int index) {
+//       SaveStore().save(name, value, index, gi_choiceValtrix);
+//   }
+//   int LoadData(const std::string& name, int index) {
+//       return SaveStore().load(name, index, gi_choiceValtrix);
+//   }
 #pragma once
 
 #include <array>
@@ -33,6 +37,7 @@ struct StoreKey {
 };
 
 // Every logical name the screens use. A name missing here is stored unchanged, like a scalar.
+// clang-format off
 inline constexpr std::array storeKeyTable{
     StoreKey{"DB_GOLD", StoreKeyRule::Scalar},
     StoreKey{"DB_CASH", StoreKeyRule::Scalar},
@@ -72,6 +77,7 @@ inline constexpr std::array storeKeyTable{
     StoreKey{"DB_Day", StoreKeyRule::Indexed},
     StoreKey{"DB_CP", StoreKeyRule::CouponIndex},
 };
+// clang-format on
 
 class SaveStore {
 public:

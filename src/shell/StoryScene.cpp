@@ -10,8 +10,12 @@ gn::Scene* StoryScene::createScene() {
     return scene;
 }
 
-StoryScene* StoryScene::create() { return gn::makeAutoreleased<StoryScene>(&StoryScene::init); }
+StoryScene* StoryScene::create() {
+    return gn::makeAutoreleased<StoryScene>(&StoryScene::init);
+}
 
-bool StoryScene::init() { return gn::Layer::init(); }
+bool StoryScene::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

@@ -26,8 +26,8 @@ namespace {
 
 void storeText(std::span<std::string> table, int slot, std::string text, std::string_view key) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= table.size()) {
-        gn::engineLog("text slot %d for key %.*s is outside a table of %zu", slot, static_cast<int>(key.size()),
-                      key.data(), table.size());
+        gn::engineLog("text slot %d for key %.*s is outside a table of %zu", slot,
+                      static_cast<int>(key.size()), key.data(), table.size());
         return;
     }
     table[static_cast<std::size_t>(slot)] = std::move(text);
@@ -35,7 +35,8 @@ void storeText(std::span<std::string> table, int slot, std::string text, std::st
 
 }  // namespace
 
-void fillTextTable(std::string_view fileText, std::span<const TextSection> sections, std::span<std::string> table) {
+void fillTextTable(std::string_view fileText, std::span<const TextSection> sections,
+                   std::span<std::string> table) {
     // A failed parse gives null, whose sections and keys all read as empty texts.
     const nlohmann::json root = gn::json::parse(fileText);
     for (const TextSection& section : sections) {

@@ -33,10 +33,10 @@ enum class TextLanguage { Korean, English, Japanese };
 
 struct LanguageFile {
     TextLanguage language;
-    int setting;           // the value of "Language" that picks it
+    int setting;  // the value of "Language" that picks it
     std::string_view file;
-    int fontIndex;         // into fontList
-    int languageCode;      // the second numbering some screens keep: 1 English, 2 Korean, 3 Japanese
+    int fontIndex;     // into fontList
+    int languageCode;  // the second numbering some screens keep: 1 English, 2 Korean, 3 Japanese
 };
 
 inline constexpr std::array languageFiles{
@@ -73,7 +73,8 @@ struct TextSection {
 // Fills `table` from the JSON text of a translation file. Every listed key's slot receives its
 // text, or the empty text when the file, the section or the key is missing or not a string;
 // slots no key names are left as they are. A slot outside the table is logged and skipped.
-void fillTextTable(std::string_view fileText, std::span<const TextSection> sections, std::span<std::string> table);
+void fillTextTable(std::string_view fileText, std::span<const TextSection> sections,
+                   std::span<std::string> table);
 
 // The whole load for a screen: chooses the language, reads its file through the resource
 // search order and fills `table`. Returns the chosen row, for the font index and language code.

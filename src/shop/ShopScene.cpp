@@ -10,8 +10,12 @@ gn::Scene* ShopScene::createScene() {
     return scene;
 }
 
-ShopScene* ShopScene::create() { return gn::makeAutoreleased<ShopScene>(&ShopScene::init); }
+ShopScene* ShopScene::create() {
+    return gn::makeAutoreleased<ShopScene>(&ShopScene::init);
+}
 
-bool ShopScene::init() { return gn::Layer::init(); }
+bool ShopScene::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

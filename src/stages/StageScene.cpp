@@ -10,8 +10,12 @@ gn::Scene* StageScene::createScene() {
     return scene;
 }
 
-StageScene* StageScene::create() { return gn::makeAutoreleased<StageScene>(&StageScene::init); }
+StageScene* StageScene::create() {
+    return gn::makeAutoreleased<StageScene>(&StageScene::init);
+}
 
-bool StageScene::init() { return gn::Layer::init(); }
+bool StageScene::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

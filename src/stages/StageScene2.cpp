@@ -10,8 +10,12 @@ gn::Scene* StageScene2::createScene() {
     return scene;
 }
 
-StageScene2* StageScene2::create() { return gn::makeAutoreleased<StageScene2>(&StageScene2::init); }
+StageScene2* StageScene2::create() {
+    return gn::makeAutoreleased<StageScene2>(&StageScene2::init);
+}
 
-bool StageScene2::init() { return gn::Layer::init(); }
+bool StageScene2::init() {
+    return gn::Layer::init();
+}
 
 }  // namespace gravenook

@@ -1,4 +1,5 @@
-// The infinity-tower floor selection screen. Until it is built it is an empty screen, so every switch to it already works.
+// The infinity-tower floor selection screen. Until it is built it is an empty screen, so every switch to it
+// already works.
 #pragma once
 
 #include "platform/scene/Layer.h"

@@ -13,8 +13,13 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
         const char* encoded;
     };
     const Case cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dataByKeyValue(c.plain), c.encoded) << c.plain;
@@ -42,13 +47,13 @@ TEST(Base64, LenientDecoderStopsAtTheFirstUnusableCharacter) {
         {"Zm9v!Zm9v", "foo"},      // a character outside the alphabet ends the text
         {"Zm9vYg==Zm9v", "foob"},  // so does the first "="
         {"Zm9v=Zm9v", "foo"},
-        {"Zm 9v", "f"},            // a blank is not in the alphabet: "Zm" gives one byte
-        {"Zm9vY", "foo"},          // a single left-over character gives nothing
+        {"Zm 9v", "f"},    // a blank is not in the alphabet: "Zm" gives one byte
+        {"Zm9vY", "foo"},  // a single left-over character gives nothing
         {"Z", ""},
-        {"Zh", "f"},               // the unused low bits of a partial group are ignored
+        {"Zh", "f"},  // the unused low bits of a partial group are ignored
         {"Zm9", "fo"},
         {"=Zm9v", ""},
-        {"-_", ""},                // URL-safe characters are not accepted
+        {"-_", ""},  // URL-safe characters are not accepted
     };
     for (const Case& c : cases) EXPECT_EQ(taviParseData(c.text), c.decoded) << c.text;
 }

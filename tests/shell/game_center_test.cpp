@@ -33,9 +33,9 @@ TEST_F(GameCenterTest, AmountsBelowMinusNineUnlockAndTheRestIncrement) {
     gameCenterScore(true, "board_score", 98765);
     gameCenterScore(true, "board_time", -1);
     const std::vector<Call> expected{
-        {Call::Kind::Unlock, "achv_kills", 0},      {Call::Kind::Unlock, "achv_kills", 0},
-        {Call::Kind::Increment, "achv_kills", -9},  {Call::Kind::Increment, "achv_kills", 0},
-        {Call::Kind::Increment, "achv_kills", 25},  {Call::Kind::Score, "board_score", 98765},
+        {Call::Kind::Unlock, "achv_kills", 0},     {Call::Kind::Unlock, "achv_kills", 0},
+        {Call::Kind::Increment, "achv_kills", -9}, {Call::Kind::Increment, "achv_kills", 0},
+        {Call::Kind::Increment, "achv_kills", 25}, {Call::Kind::Score, "board_score", 98765},
         {Call::Kind::Score, "board_time", -1},
     };
     EXPECT_EQ(recorder_->calls(), expected);
@@ -46,7 +46,8 @@ TEST_F(GameCenterTest, TheScreensFlagDecidesNotTheServicesState) {
     // reports a sign-in meanwhile.
     recorder_->setSignedInAnswer(true);
     const bool battleSignedIn = false;
-    for (const int amount : {kUnlockAchievement, -9, 0, 1, 1000}) gameCenterAct(battleSignedIn, "achv", amount);
+    for (const int amount : {kUnlockAchievement, -9, 0, 1, 1000})
+        gameCenterAct(battleSignedIn, "achv", amount);
     gameCenterScore(battleSignedIn, "board", 10);
     EXPECT_TRUE(recorder_->calls().empty());
     // A null identifier is dropped rather than passed on.

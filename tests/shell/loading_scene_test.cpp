@@ -55,7 +55,9 @@ protected:
     bool init() { return gn::Layer::init(); }
 
 private:
-    void record(const char* what) const { events().push_back(std::string(1, Name) + std::to_string(number_) + " " + what); }
+    void record(const char* what) const {
+        events().push_back(std::string(1, Name) + std::to_string(number_) + " " + what);
+    }
 
     static inline int made_ = 0;
     int number_;
@@ -106,7 +108,8 @@ TEST_F(LoadingSceneTest, OldScreenLeavesAndIsReleasedBeforeTheNewOneIsBuilt) {
     const std::string a = "A" + std::to_string(first);
     ASSERT_NE(runningScreen<ScreenB>(), nullptr);
     const std::string b = "B" + std::to_string(runningScreen<ScreenB>()->number());
-    const std::vector<std::string> expected{"LOADING....", a + " exit", a + " released", b + " built", b + " enter"};
+    const std::vector<std::string> expected{"LOADING....", a + " exit", a + " released", b + " built",
+                                            b + " enter"};
     EXPECT_EQ(events(), expected);
 }
 
@@ -124,7 +127,8 @@ TEST_F(LoadingSceneTest, SwitchToTheSameClassBuildsAFreshScreen) {
     EXPECT_NE(second, first);
     const std::string a1 = "A" + std::to_string(first);
     const std::string a2 = "A" + std::to_string(second);
-    const std::vector<std::string> expected{"LOADING....", a1 + " exit", a1 + " released", a2 + " built", a2 + " enter"};
+    const std::vector<std::string> expected{"LOADING....", a1 + " exit", a1 + " released", a2 + " built",
+                                            a2 + " enter"};
     EXPECT_EQ(events(), expected);
 }
 

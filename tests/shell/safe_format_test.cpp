@@ -27,16 +27,16 @@ TEST(SafeFormat, HostileTextsShowTheirPlaceholdersLiterally) {
     };
     // Every case gets the same single integer argument, 7.
     const Case cases[] = {
-        {"%s", "%s"},                    // a text conversion where a number is given
-        {"%s and %d", "%s and 7"},       // the mismatched one does not use up the argument
-        {"%n%d", "%n7"},                 // never writes through an argument
-        {"%d %d %d", "7 %d %d"},         // more conversions than arguments
+        {"%s", "%s"},               // a text conversion where a number is given
+        {"%s and %d", "%s and 7"},  // the mismatched one does not use up the argument
+        {"%n%d", "%n7"},            // never writes through an argument
+        {"%d %d %d", "7 %d %d"},    // more conversions than arguments
         {"%x %p %c %u %i", "%x %p %c %u %i"},
         {"%5d %-d %ld %lld", "%5d %-d %ld %lld"},
-        {"%.1f", "%.1f"},                // a real conversion where an integer is given
+        {"%.1f", "%.1f"},  // a real conversion where an integer is given
         {"%.10f %.f %.1", "%.10f %.f %.1"},
         {"%*d", "%*d"},
-        {"50%", "50%"},                  // a lone percent at the end
+        {"50%", "50%"},  // a lone percent at the end
         {"%%d", "%d"},
         {"%1$d", "%1$d"},
     };

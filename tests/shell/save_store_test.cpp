@@ -139,15 +139,15 @@ TEST_F(SaveStoreTest, DamagedEntriesReadAsTheirLeadingNumber) {
         int expected;
     };
     const Case cases[] = {
-        {"MTJhYmM=", 12},             // "12abc"
-        {"ICAtNDI=", -42},            // "  -42"
-        {"KzE3", 17},                 // "+17"
-        {"YWJj", 0},                  // "abc"
-        {"N", 0},                     // one character decodes to nothing
-        {"!!!!", 0},                  // not Base64 at all
-        {"MTI=!!", 12},               // valid start, then rubbish
+        {"MTJhYmM=", 12},   // "12abc"
+        {"ICAtNDI=", -42},  // "  -42"
+        {"KzE3", 17},       // "+17"
+        {"YWJj", 0},        // "abc"
+        {"N", 0},           // one character decodes to nothing
+        {"!!!!", 0},        // not Base64 at all
+        {"MTI=!!", 12},     // valid start, then rubbish
         {"", 0},
-        {"OTk5OTk5OTk5OTk5", INT_MAX},   // "999999999999" saturates
+        {"OTk5OTk5OTk5OTk5", INT_MAX},      // "999999999999" saturates
         {"LTk5OTk5OTk5OTk5OQ==", INT_MIN},  // "-999999999999"
     };
     const SaveStore save;

@@ -71,15 +71,15 @@ TEST(TextTable, CopiesKeysIntoTheirSlotsAndLeavesMissingOnesEmpty) {
     std::array<std::string, 10> table;
     table[5] = "untouched";
     fillTextTable(file, kSections, table);
-    const std::array<std::string, 10> expected{"Wave", "", "Kill %d", "", "Survive", "untouched", "Wave",
-                                               "First", "Second", ""};
+    const std::array<std::string, 10> expected{"Wave",      "",     "Kill %d", "",       "Survive",
+                                               "untouched", "Wave", "First",   "Second", ""};
     EXPECT_EQ(table, expected);  // a number where a text belongs reads as empty
 }
 
 TEST(TextTable, BrokenFilesGiveEmptyTextsWithoutFailing) {
     const char* files[] = {
-        "",                                   // missing or unreadable file
-        R"({"PLAY": {"UI1": "Wave")",         // cut short
+        "",                            // missing or unreadable file
+        R"({"PLAY": {"UI1": "Wave")",  // cut short
         "not json at all",
         R"(["PLAY"])",                        // top level not an object
         R"({"PLAY": "UI1"})",                 // section not an object
