@@ -18,7 +18,7 @@
 namespace gn {
 
 class NotificationCenter {
-  public:
+public:
     using Callback = std::function<void(Ref* object)>;
 
     static NotificationCenter& shared();
@@ -36,7 +36,7 @@ class NotificationCenter {
     // Observers still registered whose target is alive (tests, leak checks).
     std::size_t observerCount() const;
 
-  private:
+private:
     struct Observer {
         const Ref* target = nullptr;  // identity for removal only; never dereferenced
         WeakRef<Ref> life;            // null once the target is destroyed

@@ -15,7 +15,7 @@
 namespace gn {
 
 class ProtectedStore {
-  public:
+public:
     virtual ~ProtectedStore() = default;
 
     // Keeps `secret` under `name`, durably. False when it could not be stored.
@@ -30,7 +30,7 @@ class ProtectedStore {
 // file through a temporary one that is synced and renamed over it, so a crash leaves either
 // the old or the new content, never a mix.
 class FileProtectedStore final : public ProtectedStore {
-  public:
+public:
     static constexpr const char* kDefaultFileName = "protected.dat";
 
     // Opens the store at `path` (a missing file is an empty store). A file found with looser
@@ -44,7 +44,7 @@ class FileProtectedStore final : public ProtectedStore {
 
     const std::string& path() const { return path_; }
 
-  private:
+private:
     explicit FileProtectedStore(std::string path) : path_(std::move(path)) {}
     [[nodiscard]] bool load();
     [[nodiscard]] bool save(const std::map<std::string, std::string, std::less<>>& entries) const;
@@ -56,12 +56,12 @@ class FileProtectedStore final : public ProtectedStore {
 
 // Kept in memory only: the default until the host installs a persistent store, and for tests.
 class MemoryProtectedStore final : public ProtectedStore {
-  public:
+public:
     bool put(std::string_view name, std::string_view secret) override;
     std::string get(std::string_view name) override;
     bool remove(std::string_view name) override;
 
-  private:
+private:
     std::mutex mutex_;
     std::map<std::string, std::string, std::less<>> entries_;
 };

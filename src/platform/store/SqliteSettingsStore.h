@@ -21,7 +21,7 @@ struct sqlite3_stmt;
 namespace gn {
 
 class SqliteSettingsStore final : public SettingsStore {
-  public:
+public:
     // The file name the host uses inside its writable folder.
     static constexpr const char* kDefaultFileName = "settings.sqlite";
 
@@ -43,7 +43,7 @@ class SqliteSettingsStore final : public SettingsStore {
 
     const std::string& path() const { return path_; }
 
-  private:
+private:
     explicit SqliteSettingsStore(std::string path);
 
     enum class OpenResult { Opened, Unreadable, Failed };

@@ -16,7 +16,7 @@ using testing::TempFolder;
 
 // The shared settings store replaced by a SQLite one for the test, and put back after.
 class BridgeTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engineThreadTasks().clear();
         auto store = SqliteSettingsStore::open(path());

@@ -13,7 +13,7 @@
 namespace gn::testing {
 
 class TempFolder {
-  public:
+public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "gravenook-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path_ = pattern;
@@ -28,12 +28,12 @@ class TempFolder {
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 
 class LogCapture {
-  public:
+public:
     LogCapture() {
         id_ = logging::addSink([this](std::string_view line) {
             std::lock_guard lock(mutex_);
@@ -55,7 +55,7 @@ class LogCapture {
         return text;
     }
 
-  private:
+private:
     int id_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;

@@ -201,7 +201,7 @@ TEST(SqliteSettingsStore, ConcurrentWritersOnTwoThreads) {
 // A child process that writes and flushes in a loop, reporting each flushed round through a
 // pipe, and that the parent kills with SIGKILL at whatever point it has reached.
 class KilledWriter {
-  public:
+public:
     static constexpr int kBatchKeys = 8;
     static constexpr int kUnflushedMarker = -1;
 
@@ -252,7 +252,7 @@ class KilledWriter {
         return prefix + "round" + std::to_string(round);
     }
 
-  private:
+private:
     [[noreturn]] static void runChild(const std::string& path, const std::string& prefix, int stopAfterRounds,
                                       int reports) {
         auto store = SqliteSettingsStore::open(path);
