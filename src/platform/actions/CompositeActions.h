@@ -9,6 +9,7 @@
 
 #include "platform/actions/Action.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace gn {
@@ -18,7 +19,8 @@ public:
     // Null steps are skipped (so a trailing nullptr is harmless); null when no step is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& steps);
     template <typename... Steps>
-    static Sequence* create(Steps*... steps) {
+        requires(std::is_convertible_v<Steps, FiniteTimeAction*> && ...)
+    static Sequence* create(Steps... steps) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(steps)...});
     }
 
@@ -39,7 +41,8 @@ class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Actions>
-    static Spawn* create(Actions*... actions) {
+        requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
+    static Spawn* create(Actions... actions) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
     }
 

@@ -9,7 +9,7 @@
 #include "platform/scene/MenuItem.h"
 #include "platform/scene/Node.h"
 
-#include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 namespace gn {
@@ -20,7 +20,8 @@ public:
     // Null items are skipped.
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     template <typename... Items>
-    static Menu* create(Items*... items) {
+        requires(sizeof...(Items) > 0 && (std::is_convertible_v<Items, MenuItem*> && ...))
+    static Menu* create(Items... items) {
         return createWithArray(std::vector<MenuItem*>{static_cast<MenuItem*>(items)...});
     }
 
