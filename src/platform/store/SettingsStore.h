@@ -76,7 +76,7 @@ private:
 
 // The store the game uses. Until a host or a test installs one, a MemorySettingsStore.
 SettingsStore& settings();
-// Replaces the shared store; returns the previous one (null the first time).
+// Replaces the shared store (null installs a fresh memory store); returns the previous one.
 std::unique_ptr<SettingsStore> installSettings(std::unique_ptr<SettingsStore> store);
 
 }  // namespace gn
