@@ -1,22 +1,105 @@
-// The title screen. Until it is built it is an empty screen, so every switch to it already works.
+// The title screen: splash and version over the title background, the title music, the server
+// time and version check, the title's three sheets loaded in the background, the one-time
+// migration of the previous save format, then the title texts and a looping animation and a
+// wait for one touch, which continues into the lobby or starts a new game and the prologue.
+// Every input of the application is held off from creation until the texts are shown.
 #pragma once
 
 #include "platform/scene/Layer.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace gn {
+class HttpClient;
+class HttpResponse;
+class Menu;
 class Scene;
-}
+class Sprite;
+class Texture2D;
+}  // namespace gn
 
 namespace gravenook {
+
+inline constexpr int kGameVersion = 160;
+inline constexpr std::string_view kGameVersionText = "Ver.1.6.0";
+// Read by the lobby: false when it comes straight from the title and may build on its sheets.
+inline constexpr std::string_view kLogoStartKey = "LogoStart";
+// Where the update button leads; configuration.
+inline constexpr std::string_view kStorePageKey = "storePageAddress";
+inline constexpr std::string_view kStorePageDefault =
+    "https://play.google.com/store/apps/details?id=com.riruvevuvez.gravenook";
 
 class Logo : public gn::Layer {
 public:
     // A new scene whose only child is a fresh Logo.
     static gn::Scene* createScene();
+    // Null when the layer's initialisation fails.
     static Logo* create();
+
+    // ---- LogoSetup.cpp: creation, loading, the ready screen, leaving
+    void onExit() override;
+    void loadImages(float dt);
+    void imageLoaded(gn::Texture2D* texture);
+    void TitleStart();
+    void TransiationString();
+
+    // ---- LogoInput.cpp: the starting touch, the back key, the update button
+    void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    void onTouchesMoved(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    void onTouchesEnded(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    void onKeyPressed(gn::KeyCode key, gn::Event* event) override;
+    void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
+    void UpdateLink();
+
+    // ---- LogoVersionCheck.cpp: the server time and version request
+    void setTimeVerData();
+    void onHttpRequestCompleted(gn::HttpClient* client, gn::HttpResponse* response);
+
+    // ---- LogoSaveData.cpp: the store, the new-game defaults and the legacy migration
+    void SaveData(const std::string& name, int value, int index);
+    [[nodiscard]] int LoadData(const std::string& name, int index);
+    void SettingDataFile();
+    void isHaveSaveFile();
+    [[nodiscard]] int Frev_LoadData(const std::string& name, int index);
+    [[nodiscard]] static std::string encryptDecrypt(const std::string& text, const std::string& key);
+
+    // ---- what tests and the neighbouring screens look at
+    int version() const { return gi_version; }
+    gn::Menu* updateMenu() const { return gp_updateMenu; }
+    gn::Sprite* loadingSprite() const { return gp_loadingSprite; }
+    int imagesLoaded() const { return gi_imagesLoaded; }
+    const std::array<std::string, 3>& texts() const { return textTable; }
 
 protected:
     bool init();
+
+private:
+    // The title's three sheets: the texture loaded in the background and its frame list.
+    struct TitleSheet {
+        std::string_view texture;
+        std::string_view frames;
+    };
+    static constexpr std::array<TitleSheet, 3> kTitleSheets{{
+        {"TITLE_01.png", "TITLE_01.plist"},
+        {"TITLE_Character.png", "TITLE_Character.plist"},
+        {"Common_Check.png", "Common_Check.plist"},
+    }};
+
+    // A label of the title's texts: its font, a black shadow.
+    void addTitleLabel(const std::string& text, float size, gn::Vec2 position, int z, bool rightAligned);
+
+    int gi_fontIndex = 0;                  // into fontList
+    std::array<std::string, 3> textTable;  // "Logo1", "Logo2", "Logo3"
+    int gi_version = 0;
+    gn::Menu* gp_updateMenu = nullptr;  // children of the layer, held by it
+    gn::Sprite* gp_background = nullptr;
+    gn::Sprite* gp_loadingSprite = nullptr;
+    int gi_imagesTotal = 0;
+    int gi_imagesLoaded = 0;
+    std::string gs_legacyKeySource;  // key material of the previous save format
+    int gi_upgradeHero = 0;          // hero number of the "DB_Upgrade" names
 };
 
 }  // namespace gravenook

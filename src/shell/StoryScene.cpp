@@ -1,8 +1,100 @@
 #include "shell/StoryScene.h"
 
+#include "battle/GameScene.h"
+#include "lobby/HelloWorld.h"
+#include "platform/actions/Actions.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Director.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SkeletonNode.h"
+#include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/LoadingScene.h"
+#include "shell/NewGameDefaults.h"
+#include "shell/TextTable.h"
+
+#include <string>
+#include <string_view>
 
 namespace gravenook {
+namespace {
+
+constexpr float kLoadDelaySeconds = 0.1f;
+constexpr int kImagesToLoad = 1;
+constexpr const char* kSheetTexture = "PrologSheet.png";
+constexpr const char* kSheetFrames = "PrologSheet.plist";
+
+constexpr float kArtScale = 1.25f;
+constexpr float kSkipScale = 0.85f;
+constexpr std::uint8_t kSkipOpacity = 190;
+constexpr gn::Vec2 kSkipMenuPosition{89, 601};
+constexpr gn::Vec2 kScreenCentre{568, 320};
+constexpr float kSkeletonTimeScale = 1.1f;  // the animation runs 10 % faster than authored
+
+// The strips scroll a fixed step per frame, whatever the frame's length; a strip more than a
+// surface width off screen jumps two widths back behind its partner.
+constexpr float kStripStep = 2.0f;
+constexpr float kStripWrap = 1136.0f;
+constexpr float kStripJump = 2 * kStripWrap;
+
+enum ZOrder { kZBack = 0, kZFront = 2 };
+
+struct PrologueSprite {
+    std::string_view frame;
+    gn::Vec2 position;
+    gn::Vec2 anchor;
+    bool flippedY;
+};
+constexpr gn::Vec2 kCentred{0.5f, 0.5f};
+constexpr gn::Vec2 kLeftEdge{0.0f, 0.5f};
+constexpr PrologueSprite kBackground{"Prolog_Background.png", {568, 320}, kCentred, false};
+constexpr std::array<PrologueSprite, 2> kUpperStrips{{
+    {"Prolog_Up.png", {0, 600}, kLeftEdge, false},
+    {"Prolog_Up.png", {-1136, 600}, kLeftEdge, false},
+}};
+constexpr std::array<PrologueSprite, 2> kLowerStrips{{
+    {"Prolog_Down.png", {0, 40}, kLeftEdge, false},
+    {"Prolog_Down.png", {1136, 40}, kLeftEdge, false},
+}};
+constexpr std::array<PrologueSprite, 2> kBars{{
+    {"Prolog_Bar.png", {568, 17}, kCentred, false},
+    {"Prolog_Bar.png", {568, 621}, kCentred, true},
+}};
+
+struct SkeletonFiles {
+    int languageCode;
+    const char* json;
+    const char* atlas;
+};
+constexpr std::array<SkeletonFiles, 2> kLocalSkeletons{{
+    {2, "Prolog_Ko.json", "Prolog_Ko.atlas"},
+    {3, "Prolog_Ja.json", "Prolog_Ja.atlas"},
+}};
+constexpr SkeletonFiles kEnglishSkeleton{1, "Prolog_En.json", "Prolog_En.atlas"};
+
+const SkeletonFiles& skeletonFor(int languageCode) {
+    for (const SkeletonFiles& files : kLocalSkeletons) {
+        if (files.languageCode == languageCode) return files;
+    }
+    return kEnglishSkeleton;
+}
+
+float wrapped(float x) {
+    if (x > kStripWrap) return x - kStripJump;
+    if (x < -kStripWrap) return x + kStripJump;
+    return x;
+}
+
+void flush(gn::SettingsStore& store) {
+    if (!store.flush()) gn::engineLog("StoryScene: the settings store refused a flush");
+}
+
+}  // namespace
 
 gn::Scene* StoryScene::createScene() {
     gn::Scene* scene = gn::Scene::create();
@@ -10,12 +102,132 @@ gn::Scene* StoryScene::createScene() {
     return scene;
 }
 
-StoryScene* StoryScene::create() {
-    return gn::makeAutoreleased<StoryScene>(&StoryScene::init);
-}
+StoryScene* StoryScene::create() { return gn::makeAutoreleased<StoryScene>(&StoryScene::init); }
 
 bool StoryScene::init() {
-    return gn::Layer::init();
+    if (!gn::Layer::init()) return false;
+    gi_storyMode = gn::settings().getInt(kStoryModeKey, 0);
+    TransiationString();
+    scheduleOnce(&StoryScene::loadImages, kLoadDelaySeconds);
+    return true;
+}
+
+void StoryScene::TransiationString() {
+    // The prologue has no texts: only the language of its animation.
+    gi_languageCode = currentLanguage().languageCode;
+    gn::engineLog("%s", kTextsLoadedLogLine);
+}
+
+void StoryScene::loadImages(float) {
+    gi_imagesTotal = kImagesToLoad;
+    gn::TextureCache::shared().addImageAsync(kSheetTexture, [this](gn::Texture2D* texture) { imageLoaded(texture); },
+                                             this);
+}
+
+void StoryScene::imageLoaded(gn::Texture2D*) {
+    ++gi_imagesLoaded;
+    if (gi_imagesLoaded == gi_imagesTotal) {
+        if (!gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheetFrames)) {
+            gn::engineLog("StoryScene: sheet %s could not be read", kSheetFrames);
+        }
+        initStart();
+    }
+    gn::engineLog("Image loaded: %d", gi_imagesLoaded * 100 / gi_imagesTotal);
+}
+
+void StoryScene::initStart() {
+    gp_prologLayer = gn::Layer::create();
+    gp_prologLayer->setPosition(0, 0);
+    addChild(gp_prologLayer, kZBack);
+    gp_prologLayer->setVisible(false);
+
+    gn::SettingsStore& store = gn::settings();
+    if (store.getInt(kStoryKey, 0) < 1) {
+        store.setInt(kStoryKey, 1);
+        flush(store);
+    }
+
+    // A missing frame leaves an empty sprite in its place, so the strips still have a node to move.
+    const auto place = [this](const PrologueSprite& art, int z) {
+        gn::Sprite* sprite = gn::Sprite::createWithSpriteFrameName(std::string(art.frame));
+        if (!sprite) sprite = gn::Sprite::create();
+        sprite->setAnchorPoint(art.anchor);
+        sprite->setPosition(art.position);
+        sprite->setScale(kArtScale);
+        sprite->setFlippedY(art.flippedY);
+        gp_prologLayer->addChild(sprite, z);
+        return sprite;
+    };
+    place(kBackground, kZBack);
+    for (std::size_t i = 0; i < kUpperStrips.size(); ++i) gp_upperStrip[i] = place(kUpperStrips[i], kZFront);
+    for (std::size_t i = 0; i < kLowerStrips.size(); ++i) gp_lowerStrip[i] = place(kLowerStrips[i], kZFront);
+    for (const PrologueSprite& bar : kBars) place(bar, kZFront);
+
+    gn::Sprite* skipOut = gn::Sprite::createWithSpriteFrameName("Prolog_Skip_Out.png");
+    gn::Sprite* skipIn = gn::Sprite::createWithSpriteFrameName("Prolog_Skip_In.png");
+    auto* skip = gn::MenuItemSprite::create(skipOut, skipIn, [this](gn::Ref*) { menuCallback(prologSkipTag); });
+    if (skip) {
+        skip->setTag(prologSkipTag);
+        skip->setScale(kSkipScale);
+    } else {
+        gn::engineLog("StoryScene: the skip button has no image");
+    }
+    gn::Menu* menu = gn::Menu::create(skip);
+    menu->setPosition(kSkipMenuPosition);
+    menu->setCascadeOpacityEnabled(true);
+    menu->setOpacity(kSkipOpacity);
+    gp_prologLayer->addChild(menu, kZFront);
+
+    IntroStart();
+}
+
+void StoryScene::IntroStart() {
+    gn::audio().playBackgroundMusic("Story_BGM001.ogg", false);
+    gp_prologLayer->setVisible(true);
+
+    const SkeletonFiles& files = skeletonFor(gi_languageCode);
+    gp_skeleton = gn::SkeletonNode::createWithFile(files.json, files.atlas, 1.0f);
+    if (gp_skeleton) {
+        gp_skeleton->setAnimation(0, "Prolog", false);
+        gp_prologLayer->addChild(gp_skeleton, kZFront);
+        gp_skeleton->setPosition(kScreenCentre);
+        gp_skeleton->setTimeScale(kSkeletonTimeScale);
+    }
+
+    runAction(gn::Sequence::create(gn::DelayTime::create(kPrologueSeconds),
+                                   gn::CallFunc::create([this] { menuCallback(prologSkipTag); })));
+    schedule(&StoryScene::bgLoop);
+}
+
+void StoryScene::bgLoop(float) {
+    for (std::size_t i = 0; i < gp_upperStrip.size(); ++i) {
+        gn::Node* upper = gp_upperStrip[i];
+        upper->setPosition(wrapped(upper->getPositionX() + kStripStep), upper->getPositionY());
+        gn::Node* lower = gp_lowerStrip[i];
+        lower->setPosition(wrapped(lower->getPositionX() - kStripStep), lower->getPositionY());
+    }
+}
+
+void StoryScene::menuCallback(int tag) {
+    if (tag != prologSkipTag) return;
+    gn::audio().playEffect("IE01.wav", false, 1.0f, 0.0f, 1.0f);
+    gn::SettingsStore& store = gn::settings();
+    if (store.getInt(kStoryKey, 0) == 1) {
+        // The tutorial battle picks its own music.
+        gn::Director::shared().replaceScene(LoadingScene<GameScene>::scene());
+        return;
+    }
+    store.setInt(kStoryModeKey, 0);
+    flush(store);
+    gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+    gn::audio().playBackgroundMusic("BGM001.ogg", true);
+}
+
+void StoryScene::onExit() {
+    gn::engineLog("EXIT");
+    setKeyboardEnabled(false);
+    gn::Director::shared().purgeCachedData();
+    gn::Layer::onExit();
 }
 
 }  // namespace gravenook
