@@ -1,0 +1,45 @@
+// The command line of the `gravenook` program, parsed into one plain struct. Parsing is a pure
+// function so the rules (which options exist, which need --headless, how numbers are read) are
+// tested without starting a window.
+#pragma once
+
+#include "platform/services/Device.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gn::host {
+
+struct ScreenshotRequest {
+    std::string file;
+    int frame = 0;  // 1-based: the image shows the scene after this frame ran
+};
+
+struct HostOptions {
+    bool headless = false;
+    bool help = false;
+    int frames = 0;  // headless only: how many frames to run, at least 1
+    std::string inputScript;
+    std::vector<ScreenshotRequest> screenshots;
+    std::string dataFolder;                // empty: the engine's default writable folder
+    std::vector<std::string> assetFolders;  // searched first, in the order given
+    std::optional<DeviceLanguage> language;  // unset: the computer's locale decides
+    std::optional<unsigned> seed;            // unset: seeded from the system
+    std::string logFile;
+};
+
+struct ParsedOptions {
+    HostOptions options;
+    std::string error;  // empty when the command line was accepted
+    bool ok() const { return error.empty(); }
+};
+
+// `args` excludes the program name.
+[[nodiscard]] ParsedOptions parseHostOptions(const std::vector<std::string_view>& args);
+
+// The text printed for --help and after a refused command line.
+std::string usageText();
+
+}  // namespace gn::host

@@ -1,0 +1,213 @@
+#include "platform/host/InputScript.h"
+
+#include "platform/engine/InputDispatcher.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace gn::host {
+namespace {
+
+struct KeyName {
+    std::string_view name;
+    KeyCode code;
+};
+
+constexpr std::array kKeyNames{
+    KeyName{"back", KeyCode::Back}, KeyName{"space", KeyCode::Space}, KeyName{"z", KeyCode::Z},
+    KeyName{"x", KeyCode::X},       KeyName{"c", KeyCode::C},
+};
+
+struct VerbSpec {
+    std::string_view verb;
+    ScriptAction::Kind kind;
+    enum class Args { Point, KeyName, KeyCode } args;
+};
+
+constexpr std::array kVerbs{
+    VerbSpec{"tap", ScriptAction::Kind::Tap, VerbSpec::Args::Point},
+    VerbSpec{"down", ScriptAction::Kind::Down, VerbSpec::Args::Point},
+    VerbSpec{"move", ScriptAction::Kind::Move, VerbSpec::Args::Point},
+    VerbSpec{"up", ScriptAction::Kind::Up, VerbSpec::Args::Point},
+    VerbSpec{"key", ScriptAction::Kind::Key, VerbSpec::Args::KeyName},
+    VerbSpec{"press", ScriptAction::Kind::Press, VerbSpec::Args::KeyCode},
+    VerbSpec{"release", ScriptAction::Kind::Release, VerbSpec::Args::KeyCode},
+};
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+template <typename Number>
+std::optional<Number> parseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
+    return value;
+}
+
+std::string lineError(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
+
+// Reads one action; returns the error text, empty when the line was good.
+std::string parseLine(const std::vector<std::string_view>& words, int line, ScriptAction& action) {
+    action.line = line;
+    const auto frame = parseNumber<int>(words[0]);
+    if (!frame || *frame < 1) return "the frame must be a whole number of at least 1, not '" + std::string(words[0]) + "'";
+    action.frame = *frame;
+    if (words.size() < 2) return "an action is missing after the frame number";
+
+    const auto spec = std::find_if(kVerbs.begin(), kVerbs.end(), [&](const VerbSpec& v) { return v.verb == words[1]; });
+    if (spec == kVerbs.end()) return "unknown action '" + std::string(words[1]) + "'";
+    action.kind = spec->kind;
+
+    const std::size_t wanted = spec->args == VerbSpec::Args::Point ? 4 : 3;
+    if (words.size() != wanted) {
+        return std::string(spec->verb) + (spec->args == VerbSpec::Args::Point ? " takes X Y" : spec->args == VerbSpec::Args::KeyName ? " takes a key name" : " takes a key code");
+    }
+    switch (spec->args) {
+    case VerbSpec::Args::Point: {
+        const auto x = parseNumber<float>(words[2]);
+        const auto y = parseNumber<float>(words[3]);
+        if (!x || !y) return "X and Y must be numbers";
+        action.point = {*x, *y};
+        break;
+    }
+    case VerbSpec::Args::KeyName: {
+        const auto key = keyCodeForName(words[2]);
+        if (!key) return "unknown key '" + std::string(words[2]) + "' (back, space, z, x or c)";
+        action.key = *key;
+        break;
+    }
+    case VerbSpec::Args::KeyCode: {
+        const auto code = parseNumber<int>(words[2]);
+        if (!code || *code < 0) return "a key code must be a whole number of at least 0";
+        action.key = static_cast<KeyCode>(*code);
+        break;
+    }
+    }
+    return {};
+}
+
+// One scripted finger: a drag must go down before it moves or lifts, and a tap cannot happen
+// while the finger is held, or the dispatcher would see a touch begin twice.
+std::string checkFinger(const std::vector<ScriptAction>& actions) {
+    bool down = false;
+    for (const ScriptAction& a : actions) {
+        switch (a.kind) {
+        case ScriptAction::Kind::Tap:
+            if (down) return lineError(a.line, "tap while the finger is down (add an up first)");
+            break;
+        case ScriptAction::Kind::Down:
+            if (down) return lineError(a.line, "down while the finger is already down");
+            down = true;
+            break;
+        case ScriptAction::Kind::Move:
+            if (!down) return lineError(a.line, "move without a down before it");
+            break;
+        case ScriptAction::Kind::Up:
+            if (!down) return lineError(a.line, "up without a down before it");
+            down = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<KeyCode> keyCodeForName(std::string_view name) {
+    for (const KeyName& entry : kKeyNames) {
+        if (entry.name == name) return entry.code;
+    }
+    return std::nullopt;
+}
+
+ParsedScript parseInputScript(std::string_view text) {
+    ParsedScript result;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const std::vector<std::string_view> words = splitWords(line);
+        if (words.empty()) continue;
+        ScriptAction action;
+        if (std::string error = parseLine(words, lineNumber, action); !error.empty()) {
+            result.error = lineError(lineNumber, error);
+            result.actions.clear();
+            return result;
+        }
+        result.actions.push_back(action);
+    }
+    std::stable_sort(result.actions.begin(), result.actions.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.frame < b.frame; });
+    if (std::string error = checkFinger(result.actions); !error.empty()) {
+        result.error = std::move(error);
+        result.actions.clear();
+    }
+    return result;
+}
+
+ParsedScript loadInputScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        ParsedScript result;
+        result.error = "cannot read the input script " + path;
+        return result;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        ParsedScript result;
+        result.error = "cannot read the input script " + path;
+        return result;
+    }
+    ParsedScript result = parseInputScript(text.str());
+    if (!result.ok()) result.error = path + ": " + result.error;
+    return result;
+}
+
+void InputScriptPlayer::runFrame(int frame, InputDispatcher& input) {
+    while (next_ < actions_.size() && actions_[next_].frame <= frame) {
+        const ScriptAction& a = actions_[next_++];
+        const std::vector<TouchPoint> touch{{kTouchId, a.point}};
+        switch (a.kind) {
+        case ScriptAction::Kind::Tap:
+            input.touchesBegan(touch);
+            input.touchesEnded(touch);
+            break;
+        case ScriptAction::Kind::Down: input.touchesBegan(touch); break;
+        case ScriptAction::Kind::Move: input.touchesMoved(touch); break;
+        case ScriptAction::Kind::Up: input.touchesEnded(touch); break;
+        case ScriptAction::Kind::Key:
+            input.keyPressed(a.key);
+            input.keyReleased(a.key);
+            break;
+        case ScriptAction::Kind::Press: input.keyPressed(a.key); break;
+        case ScriptAction::Kind::Release: input.keyReleased(a.key); break;
+        }
+    }
+}
+
+}  // namespace gn::host

@@ -1,0 +1,71 @@
+// Scripted input for headless runs: one action a line, each at the start of a numbered frame.
+//
+//   # comment (also after an action)
+//   12 tap 568 320      a touch that begins and ends at a design point in frame 12
+//   20 down 100 100     one finger, for drags: down, any number of moves, up
+//   21 move 140 100
+//   22 up 140 100
+//   30 key back         press and release: back, space, z, x, c
+//   40 press 59         a raw key code, pressed ...
+//   41 release 59       ... and released
+//
+// Frames count from 1. Actions of one frame run in the file's order.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/engine/KeyCodes.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gn {
+class InputDispatcher;
+}
+
+namespace gn::host {
+
+struct ScriptAction {
+    enum class Kind { Tap, Down, Move, Up, Key, Press, Release };
+
+    int frame = 1;
+    Kind kind = Kind::Tap;
+    Vec2 point;                  // design points, for the touch kinds
+    KeyCode key = KeyCode::Back;  // for the key kinds
+    int line = 0;                // where it stood in the file, for messages
+};
+
+struct ParsedScript {
+    std::vector<ScriptAction> actions;  // by frame, file order within a frame
+    std::string error;                  // "line N: ..." when the script was refused
+    bool ok() const { return error.empty(); }
+};
+
+[[nodiscard]] ParsedScript parseInputScript(std::string_view text);
+// Reads and parses the file; an unreadable file is an error like a malformed line.
+[[nodiscard]] ParsedScript loadInputScript(const std::string& path);
+
+// The key code of a name the script and the window accept ("back", "space", "z", "x", "c").
+std::optional<KeyCode> keyCodeForName(std::string_view name);
+
+// Feeds a parsed script to the input dispatcher frame by frame.
+class InputScriptPlayer {
+public:
+    // The one finger that scripted touches use.
+    static constexpr int kTouchId = 0;
+
+    InputScriptPlayer() = default;
+    explicit InputScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+
+    // Delivers every action of `frame` (and of earlier frames not yet delivered).
+    void runFrame(int frame, InputDispatcher& input);
+    bool finished() const { return next_ >= actions_.size(); }
+
+private:
+    std::vector<ScriptAction> actions_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace gn::host

@@ -1,0 +1,418 @@
+#include "platform/host/SceneRenderer.h"
+
+#include "platform/engine/DesignSurface.h"
+#include "platform/resources/SkeletonData.h"
+#include "platform/resources/SpriteFrame.h"
+#include "platform/resources/Texture2D.h"
+#include "platform/scene/EditBox.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LabelAtlas.h"
+#include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SkeletonNode.h"
+#include "platform/scene/Sprite.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace gn::host {
+namespace {
+
+// The smallest text worth rasterising; smaller placeholder names stay readable at this size.
+constexpr int kMinimumTextPixels = 8;
+
+std::uint8_t scaleAlpha(std::uint8_t alpha, std::uint8_t opacity) {
+    return static_cast<std::uint8_t>(alpha * opacity / 255);
+}
+
+std::uint8_t mix(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+
+SDL_FPoint toPoint(Vec2 p) { return {p.x, p.y}; }
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), pixels_(renderer), text_(renderer) {}
+
+void SceneRenderer::draw(Scene& scene, const DesignSurface& surface) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    // Nothing spills onto the borders of the show-all fit.
+    const Rect viewport = surface.viewport();
+    const SDL_Rect clip{static_cast<int>(std::lround(viewport.minX())), static_cast<int>(std::lround(viewport.minY())),
+                        static_cast<int>(std::lround(viewport.size.width)),
+                        static_cast<int>(std::lround(viewport.size.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    // Design space (y up) to window pixels (y down), taken from the surface's own conversion.
+    const Vec2 origin = surface.designToScreen({0, 0});
+    const Vec2 unitX = surface.designToScreen({1, 0}) - origin;
+    const Vec2 unitY = surface.designToScreen({0, 1}) - origin;
+    const AffineTransform screen{unitX.x, unitX.y, unitY.x, unitY.y, origin.x, origin.y};
+    pixelScale_ = std::max(surface.scale(), 0.01f);
+
+    scene.visit([&](Node& node, const AffineTransform& world, std::uint8_t opacity) {
+        if (opacity > 0) drawNode(node, screen * world, opacity);
+    });
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawNode(Node& node, const AffineTransform& m, std::uint8_t opacity) {
+    // Most derived kinds first: a progress timer and a menu item are nodes like any other.
+    if (auto* timer = dynamic_cast<ProgressTimer*>(&node)) return drawProgress(*timer, m, opacity);
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) return drawSprite(*sprite, m, opacity);
+    if (auto* label = dynamic_cast<Label*>(&node)) return drawLabel(*label, m, opacity);
+    if (auto* atlas = dynamic_cast<LabelAtlas*>(&node)) return drawAtlas(*atlas, m, opacity);
+    if (auto* nine = dynamic_cast<Scale9Sprite*>(&node)) return drawNineSlice(*nine, m, opacity);
+    if (auto* skeleton = dynamic_cast<SkeletonNode*>(&node)) return drawSkeleton(*skeleton, m, opacity);
+    if (auto* box = dynamic_cast<EditBox*>(&node)) return drawEditBox(*box, m, opacity);
+}
+
+// ---- sprites
+
+bool SceneRenderer::spriteQuad(const Sprite& sprite, TexturedQuad& quad) {
+    Texture2D* texture = sprite.getTexture();
+    if (!texture) return false;
+    quad.texture = pixels_.pixelsFor(*texture);
+    if (!quad.texture) return false;
+
+    const Size content = sprite.getContentSize();
+    const Rect source = sprite.getTextureRect();
+    const SpriteFrame* frame = sprite.getSpriteFrame();
+    const Vec2 offset = frame ? frame->offset() : Vec2{};
+    // A trimmed frame sits inside the untrimmed box, its centre moved by the frame's offset.
+    const float w = source.size.width;
+    const float h = source.size.height;
+    float x = (content.width - w) / 2 + offset.x;
+    float y = (content.height - h) / 2 + offset.y;
+    if (sprite.isFlippedX()) x = content.width - x - w;
+    if (sprite.isFlippedY()) y = content.height - y - h;
+    quad.local = {x, y, w, h};
+    quad.source = source;
+    quad.rotated = frame && frame->isRotated();
+    quad.flipX = sprite.isFlippedX();
+    quad.flipY = sprite.isFlippedY();
+    return true;
+}
+
+void SceneRenderer::drawSprite(Sprite& sprite, const AffineTransform& m, std::uint8_t opacity) {
+    if (!sprite.getTexture()) return;  // an empty sprite shows nothing
+    TexturedQuad quad;
+    if (!spriteQuad(sprite, quad)) {
+        const Size size = sprite.getContentSize();
+        const std::string& name =
+            sprite.getResourceName().empty() ? sprite.getTexture()->key() : sprite.getResourceName();
+        drawPlaceholder({0, 0, size.width, size.height}, m, name, opacity);
+        return;
+    }
+    const Color3B tint = sprite.getColor();
+    drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
+}
+
+void SceneRenderer::drawProgress(ProgressTimer& timer, const AffineTransform& m, std::uint8_t opacity) {
+    Sprite* sprite = timer.getSprite();
+    if (!sprite || timer.getPercentage() <= 0.0f) return;
+    // Radial fills are drawn whole: no screen of the game depends on their partial shape.
+    const Rect filled = timer.filledRect();
+    const std::uint8_t shown = mix(opacity, sprite->getOpacity());
+
+    TexturedQuad quad;
+    if (!spriteQuad(*sprite, quad)) {
+        drawPlaceholder(filled, m, sprite->getResourceName(), shown);
+        return;
+    }
+    const Rect& l = quad.local;
+    const float x0 = std::max(l.minX(), filled.minX());
+    const float x1 = std::min(l.maxX(), filled.maxX());
+    const float y0 = std::max(l.minY(), filled.minY());
+    const float y1 = std::min(l.maxY(), filled.maxY());
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!quad.rotated && l.size.width > 0 && l.size.height > 0) {
+        // The part of the image under the filled part of the box; a flipped image is measured
+        // from its mirrored side.
+        const Rect& s = quad.source;
+        const float left = quad.flipX ? l.maxX() - x1 : x0 - l.minX();
+        const float right = quad.flipX ? l.maxX() - x0 : x1 - l.minX();
+        const float top = quad.flipY ? y0 - l.minY() : l.maxY() - y1;
+        const float bottom = quad.flipY ? y1 - l.minY() : l.maxY() - y0;
+        const float u0 = s.minX() + left / l.size.width * s.size.width;
+        const float u1 = s.minX() + right / l.size.width * s.size.width;
+        const float v0 = s.minY() + top / l.size.height * s.size.height;
+        const float v1 = s.minY() + bottom / l.size.height * s.size.height;
+        quad.source = {u0, v0, u1 - u0, v1 - v0};
+        quad.local = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const Color3B tint = sprite->getColor();
+    drawQuad(quad, m, {tint.r, tint.g, tint.b, shown});
+}
+
+void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m, std::uint8_t opacity) {
+    const Size content = sprite.getContentSize();
+    const Size original = sprite.getOriginalSize();
+    Texture2D* texture = sprite.getTexture();
+    SDL_Texture* pixels = texture ? pixels_.pixelsFor(*texture) : nullptr;
+    // The slices are cut from the whole image; one that is a frame of a sheet is not known here.
+    if (!pixels || texture->contentSize() != original) {
+        drawPlaceholder({0, 0, content.width, content.height}, m, texture ? texture->key() : std::string{}, opacity);
+        return;
+    }
+    const Rect insets = sprite.getCapInsets();
+    const std::array<float, 4> sourceX{0, insets.minX(), insets.maxX(), original.width};
+    const std::array<float, 4> sourceY{0, insets.minY(), insets.maxY(), original.height};  // from the top
+
+    // Corners keep their size unless the box is smaller than both together.
+    auto edges = [](float left, float right, float total) {
+        const float both = left + right;
+        if (both > total && both > 0) {
+            left *= total / both;
+            right *= total / both;
+        }
+        return std::array<float, 4>{0, left, total - right, total};
+    };
+    const std::array<float, 4> destX = edges(sourceX[1], original.width - sourceX[2], content.width);
+    const std::array<float, 4> destY = edges(sourceY[1], original.height - sourceY[2], content.height);  // from the top
+
+    const Color3B tint = sprite.getColor();
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            TexturedQuad quad;
+            quad.texture = pixels;
+            quad.source = {sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                           sourceY[row + 1] - sourceY[row]};
+            quad.local = {destX[column], content.height - destY[row + 1], destX[column + 1] - destX[column],
+                          destY[row + 1] - destY[row]};
+            if (quad.source.isEmpty() || quad.local.isEmpty()) continue;
+            drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
+        }
+    }
+}
+
+// ---- text
+
+void SceneRenderer::drawLabel(Label& label, const AffineTransform& m, std::uint8_t opacity) {
+    if (label.getString().empty()) return;
+    const Size dimensions = label.getDimensions();
+    const int outline = static_cast<int>(std::lround(label.getOutlineWidth() * pixelScale_));
+    TextStyle style;
+    style.fontFile = label.getFontFile();
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(label.getFontSize() * pixelScale_)));
+    style.wrapWidth = dimensions.width > 0 ? static_cast<int>(std::lround(dimensions.width * pixelScale_)) : 0;
+    style.align = label.getHorizontalAlignment();
+    const RenderedText text = text_.render(label.getString(), style);
+    if (!text.texture) return;
+
+    const Size content = label.getContentSize();
+    const float w = text.width / pixelScale_;
+    const float h = text.height / pixelScale_;
+    float x = 0;
+    float y = 0;
+    if (dimensions.width > 0 || dimensions.height > 0) {
+        constexpr std::array kShareX{0.0f, 0.5f, 1.0f};  // left, centre, right
+        constexpr std::array kShareY{1.0f, 0.5f, 0.0f};  // top, centre, bottom
+        x = (content.width - w) * kShareX[static_cast<int>(label.getHorizontalAlignment())];
+        y = (content.height - h) * kShareY[static_cast<int>(label.getVerticalAlignment())];
+    } else {
+        // The content size is the engine's estimate; the real text keeps the anchor where it is.
+        const Vec2 anchor = label.getAnchorPoint();
+        x = (content.width - w) * anchor.x;
+        y = (content.height - h) * anchor.y;
+    }
+
+    const Color4B colour = label.getTextColor();
+    const Color3B tint = label.getColor();
+    const std::uint8_t alpha = scaleAlpha(colour.a, opacity);
+    TexturedQuad quad;
+    quad.texture = text.texture;
+    quad.source = {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
+
+    if (label.isShadowEnabled()) {
+        const Vec2 offset = label.getShadowOffset();
+        quad.local = {x + offset.x, y + offset.y, w, h};
+        drawQuad(quad, m, {0, 0, 0, alpha});
+    }
+    if (outline > 0) {
+        TextStyle outlined = style;
+        outlined.outlineWidth = outline;
+        if (outlined.wrapWidth > 0) outlined.wrapWidth += 2 * outline;
+        const RenderedText ring = text_.render(label.getString(), outlined);
+        if (ring.texture) {
+            const Color4B edge = label.getOutlineColor();
+            const float grow = outline / pixelScale_;
+            TexturedQuad around;
+            around.texture = ring.texture;
+            around.source = {0, 0, static_cast<float>(ring.width), static_cast<float>(ring.height)};
+            around.local = {x - grow, y - grow, ring.width / pixelScale_, ring.height / pixelScale_};
+            drawQuad(around, m, {edge.r, edge.g, edge.b, scaleAlpha(edge.a, opacity)});
+        }
+    }
+    quad.local = {x, y, w, h};
+    drawQuad(quad, m, {mix(colour.r, tint.r), mix(colour.g, tint.g), mix(colour.b, tint.b), alpha});
+}
+
+void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::uint8_t opacity) {
+    const std::string& text = atlas.getString();
+    const Size content = atlas.getContentSize();
+    Texture2D* texture = atlas.getTexture();
+    SDL_Texture* pixels = texture ? pixels_.pixelsFor(*texture) : nullptr;
+    if (!pixels) {
+        drawPlaceholder({0, 0, content.width, content.height}, m, text, opacity);
+        return;
+    }
+    int textureWidth = 0;
+    SDL_QueryTexture(pixels, nullptr, nullptr, &textureWidth, nullptr);
+    const int itemWidth = atlas.getItemWidth();
+    const int itemHeight = atlas.getItemHeight();
+    if (itemWidth <= 0 || itemHeight <= 0) return;
+    const int columns = textureWidth / itemWidth;
+    if (columns <= 0) return;
+
+    const Color3B tint = atlas.getColor();
+    const int first = static_cast<unsigned char>(atlas.getStartChar());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const int index = static_cast<unsigned char>(text[i]) - first;
+        if (index < 0) continue;  // below the map: nothing to show, the slot stays empty
+        TexturedQuad quad;
+        quad.texture = pixels;
+        quad.source = {static_cast<float>(index % columns * itemWidth), static_cast<float>(index / columns * itemHeight),
+                       static_cast<float>(itemWidth), static_cast<float>(itemHeight)};
+        quad.local = {static_cast<float>(i) * itemWidth, 0, static_cast<float>(itemWidth),
+                      static_cast<float>(itemHeight)};
+        drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
+    }
+}
+
+void SceneRenderer::drawEditBox(EditBox& box, const AffineTransform& m, std::uint8_t opacity) {
+    const std::string shown = box.getDisplayText();
+    if (shown.empty()) return;
+    TextStyle style;
+    style.fontFile = box.getFontFile();
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(box.getFontSize() * pixelScale_)));
+    const RenderedText text = text_.render(shown, style);
+    if (!text.texture) return;
+    const Size content = box.getContentSize();
+    const float w = text.width / pixelScale_;
+    const float h = text.height / pixelScale_;
+    TexturedQuad quad;
+    quad.texture = text.texture;
+    quad.source = {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
+    quad.local = {0, (content.height - h) / 2, w, h};  // left, centred on the box's height
+    drawQuad(quad, m, {255, 255, 255, opacity});
+}
+
+// ---- placeholders
+
+void SceneRenderer::drawSkeleton(SkeletonNode& skeleton, const AffineTransform& m, std::uint8_t opacity) {
+    const SkeletonData* data = skeleton.getData();
+    if (!data) return;
+    const float scale = skeleton.getSkeletonScale();
+    const float w = data->size().width * scale;
+    const float h = data->size().height * scale;
+    // The skeleton stands on its origin, centred on it.
+    std::string name = skeleton.getCurrentAnimation(0);
+    if (name.empty()) name = data->jsonFile();
+    drawPlaceholder({-w / 2, 0, w, h}, m, name, opacity, kSkeletonFill, kSkeletonEdge);
+}
+
+void SceneRenderer::drawPlaceholder(const Rect& local, const AffineTransform& m, const std::string& name,
+                                    std::uint8_t opacity, Color4B fill, Color4B edge) {
+    if (local.isEmpty()) return;
+    drawBox(local, m, fill, edge, opacity);
+    if (!name.empty()) drawCaption(name, {local.midX(), local.midY()}, m, opacity);
+}
+
+void SceneRenderer::drawCaption(const std::string& caption, Vec2 centre, const AffineTransform& m,
+                                std::uint8_t opacity) {
+    TextStyle style;
+    style.pixelSize = std::max(kMinimumTextPixels, static_cast<int>(std::lround(kPlaceholderTextPoints * pixelScale_)));
+    const RenderedText text = text_.render(caption, style);
+    if (!text.texture) return;
+    const float w = text.width / pixelScale_;
+    const float h = text.height / pixelScale_;
+    TexturedQuad quad;
+    quad.texture = text.texture;
+    quad.source = {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
+    quad.local = {centre.x - w / 2, centre.y - h / 2, w, h};
+    drawQuad(quad, m, {255, 255, 255, opacity});
+}
+
+void SceneRenderer::drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge,
+                            std::uint8_t opacity) {
+    const std::array<Vec2, 4> corners{m.apply(Vec2{local.minX(), local.maxY()}), m.apply(Vec2{local.maxX(), local.maxY()}),
+                                      m.apply(Vec2{local.maxX(), local.minY()}), m.apply(Vec2{local.minX(), local.minY()})};
+    const SDL_Color inside{fill.r, fill.g, fill.b, scaleAlpha(fill.a, opacity)};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < corners.size(); ++i) vertices[i] = {toPoint(corners[i]), inside, {0, 0}};
+    constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), 4, kIndices.data(), 6);
+
+    std::array<SDL_FPoint, 5> outline{toPoint(corners[0]), toPoint(corners[1]), toPoint(corners[2]),
+                                      toPoint(corners[3]), toPoint(corners[0])};
+    SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, scaleAlpha(edge.a, opacity));
+    SDL_RenderDrawLinesF(renderer_, outline.data(), static_cast<int>(outline.size()));
+}
+
+// ---- the one place pixels are put on screen
+
+void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m, Colour colour) {
+    if (!quad.texture || quad.local.isEmpty() || quad.source.isEmpty() || colour.a == 0) return;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (textureWidth <= 0 || textureHeight <= 0) return;
+
+    // Unturned, unmirrored and upright on screen: a plain copy, the software renderer's fast path.
+    if (!quad.rotated && !quad.flipX && !quad.flipY && m.b == 0.0f && m.c == 0.0f && m.a > 0.0f && m.d < 0.0f) {
+        const Vec2 topLeft = m.apply(Vec2{quad.local.minX(), quad.local.maxY()});
+        const SDL_FRect destination{topLeft.x, topLeft.y, quad.local.size.width * m.a, quad.local.size.height * -m.d};
+        const SDL_Rect source{static_cast<int>(std::lround(quad.source.minX())),
+                              static_cast<int>(std::lround(quad.source.minY())),
+                              static_cast<int>(std::lround(quad.source.size.width)),
+                              static_cast<int>(std::lround(quad.source.size.height))};
+        SDL_SetTextureColorMod(quad.texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(quad.texture, colour.a);
+        SDL_RenderCopyF(renderer_, quad.texture, &source, &destination);
+        return;
+    }
+
+    // Texture corners for the box's top-left, top-right, bottom-left and bottom-right. A frame
+    // stored turned a quarter clockwise is read with its sides swapped.
+    const Rect& s = quad.source;
+    std::array<Vec2, 4> uv;
+    if (quad.rotated) {
+        uv = {Vec2{s.minX() + s.size.height, s.minY()}, Vec2{s.minX() + s.size.height, s.minY() + s.size.width},
+              Vec2{s.minX(), s.minY()}, Vec2{s.minX(), s.minY() + s.size.width}};
+    } else {
+        uv = {Vec2{s.minX(), s.minY()}, Vec2{s.maxX(), s.minY()}, Vec2{s.minX(), s.maxY()}, Vec2{s.maxX(), s.maxY()}};
+    }
+    if (quad.flipX) {
+        std::swap(uv[0], uv[1]);
+        std::swap(uv[2], uv[3]);
+    }
+    if (quad.flipY) {
+        std::swap(uv[0], uv[2]);
+        std::swap(uv[1], uv[3]);
+    }
+    const Rect& l = quad.local;
+    const std::array<Vec2, 4> corners{Vec2{l.minX(), l.maxY()}, Vec2{l.maxX(), l.maxY()}, Vec2{l.minX(), l.minY()},
+                                      Vec2{l.maxX(), l.minY()}};
+    const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        vertices[i] = {toPoint(m.apply(corners[i])), tint,
+                       {uv[i].x / static_cast<float>(textureWidth), uv[i].y / static_cast<float>(textureHeight)}};
+    }
+    constexpr std::array<int, 6> kIndices{0, 1, 2, 1, 3, 2};
+    SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(quad.texture, 255);
+    SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), 4, kIndices.data(), 6);
+}
+
+}  // namespace gn::host

@@ -1,0 +1,28 @@
+// SDL, SDL_image and SDL_ttf started for one run and shut down when it ends. A headless run
+// uses the dummy video and audio drivers, so it needs no display and no sound device.
+#pragma once
+
+#include <string>
+
+namespace gn::host {
+
+class SdlSession {
+public:
+    enum class Mode { Window, Headless };
+
+    explicit SdlSession(Mode mode);
+    ~SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string error_;
+    bool sdl_ = false;
+    bool ttf_ = false;
+    bool image_ = false;
+};
+
+}  // namespace gn::host

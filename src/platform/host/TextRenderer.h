@@ -1,0 +1,71 @@
+// Text as textures, with SDL2_ttf. A label's own font file is used when the resource lookup
+// finds it; otherwise a fallback: a font that covers Korean and Japanese for text that needs
+// it, DejaVu Sans for the rest. Glyphs are rendered white, so one texture serves the text
+// colour, the black shadow and any tint through colour modulation.
+#pragma once
+
+#include "platform/scene/Label.h"
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace gn::host {
+
+// The fallback fonts of a Debian desktop (fonts-wqy-microhei, fonts-dejavu-core).
+inline constexpr const char* kWideScriptFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+inline constexpr const char* kLatinFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct TextStyle {
+    std::string fontFile;   // as the game names it ("fonts/POP.otf"); empty: the fallback
+    int pixelSize = 12;     // the font size in screen pixels
+    int outlineWidth = 0;   // pixels; > 0 renders the glyphs' outline only
+    int wrapWidth = 0;      // pixels; > 0 wraps lines at this width
+    TextHAlignment align = TextHAlignment::Left;
+};
+
+struct RenderedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0;   // pixels
+    int height = 0;
+};
+
+class TextRenderer {
+public:
+    // Rendered texts kept for reuse; the least recently used go first.
+    static constexpr std::size_t kCachedTexts = 512;
+
+    explicit TextRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Null texture when the text is empty or no font could be opened (logged once per font).
+    RenderedText render(const std::string& text, const TextStyle& style);
+    void clear();
+
+private:
+    struct CachedText {
+        std::string key;
+        RenderedText text;
+    };
+
+    TTF_Font* fontFor(const std::string& text, const TextStyle& style);
+    TTF_Font* open(const std::string& path, int pixelSize, int outline);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, TTF_Font*> fonts_;  // by path, size and outline; null: cannot open
+    std::list<CachedText> texts_;                        // most recently used first
+    std::unordered_map<std::string, std::list<CachedText>::iterator> textIndex_;
+};
+
+// True when the text holds characters outside Latin, Greek and Cyrillic (Hangul, kana, CJK),
+// judged by the UTF-8 sequence lengths: those take three bytes or more.
+bool needsWideScriptFont(const std::string& text);
+
+}  // namespace gn::host
