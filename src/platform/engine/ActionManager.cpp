@@ -31,7 +31,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         targets_.push_back(std::make_unique<Entry>());
         entry = targets_.back().get();
         entry->target = RefPtr<Node>(target);
-        entry->paused = paused;
+        entry->paused = paused || pausedTargets_.count(target) != 0;
     }
     entry->actions.push_back(std::move(running));
 }
@@ -81,6 +81,7 @@ void ActionManager::removeAllActions() {
         for (Running& running : entry->actions) removeRunning(running);
     }
     added_.clear();
+    pausedTargets_.clear();
     compact();
 }
 
@@ -109,10 +110,12 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 }
 
 void ActionManager::pauseTarget(Node* target) {
+    pausedTargets_.insert(target);
     if (Entry* entry = entryFor(target)) entry->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
+    pausedTargets_.erase(target);
     if (Entry* entry = entryFor(target)) entry->paused = false;
 }
 
@@ -162,7 +165,7 @@ void ActionManager::compact() {
             targets_.push_back(std::make_unique<Entry>());
             entry = targets_.back().get();
             entry->target = target;
-            entry->paused = !target->isRunning();
+            entry->paused = !target->isRunning() || pausedTargets_.count(target.get()) != 0;
         }
         entry->actions.push_back(std::move(running));
     }

@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace gn {
@@ -41,6 +41,8 @@ public:
 
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    // A node going away: forget that it was paused.
+    void forgetTarget(const Node* target) { pausedTargets_.erase(target); }
 
     // One action update with the scaled frame time.
     void update(float dt);
@@ -65,6 +67,7 @@ private:
     const Scheduler& frames_;
     std::vector<std::unique_ptr<Entry>> targets_;
     std::vector<std::pair<RefPtr<Node>, Running>> added_;  // added during an update
+    std::unordered_set<const Node*> pausedTargets_;  // also those without actions yet
     bool updating_ = false;
 };
 

@@ -73,6 +73,9 @@ public:
     InputDispatcher& getInput() { return input_; }
     DesignSurface& getSurface() { return surface_; }
     Size getWinSize() const { return surface_.getDesignResolutionSize(); }
+    // Under show-all the whole design surface is visible.
+    Size getVisibleSize() const { return surface_.getDesignResolutionSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
 
     // ---- the frame
     void mainLoop(float dt);

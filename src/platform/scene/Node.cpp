@@ -28,6 +28,7 @@ Node::~Node() {
     for (auto& child : children_) child->parent_ = nullptr;
     if (Director::exists()) {
         scheduler().unscheduleAllForTarget(this);
+        actions().forgetTarget(this);
     }
 }
 
@@ -98,6 +99,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->orderOfArrival_ = nextOrderOfArrival();
     child->parent_ = this;
+    child->reviveSubtree();
     children_.emplace_back(child);
     childrenSorted_ = false;
     if (running_) {
@@ -112,6 +114,13 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
     std::erase_if(children_, [child](const RefPtr<Node>& c) { return c.get() == child; });
+}
+
+void Node::reviveSubtree() {
+    // A node cleaned up and then added again is alive again: its new actions and timers run.
+    if (!isCleanedUp()) return;
+    markCleanedUp(false);
+    for (auto& child : children_) child->reviveSubtree();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -206,6 +215,8 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    // A cleaned-up node is in no tree: its action would never run and would keep it alive.
+    if (isCleanedUp()) return action;
     actions().addAction(action, this, !running_);
     return action;
 }
@@ -229,6 +240,7 @@ constexpr const char* kUpdateKey = "update";
 }
 
 void Node::scheduleUpdate() {
+    if (isCleanedUp()) return;  // timers die with the clean-up, later ones too
     scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, kUpdateKey, !running_);
 }
 
@@ -237,18 +249,22 @@ void Node::unscheduleUpdate() { scheduler().unschedule(this, kUpdateKey); }
 void Node::update(float) {}
 
 void Node::schedule(std::function<void(float)> callback, const std::string& key) {
+    if (isCleanedUp()) return;  // timers die with the clean-up, later ones too
     scheduler().schedule(this, std::move(callback), key, 0.0f, !running_);
 }
 
 void Node::schedule(std::function<void(float)> callback, float intervalSeconds, const std::string& key) {
+    if (isCleanedUp()) return;  // timers die with the clean-up, later ones too
     scheduler().schedule(this, std::move(callback), key, intervalSeconds, !running_);
 }
 
 void Node::scheduleOnce(std::function<void(float)> callback, float delaySeconds, const std::string& key) {
+    if (isCleanedUp()) return;  // timers die with the clean-up, later ones too
     scheduler().scheduleOnce(this, std::move(callback), key, delaySeconds, !running_);
 }
 
 void Node::scheduleTick(std::function<void(float)> callback, const std::string& key) {
+    if (isCleanedUp()) return;  // timers die with the clean-up, later ones too
     scheduler().scheduleTick(this, std::move(callback), key, !running_);
 }
 

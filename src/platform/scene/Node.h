@@ -118,7 +118,7 @@ public:
     // Stops actions and timers of the subtree and marks it cleaned up.
     virtual void cleanup();
 
-    // ---- actions
+    // ---- actions (ignored on a cleaned-up node until it is added to a parent again)
     Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);
@@ -189,6 +189,7 @@ private:
     void visitTransformed(const DrawVisitor& visitor, const AffineTransform& parent, std::uint8_t parentOpacity,
                           bool parentCascades);
     void detachChild(Node* child, bool cleanup);
+    void reviveSubtree();
 
     Vec2 position_;
     Vec2 anchor_;

@@ -140,6 +140,25 @@ TEST_F(Sequences, ANodeMayRemoveItselfOrItsParentFromItsOwnCallback) {
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
 }
 
+TEST_F(Sequences, ACleanedUpNodeTakesNoNewActionsUntilAddedAgain) {
+    Node* removed = Node::create();
+    WeakRef<Node> weak(removed);
+    scene_->addChild(removed);
+    removed->retain();
+    removed->removeFromParentAndCleanup(true);
+    removed->runAction(MoveTo::create(0.1f, {10, 0}));  // would never run, and must not pin the node
+    engine_.advanceSeconds(0.5);
+    EXPECT_EQ(removed->getNumberOfRunningActions(), 0u);
+    scene_->addChild(removed);
+    removed->runAction(MoveTo::create(0.1f, {10, 0}));
+    engine_.advanceSeconds(0.5);
+    EXPECT_EQ(removed->getPositionX(), 10);
+    removed->removeFromParentAndCleanup(true);
+    removed->release();
+    engine_.stepFrames(1);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(Sequences, ActionsWaitUntilTheirNodeEnters) {
     Node* offstage = Node::create();
     offstage->runAction(MoveTo::create(0.5f, {50, 0}));
