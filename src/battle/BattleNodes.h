@@ -1,0 +1,46 @@
+// Small builders the battle's screen files share: add a node that may be missing, make a
+// label in one call, make a looping frame animation from a numbered frame-name pattern.
+// A missing image is already logged by the caches; these only keep the build going past it.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Ref.h"
+
+#include <string>
+#include <string_view>
+
+namespace gn {
+class Action;
+class Label;
+class Node;
+}  // namespace gn
+
+namespace gravenook {
+
+// Adds `child` to `parent` at `z` when both exist; returns the child.
+template <typename T>
+T* attach(gn::Node* parent, T* child, int z);
+
+// A TrueType label of the battle; never null for a positive size.
+gn::Label* makeBattleLabel(const std::string& text, std::string_view font, float size);
+
+// An endless animation through the frames `pattern` % first..last, `secondsPerFrame` each.
+// Null when none of the frames is cached.
+gn::Action* loopingFrames(const char* pattern, int first, int last, float secondsPerFrame);
+
+// "pattern" with one integer, as the screens name numbered images ("Play_X%d.png").
+std::string numbered(const char* pattern, int value);
+
+}  // namespace gravenook
+
+#include "platform/scene/Node.h"
+
+namespace gravenook {
+
+template <typename T>
+T* attach(gn::Node* parent, T* child, int z) {
+    if (parent && child) parent->addChild(child, z);
+    return child;
+}
+
+}  // namespace gravenook

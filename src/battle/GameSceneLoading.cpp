@@ -1,0 +1,278 @@
+// From the loading screen to play: every battle texture is requested at once, the screen is
+// built when the last one is in, a short start animation plays, and gameStart starts the
+// music, the mission, the first wave, the servant, the input and the battle's timers.
+#include "battle/GameScene.h"
+
+#include "battle/BattleNodes.h"
+#include "platform/actions/Actions.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/SkeletonNode.h"
+#include "platform/scene/Sprite.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gravenook {
+namespace {
+
+// Textures with no servant or item of their own are not requested and not waited for.
+constexpr std::array<std::string_view, 16> kServantTextures{
+    "",            "Unit001.png", "Unit002.png", "Unit003.png", "Unit004.png", "Unit005.png",
+    "Unit006.png", "Unit007.png", "Unit008.png", "Unit009.png", "",            "",
+    "Item_AdrenalineValve.png", "Unit013.png", "", "",
+};
+constexpr std::array<std::string_view, 11> kItemTextures{
+    "",
+    "Item_EnergyBattery_B.png",
+    "Item_EnergyBattery_A.png",
+    "Item_SoulBattery_B.png",
+    "Item_SoulBattery_A.png",
+    "Item_Acceler_B.png",
+    "Item_Acceler_A.png",
+    "Item_Barrier.png",
+    "Item_AdrenalineValve.png",
+    "Item_Booster.png",
+    "Item_Booster.png",
+};
+
+// The time-attack maps come in pairs of modes; the tower's maps are listed by floor.
+struct TowerMap {
+    int floor;
+    int map;
+};
+constexpr std::array kTowerMaps{
+    TowerMap{2, 1},  TowerMap{5, 2},  TowerMap{7, 3},  TowerMap{10, 4}, TowerMap{12, 3}, TowerMap{15, 1},
+    TowerMap{17, 4}, TowerMap{20, 2}, TowerMap{22, 1}, TowerMap{25, 4}, TowerMap{27, 2}, TowerMap{30, 3},
+    TowerMap{32, 4}, TowerMap{35, 2}, TowerMap{37, 3}, TowerMap{40, 1}, TowerMap{42, 3}, TowerMap{45, 1},
+    TowerMap{47, 2}, TowerMap{50, 4},
+};
+constexpr int kDefaultMap = 1;
+constexpr int kLastTimeAttackMapMode = 10;  // modes 9 and 10 keep map 1
+
+int timeAttackMap(int mode) { return mode >= 1 && mode <= 8 ? (mode + 1) / 2 : kDefaultMap; }
+
+int towerMap(int floor) {
+    for (const TowerMap& row : kTowerMaps) {
+        if (row.floor == floor) return row.map;
+    }
+    return kDefaultMap;
+}
+
+std::string backgroundTexture(int mode) {
+    if (mode >= 0 && mode <= 8) return numbered("PlayBg%02d.png", mode == 0 ? 1 : (mode + 1) / 2);
+    return "PlayBg00.png";
+}
+
+std::string sheetOf(std::string_view texture) {
+    std::string sheet(texture.substr(0, texture.rfind('.')));
+    return sheet + ".plist";
+}
+
+std::string_view servantTexture(int slot) {
+    return slot >= 0 && slot < static_cast<int>(kServantTextures.size()) ? kServantTextures[slot] : "";
+}
+
+std::string_view itemTexture(int id) {
+    return id >= 0 && id < static_cast<int>(kItemTextures.size()) ? kItemTextures[id] : "";
+}
+
+constexpr std::string_view kTutorialTexture = "Tutorial.png";
+constexpr std::string_view kAwakenTexture = "Ef_Awaken.png";  // a plain texture, no sheet
+
+constexpr float kLoadingFadeSeconds = 0.5f;
+constexpr gn::Vec2 kScreenCentre{568, 320};
+constexpr int kStartZ = 13;
+constexpr float kStartHolderScale = 1.6f;
+constexpr float kStartSeconds = 1.0f;
+constexpr gn::Vec2 kTutorialStartPosition{568, 365};
+constexpr float kTutorialStartFadeInSeconds = 0.3f;
+constexpr float kTutorialStartHoldSeconds = 1.0f;
+constexpr float kTutorialStartFadeOutSeconds = 0.2f;
+constexpr float kClockSeconds = 1.0f;
+constexpr float kRecoverSeconds = 1.0f;
+
+// The tutorial's boss: the first stage's boss at level 1, off the right edge.
+constexpr int kTutorialBossKind = 101;
+constexpr int kTutorialBossLevel = 1;
+constexpr gn::Vec2 kTutorialBossPosition{1400, 173};
+constexpr float kTutorialBossScale = 1.8f;
+
+// The servants that walk up and down beside the hero, and between which heights.
+constexpr float kPatrolTop = 500;
+constexpr float kPatrolBottom = 240;
+constexpr float kLowPatrolBottom = 160;
+
+// An image from a sheet frame, or an empty image so a run without the art still starts.
+gn::Sprite* frameOrEmpty(const std::string& frame) {
+    gn::Sprite* sprite = gn::Sprite::createWithSpriteFrameName(frame);
+    return sprite ? sprite : gn::Sprite::create();
+}
+
+gn::Sprite* fileOrEmpty(const std::string& file) {
+    gn::Sprite* sprite = gn::Sprite::create(file);
+    return sprite ? sprite : gn::Sprite::create();
+}
+
+}  // namespace
+
+void GameScene::loadImages(float /*elapsed*/) {
+    std::vector<std::string> textures{"PlayUi.png", "PlayUi2.png", std::string(kAwakenTexture),
+                                      numbered("PlayCharacter%02d.png", gi_valtrixNum)};
+    if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty()) textures.emplace_back(servant);
+    for (int item : gi_itemSlot) {
+        if (std::string_view texture = itemTexture(item); !texture.empty()) textures.emplace_back(texture);
+    }
+    textures.emplace_back("DamageEffect.png");
+    textures.push_back(backgroundTexture(gi_choiceStage));
+    if (gi_tutorial == 1) textures.emplace_back(kTutorialTexture);
+
+    // The target is final before the first request: a completion never meets a count that is
+    // still growing.
+    gi_imageMax = static_cast<int>(textures.size());
+    for (const std::string& texture : textures) {
+        gn::TextureCache::shared().addImageAsync(
+            texture, [this](gn::Texture2D* loaded) { imageLoaded(loaded); }, this);
+    }
+}
+
+void GameScene::imageLoaded(gn::Texture2D* /*texture*/) {
+    ++gi_imageCount;
+    if (gi_imageCount == gi_imageMax) {
+        gn::SpriteFrameCache& frames = gn::SpriteFrameCache::shared();
+        std::vector<std::string> sheets{"PlayUi.plist", "PlayUi2.plist",
+                                        numbered("PlayCharacter%02d.plist", gi_valtrixNum)};
+        if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty()) sheets.push_back(sheetOf(servant));
+        for (int item : gi_itemSlot) {
+            if (std::string_view texture = itemTexture(item); !texture.empty()) sheets.push_back(sheetOf(texture));
+        }
+        sheets.emplace_back("DamageEffect.plist");
+        sheets.push_back(sheetOf(backgroundTexture(gi_choiceStage)));
+        for (const std::string& sheet : sheets) (void)frames.addSpriteFramesWithFile(sheet);
+        if (gi_choiceStage == kMainMode) {
+            // The first stage's boss, so its first appearance does not stall a frame.
+            (void)gn::TextureCache::shared().addImage("Mo_DM001.png");
+            (void)gn::TextureCache::shared().addImage("Mo_SDM001.png");
+        }
+        if (gi_tutorial == 1) (void)frames.addSpriteFramesWithFile(sheetOf(kTutorialTexture));
+        (void)frames.addSpriteFramesWithFile("LoadingSheet.plist");
+        startInit();
+    }
+    const int percent = gi_imageCount == gi_imageMax - 1 ? 100 : gi_imageCount * 100 / gi_imageMax;
+    gn::engineLog("Image loaded: %d", percent);
+}
+
+void GameScene::startInit() {
+    gi_gameCenter[0] = LoadData("DB_GameCenter", 11);
+    gi_gameCenter[1] = LoadData("DB_GameCenter", 21);
+    gi_gameCenter[2] = LoadData("DB_GameCenter", 31);
+
+    if (gi_choiceStage == kMainMode) {
+        initBg();
+    } else if (gi_choiceStage >= 1 && gi_choiceStage <= kLastTimeAttackMapMode) {
+        gi_stage = timeAttackMap(gi_choiceStage);
+        initBgTimeAttack();
+    } else {
+        gi_stage = towerMap(gi_choiceStage - kTowerModeBase);
+        initBgInfinity();
+    }
+    initSprite();
+    initUnit();
+    initGhost();
+    initUiSprite();
+    initFont();
+    schedule(&GameScene::bgLoop);
+
+    if (gp_loadingScreen) {
+        gn::Node* screen = gp_loadingScreen.get();
+        gp_loadingScreen->runAction(gn::Sequence::create(gn::FadeOut::create(kLoadingFadeSeconds),
+                                                         gn::CallFunc::create([this, screen] { removeSprite(screen); })));
+    }
+    gf_scrollSpeed = gf_runSpeed;
+    gi_ammo = static_cast<int>(gf_magazine);
+    startAction();
+}
+
+void GameScene::startAction() {
+    if (gi_tutorial == 1) {
+        gn::Sprite* banner = frameOrEmpty("Tutorial_TutorialStart.png");
+        banner->setName("tutorialStart");
+        banner->setPosition(kTutorialStartPosition);
+        banner->setOpacity(0);
+        addChild(banner, kStartZ);
+        banner->runAction(gn::Sequence::create(gn::FadeIn::create(kTutorialStartFadeInSeconds),
+                                               gn::DelayTime::create(kTutorialStartHoldSeconds),
+                                               gn::FadeOut::create(kTutorialStartFadeOutSeconds),
+                                               gn::CallFunc::create([this] { gameStart(); })));
+        return;
+    }
+    gn::Sprite* holder = fileOrEmpty("null.png");
+    holder->setName("startHolder");
+    holder->setPosition(kScreenCentre);
+    holder->setScale(kStartHolderScale);
+    holder->setOpacity(0);
+    addChild(holder, kStartZ);
+    gp_startSpine = gn::SkeletonNode::createWithFile("Start.json", "Start.atlas", 1.0f);
+    if (gp_startSpine) {
+        (void)gp_startSpine->setAnimation(0, "animation", false);
+        holder->addChild(gp_startSpine.get(), kStartZ);
+    }
+    gn::audio().playEffect("IE03.wav", false, 1.0f, 0.0f, 1.0f);
+    holder->runAction(
+        gn::Sequence::create(gn::DelayTime::create(kStartSeconds), gn::CallFunc::create([this] { gameStart(); })));
+    gi_achvNum[11] += 1;  // battles started, saved at the battle's end
+}
+
+void GameScene::gameStart() {
+    if (gi_tutorial == 1) {
+        buildTutorialOverlay();
+        gi_tutorialStep = 1;
+        monster(kTutorialBossKind, kTutorialBossLevel, kTutorialBossPosition.x, kTutorialBossPosition.y,
+                kTutorialBossScale);
+    } else {
+        gn::audio().playBackgroundMusic(gi_choiceStage == kMainMode ? "BGM002.ogg" : "BGM005.ogg", true);
+        gi_profile[1] += 1;  // battles played, saved at the battle's end
+        loadChallenge();
+        gn::engineLog("gi_stage = %d", gi_stage);
+        startBoss();
+        startMonster();
+        switch (gi_unitSlot) {
+        case 1:
+        case 2:
+        case 7: startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, true); break;
+        case 10: startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kPatrolBottom, true); break;
+        case 13: startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kLowPatrolBottom, true); break;
+        case 5: startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, false); break;
+        case 0: break;
+        default: schedule(&GameScene::UnitAttack, gf_unitAttackTime); break;
+        }
+    }
+
+    setTouchEnabled(true);
+    setKeyboardEnabled(true);
+    schedule(&GameScene::step);
+    schedule(&GameScene::timeSum, kClockSeconds);
+    if (gi_choiceStage >= 1 && gi_choiceStage <= kLastTimeAttackMode) schedule(&GameScene::gameTime);
+    gn::engineLog("DB_UnitSlot = %d", gi_unitSlot);
+    if (gf_hpRecover > 0 || gf_mpRecover > 0) schedule(&GameScene::abilityRecover, kRecoverSeconds);
+    valtrix_Reload();
+}
+
+void GameScene::startUnitPatrol(gn::Node* unit, float topY, float bottomY, bool attackBeforeTimer) {
+    // A servant that takes no time to walk would make an endless loop of instant moves.
+    if (unit && gf_unitMoveTime > 0) {
+        const float x = unit->getPositionX();
+        unit->stopAllActions();
+        unit->runAction(gn::RepeatForever::create(gn::Sequence::create(gn::MoveTo::create(gf_unitMoveTime, {x, topY}),
+                                                                       gn::MoveTo::create(gf_unitMoveTime, {x, bottomY}))));
+    }
+    if (attackBeforeTimer) UnitAttack(0);
+    schedule(&GameScene::UnitAttack, gf_unitAttackTime);
+    if (!attackBeforeTimer) UnitAttack(0);
+}
+
+}  // namespace gravenook

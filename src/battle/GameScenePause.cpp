@@ -1,0 +1,93 @@
+// Pause and the HUD's buttons: the pause panel, quitting to the screen the battle came from,
+// retrying, and the stage skip.
+#include "battle/GameScene.h"
+
+#include "battle/enemies/Enemy.h"
+#include "lobby/HelloWorld.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/LoadingScene.h"
+#include "stages/StageScene.h"
+#include "stages/StageScene2.h"
+
+#include <array>
+
+namespace gravenook {
+namespace {
+
+constexpr int kPauseTag = 1;
+constexpr int kResumeTag = 2;
+constexpr int kQuitTag = 3;
+constexpr int kRetryTag = 5;
+constexpr int kStageSkipTag = 777;
+constexpr int kDeadState = 3;
+constexpr const char* kButtonSound = "IE02.wav";
+constexpr const char* kResultWaitingKey = "cniussis";
+constexpr gn::Vec2 kBannerShown{568, 562};
+constexpr gn::Vec2 kBannerParked{568, 787};
+// What skipping stage 1, 2 or 3 costs in gold.
+constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
+
+}  // namespace
+
+void GameScene::menuCallback(int tag) {
+    if (gi_knightState == kDeadState) return;
+    switch (tag) {
+    case kPauseTag:
+        gn::audio().playEffect(kButtonSound);
+        GamePause();
+        break;
+    case kResumeTag:
+        gn::audio().playEffect(kButtonSound);
+        GameResume();
+        break;
+    case kQuitTag:
+        gn::audio().playEffect(kButtonSound);
+        gn::Director::shared().resume();
+        gn::settings().setBool(kResultWaitingKey, false);
+        gn::audio().playBackgroundMusic("BGM001.ogg", true);
+        if (gi_choiceStage == kMainMode) {
+            gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+        } else if (gi_choiceStage <= kLastTimeAttackMode) {
+            gn::Director::shared().replaceScene(LoadingScene<StageScene>::scene());
+        } else {
+            gn::Director::shared().replaceScene(LoadingScene<StageScene2>::scene());
+        }
+        break;
+    case kRetryTag:
+        gn::audio().playEffect(kButtonSound);
+        gn::Director::shared().resume();
+        gn::Director::shared().replaceScene(LoadingScene<GameScene>::scene());
+        break;
+    case kStageSkipTag:
+        if (gi_stage >= 1 && gi_stage <= 3) {
+            SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[gi_stage], 0);
+        }
+        if (gp_stageSkip) gp_stageSkip->setVisible(false);
+        // Every monster on the field dies and the next stage begins with the stage progression.
+        break;
+    default: break;
+    }
+}
+
+void GameScene::GamePause() {
+    if (gp_missionBanner) gp_missionBanner->setPosition(kBannerShown);
+    setTouchEnabled(false);
+    gn::audio().pauseBackgroundMusic();
+    gn::Director::shared().pause();
+    if (gp_pauseLayer) gp_pauseLayer->setVisible(true);
+}
+
+void GameScene::GameResume() {
+    if (gp_missionBanner) gp_missionBanner->setPosition(kBannerParked);
+    setTouchEnabled(true);
+    gn::Director::shared().resume();
+    gn::audio().resumeBackgroundMusic();
+    if (gp_pauseLayer) gp_pauseLayer->setVisible(false);
+}
+
+}  // namespace gravenook

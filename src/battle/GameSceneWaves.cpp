@@ -1,0 +1,53 @@
+// The battle's side of the waves: the sub-stage advance, the start of a wave's spawns and the
+// spawn of one monster from the pool. The wave table, the spawners' repeating actions and the
+// boss wave's show come with the waves proper.
+#include "battle/GameScene.h"
+
+#include "battle/enemies/Enemy.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "shell/SafeFormat.h"
+
+namespace gravenook {
+namespace {
+constexpr int kLastOrdinaryWave = 4;
+constexpr int kBossWave = 5;
+constexpr int kWaveTextSlot = 10;
+constexpr int kBossWaveTextSlot = 11;
+}  // namespace
+
+void GameScene::startBoss() {
+    if (gi_choiceStage != kMainMode) {
+        gi_subStage = 1;
+        return;
+    }
+    if (gi_subStage < kLastOrdinaryWave) {
+        ++gi_subStage;
+        if (gp_waveLabel) {
+            gp_waveLabel->setString(safeFormat("%d%s", {gi_subStage, gs_text[kWaveTextSlot]}, kShortTextLimitBytes));
+        }
+        return;
+    }
+    gi_subStage = kBossWave;
+    if (gp_waveLabel) gp_waveLabel->setString(gs_text[kBossWaveTextSlot]);
+}
+
+void GameScene::startMonster() {
+    for (const auto& spawner : gp_spawner) {
+        if (spawner) spawner->stopAllActions();
+    }
+}
+
+void GameScene::monster(int kind, int level, float x, float y, float scale) {
+    loadMonsterData(kind, level);
+    for (const auto& enemy : gv_enemies) {
+        if (!enemy->gb_active) {
+            enemy->launch(kind, {x, y}, scale, *this);
+            return;
+        }
+    }
+    gn::engineLog("monster: no free pool entry for kind %d", kind);
+}
+
+}  // namespace gravenook

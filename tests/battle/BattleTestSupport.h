@@ -1,0 +1,101 @@
+// What the battle tests share: the headless engine on the battle's fixture folder (an English
+// text file whose texts are their own keys) with placeholder art, recording audio, analytics
+// and game services, a fixed device clock and scripted random draws; a way to preset the
+// player's progress; and the battle built and run as a player would reach it.
+#pragma once
+
+#include "battle/GameScene.h"
+#include "platform/audio/RecordingAudioEngine.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/fakes/FakeDevice.h"
+#include "platform/services/fakes/RecordingAnalytics.h"
+#include "platform/services/fakes/RecordingGameServices.h"
+#include "platform/services/fakes/ScriptedRandom.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
+#include "support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace gravenook::test {
+
+inline const std::string kBattleFixtures = std::string(GRAVENOOK_SOURCE_DIR) + "/tests/battle/fixtures";
+
+class BattleTest : public ::testing::Test {
+protected:
+    BattleTest() : engine(kBattleFixtures) {
+        engine.usePlaceholderImages();
+        auto sound = std::make_unique<gn::RecordingAudioEngine>();
+        audio = sound.get();
+        gn::installAudio(std::move(sound));
+        auto recorder = std::make_unique<gn::RecordingAnalytics>();
+        analytics = recorder.get();
+        gn::installAnalytics(std::move(recorder));
+        auto services = std::make_unique<gn::RecordingGameServices>();
+        gameServices = services.get();
+        gn::installGameServices(std::move(services));
+        auto fakeDevice = std::make_unique<gn::FakeDevice>();
+        device = fakeDevice.get();
+        device->setLocalTime({2020, 6, 15, 12, 0, 0});
+        gn::installDevice(std::move(fakeDevice));
+        auto draws = std::make_unique<gn::ScriptedRandom>();
+        random = draws.get();
+        gn::installRandom(std::move(draws));
+        gn::settings().setInt("Language", 2);
+        // A player past the tutorial with hero 1 at level 1.
+        gn::settings().setInt("DB_Story", 2);
+        save("DB_Choice", 1);
+        save("DB_Lv", 1, 1);
+    }
+
+    ~BattleTest() override { gn::Director::shared().resume(); }
+
+    static void save(const std::string& name, int value, int index = 0, int hero = 1) {
+        SaveStore().save(name, value, index, hero);
+    }
+    static int load(const std::string& name, int index = 0, int hero = 1) { return SaveStore().load(name, index, hero); }
+    static void setMode(int mode) { gn::settings().setInt("Lmmwmk23ed", mode); }
+
+    // Enters the battle the way the scene switch does; the set-up has run, nothing is loaded.
+    GameScene* enter() {
+        engine.runScene(GameScene::createScene());
+        return battle();
+    }
+
+    // The battle layer of the running scene, or null.
+    GameScene* battle() const {
+        gn::Scene* scene = engine.scene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<GameScene*>(scene->getChildren().front().get());
+    }
+
+    // Past the 0.1 s delay and every texture completion: the screen is built.
+    GameScene* enterAndLoad() {
+        GameScene* scene = enter();
+        engine.advanceSeconds(0.1);
+        for (int i = 0; i < 5 && scene->gi_imageCount < scene->gi_imageMax; ++i) engine.finishTextureLoads();
+        return scene;
+    }
+
+    // Through the start animation into play.
+    GameScene* enterAndStart() {
+        GameScene* scene = enterAndLoad();
+        engine.advanceSeconds(scene->gi_tutorial == 1 ? 1.6 : 1.1);
+        return scene;
+    }
+
+    static bool playing(const GameScene* scene) { return scene->isScheduled(&GameScene::step); }
+
+    gn::testing::EngineHarness engine;
+    gn::RecordingAudioEngine* audio = nullptr;
+    gn::RecordingAnalytics* analytics = nullptr;
+    gn::RecordingGameServices* gameServices = nullptr;
+    gn::FakeDevice* device = nullptr;
+    gn::ScriptedRandom* random = nullptr;
+};
+
+}  // namespace gravenook::test
