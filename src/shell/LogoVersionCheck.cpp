@@ -13,6 +13,12 @@
 #include "shell/ServerTime.h"
 
 namespace gravenook {
+namespace {
+
+constexpr long kFirstGoodStatus = 200;
+constexpr long kLastGoodStatus = 299;
+
+}  // namespace
 
 void Logo::setTimeVerData() {
     const std::string url = timeServiceUrl(gn::settings().getString(kTimeServiceBaseKey, kTimeServiceBaseDefault));
@@ -34,7 +40,9 @@ void Logo::setTimeVerData() {
 }
 
 void Logo::onHttpRequestCompleted(gn::HttpClient*, gn::HttpResponse* response) {
+    // The client counts an error status with a whole body as delivered; the title wants a 2xx.
     if (!response || !response->isSucceed()) return;
+    if (response->responseCode() < kFirstGoodStatus || response->responseCode() > kLastGoodStatus) return;
     const gn::HttpRequest* request = response->httpRequest();
     if (!request || request->tag() != kTimeVerTag) return;
 
