@@ -45,11 +45,22 @@ protected:
         auto draws = std::make_unique<gn::ScriptedRandom>();
         random = draws.get();
         gn::installRandom(std::move(draws));
+        presetPlayer();
+    }
+
+    // English texts, and a player past the tutorial with hero 1 at level 1.
+    static void presetPlayer() {
         gn::settings().setInt("Language", 2);
-        // A player past the tutorial with hero 1 at level 1.
         gn::settings().setInt("DB_Story", 2);
         save("DB_Choice", 1);
         save("DB_Lv", 1, 1);
+    }
+
+    // A fresh engine, texture cache and store, with the same player.
+    void restart() {
+        engine.reset();
+        engine.usePlaceholderImages();
+        presetPlayer();
     }
 
     ~BattleTest() override { gn::Director::shared().resume(); }
