@@ -404,15 +404,22 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
     const std::array<Vec2, 4> corners{Vec2{l.minX(), l.maxY()}, Vec2{l.maxX(), l.maxY()}, Vec2{l.minX(), l.minY()},
                                       Vec2{l.maxX(), l.minY()}};
     const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
-    std::array<SDL_Vertex, 4> vertices{};
+    std::array<SDL_Vertex, 5> vertices{};
     for (std::size_t i = 0; i < 4; ++i) {
         vertices[i] = {toPoint(m.apply(corners[i])), tint,
                        {uv[i].x / static_cast<float>(textureWidth), uv[i].y / static_cast<float>(textureHeight)}};
     }
-    constexpr std::array<int, 6> kIndices{0, 1, 2, 1, 3, 2};
+    // Four triangles around the centre rather than two: the software renderer copies a pair of
+    // triangles that forms an upright rectangle as a plain blit and loses a quarter-turned
+    // texture mapping on the way.
+    vertices[4] = {{(vertices[0].position.x + vertices[3].position.x) / 2, (vertices[0].position.y + vertices[3].position.y) / 2},
+                   tint,
+                   {(vertices[0].tex_coord.x + vertices[3].tex_coord.x) / 2, (vertices[0].tex_coord.y + vertices[3].tex_coord.y) / 2}};
+    constexpr std::array<int, 12> kIndices{4, 0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0};
     SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(quad.texture, 255);
-    SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), 4, kIndices.data(), 6);
+    SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
+                       static_cast<int>(kIndices.size()));
 }
 
 }  // namespace gn::host

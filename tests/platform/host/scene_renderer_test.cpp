@@ -1,0 +1,183 @@
+#include "platform/host/SceneRenderer.h"
+
+#include "platform/engine/Director.h"
+#include "platform/host/SdlSession.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/LabelAtlas.h"
+#include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "support/EngineHarness.h"
+#include "HostTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace gn::host {
+namespace {
+
+using testsupport::Block;
+using testsupport::describe;
+using testsupport::near;
+using testsupport::pixelAt;
+using testsupport::Rgba;
+
+constexpr Rgba kRed{255, 0, 0};
+constexpr Rgba kGreen{0, 255, 0};
+constexpr Rgba kBlue{0, 0, 255};
+constexpr Rgba kBlack{0, 0, 0};
+// The placeholder fill blended over the black background.
+constexpr Rgba kPlaceholderOnBlack{39, 60, 86};
+
+// A software renderer over a surface of the design size, the engine reset, and two images:
+// "halves.png" (20 x 10, left red, right blue) and "digits.png" (a map of three 10 x 10
+// glyphs: red, green, blue).
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session_.ok()) << session_.error();
+        ASSERT_TRUE(testsupport::writePng(folder_.file("halves.png"), 20, 10,
+                                          {{{0, 0, 10, 10}, {255, 0, 0, 255}}, {{10, 0, 10, 10}, {0, 0, 255, 255}}}));
+        ASSERT_TRUE(testsupport::writePng(folder_.file("digits.png"), 30, 10,
+                                          {{{0, 0, 10, 10}, {255, 0, 0, 255}},
+                                           {{10, 0, 10, 10}, {0, 255, 0, 255}},
+                                           {{20, 0, 10, 10}, {0, 0, 255, 255}}}));
+        engine_.setFixtureFolder(folder_.path());
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        drawing_ = std::make_unique<SceneRenderer>(renderer_);
+        scene_ = engine_.runScene(Scene::create());
+    }
+
+    void TearDown() override {
+        engine_.reset();
+        drawing_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    void draw() {
+        drawing_->draw(*scene_, Director::shared().getSurface());
+        SDL_RenderFlush(renderer_);
+    }
+    // A design point's pixel (design y up, surface y down), at scale 1.
+    Rgba at(float x, float y) { return pixelAt(surface_, static_cast<int>(x), static_cast<int>(640 - y)); }
+
+    SdlSession session_{SdlSession::Mode::Headless};
+    testsupport::TempFolder folder_;
+    testing::EngineHarness engine_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneRenderer> drawing_;
+    Scene* scene_ = nullptr;
+};
+
+struct SpriteCase {
+    const char* what;
+    bool flipX;
+    float rotation;
+    Color3B tint;
+    std::uint8_t opacity;
+    Rgba left;   // what shows 5 points left of the anchor
+    Rgba right;  // and 5 points right
+};
+
+TEST_F(SceneRendererTest, SpritesShowTheirImageWithFlipRotationTintAndOpacity) {
+    const std::vector<SpriteCase> cases{
+        {"plain", false, 0, {255, 255, 255}, 255, kRed, kBlue},
+        {"flipped", true, 0, {255, 255, 255}, 255, kBlue, kRed},
+        {"half turn", false, 180, {255, 255, 255}, 255, kBlue, kRed},
+        {"tinted cyan", false, 0, {0, 255, 255}, 255, kBlack, kBlue},
+        {"half opacity", false, 0, {255, 255, 255}, 128, {128, 0, 0}, {0, 0, 128}},
+    };
+    for (const SpriteCase& c : cases) {
+        scene_->removeAllChildren();
+        Sprite* sprite = Sprite::create("halves.png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition({100, 100});
+        sprite->setFlippedX(c.flipX);
+        sprite->setRotation(c.rotation);
+        sprite->setColor(c.tint);
+        sprite->setOpacity(c.opacity);
+        scene_->addChild(sprite);
+        draw();
+        EXPECT_TRUE(near(at(95, 100), c.left)) << c.what << ": left is " << describe(at(95, 100));
+        EXPECT_TRUE(near(at(104, 100), c.right)) << c.what << ": right is " << describe(at(104, 100));
+    }
+    // A quarter turn clockwise puts the left (red) half above the anchor, the blue one below.
+    Node* last = scene_->getChildren().front().get();
+    last->setOpacity(255);
+    last->setRotation(90);
+    draw();
+    EXPECT_TRUE(near(at(100, 105), kRed)) << describe(at(100, 105));
+    EXPECT_TRUE(near(at(100, 95), kBlue)) << describe(at(100, 95));
+}
+
+TEST_F(SceneRendererTest, ChildrenFollowTheParentsTransformAndTheShowAllFit) {
+    Director::shared().getSurface().setFrameSize({568, 640});  // half as wide: scale 0.5, bands above and below
+    Node* parent = Node::create();
+    parent->setPosition({200, 100});
+    parent->setScale(2.0f);
+    Sprite* sprite = Sprite::create("halves.png");
+    sprite->setPosition({10, 0});  // at design (220, 100)
+    parent->addChild(sprite);
+    scene_->addChild(parent);
+    draw();
+    // Design (220 - 10, 100) is red and (220 + 10, 100) blue; in the window, x / 2 and
+    // 160 + (640 - y) / 2.
+    EXPECT_TRUE(near(pixelAt(surface_, 105, 430), kRed)) << describe(pixelAt(surface_, 105, 430));
+    EXPECT_TRUE(near(pixelAt(surface_, 114, 430), kBlue)) << describe(pixelAt(surface_, 114, 430));
+    Director::shared().getSurface().setFrameSize({1136, 640});
+}
+
+TEST_F(SceneRendererTest, AMissingImageIsATranslucentBoxOfItsSize) {
+    TextureCache::shared().setMissingImagePolicy(MissingImagePolicy::Placeholder, {40, 40});
+    Sprite* sprite = Sprite::create("Nowhere.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition({300, 300});  // the box spans 280..320 both ways
+    scene_->addChild(sprite);
+    draw();
+    EXPECT_TRUE(near(at(283, 317), kPlaceholderOnBlack)) << describe(at(283, 317));
+    EXPECT_TRUE(near(at(317, 283), kPlaceholderOnBlack)) << describe(at(317, 283));
+    // Beside it (away from the file name written across its middle) nothing is drawn.
+    EXPECT_TRUE(near(at(276, 315), kBlack)) << describe(at(276, 315));
+    EXPECT_TRUE(near(at(300, 324), kBlack)) << describe(at(300, 324));
+    EXPECT_EQ(engine_.countLogged("Nowhere.png"), 1);
+    draw();
+    EXPECT_EQ(engine_.countLogged("Nowhere.png"), 1) << "a missing file is logged once";
+}
+
+TEST_F(SceneRendererTest, AHalfFilledBarShowsTheHalfNearItsMidpoint) {
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create("halves.png"));
+    ASSERT_NE(bar, nullptr);
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(50);
+    bar->setPosition({100, 100});
+    scene_->addChild(bar);
+    draw();
+    EXPECT_TRUE(near(at(95, 100), kRed)) << describe(at(95, 100));
+    EXPECT_TRUE(near(at(104, 100), kBlack)) << describe(at(104, 100));
+
+    bar->setMidpoint({1, 0.5f});  // now it grows from the right
+    draw();
+    EXPECT_TRUE(near(at(95, 100), kBlack)) << describe(at(95, 100));
+    EXPECT_TRUE(near(at(104, 100), kBlue)) << describe(at(104, 100));
+}
+
+TEST_F(SceneRendererTest, ACharacterMapLabelPicksEachGlyphFromItsStartCharacter) {
+    LabelAtlas* number = LabelAtlas::create("201", "digits.png", 10, 10, '0');
+    ASSERT_NE(number, nullptr);
+    number->setAnchorPoint({0, 0});
+    number->setPosition({400, 400});
+    scene_->addChild(number);
+    draw();
+    EXPECT_TRUE(near(at(405, 405), kBlue)) << describe(at(405, 405));
+    EXPECT_TRUE(near(at(415, 405), kRed)) << describe(at(415, 405));
+    EXPECT_TRUE(near(at(425, 405), kGreen)) << describe(at(425, 405));
+}
+
+}  // namespace
+}  // namespace gn::host
