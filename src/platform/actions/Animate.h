@@ -6,6 +6,7 @@
 #include "platform/actions/Action.h"
 #include "platform/resources/SpriteFrame.h"
 
+#include <string>
 #include <vector>
 
 namespace gn {
@@ -14,6 +15,9 @@ class Animation : public Ref {
 public:
     // Null frames are skipped; null when no frame is left.
     static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
+    // Frames from the sprite-frame cache by name (a missing name is logged and skipped).
+    static Animation* createWithFrameNames(const std::vector<std::string>& names, float delayPerUnit,
+                                           unsigned loops = 1);
 
     void addSpriteFrame(SpriteFrame* frame);
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }

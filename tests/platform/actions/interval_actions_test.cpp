@@ -1,6 +1,7 @@
 // Single actions: end values, start values, relative motions that add up.
 #include "platform/actions/Actions.h"
 #include "platform/scene/Node.h"
+#include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scene.h"
@@ -188,6 +189,12 @@ TEST_F(IntervalActions, AnimateShowsFramesInTurnAndKeepsTheLast) {
     engine_.advanceSeconds(1.0);
     EXPECT_TRUE(sprite->isFrameDisplayed(frames[3]));
     EXPECT_EQ(sprite->getContentSize(), (Size{16, 32}));
+
+    SpriteFrameCache::shared().addSpriteFrame(frames[1], "walk_01.png");
+    Animation* named = Animation::createWithFrameNames({"walk_01.png", "walk_02.png"}, 0.1f);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->getFrames().size(), 1u);
+    EXPECT_TRUE(engine_.logged("walk_02.png"));
 }
 
 }  // namespace
