@@ -30,9 +30,9 @@ void BM_FrameWith200ActingSprites(benchmark::State& state) {
         gn::Sprite* sprite = gn::Sprite::create("bench_sprite.png");
         sprite->setPosition(static_cast<float>(i % 20) * 50, static_cast<float>(i / 20) * 60);
         sprite->runAction(gn::RepeatForever::create(gn::Sequence::create(
-            gn::MoveBy::create(0.3f, {40, 0}), gn::FadeTo::create(0.2f, 100), gn::CallFunc::create([&] { ++callbacks; }),
-            gn::MoveBy::create(0.3f, {-40, 0}), gn::FadeTo::create(0.2f, 255), gn::CallFunc::create([&] { ++callbacks; }),
-            nullptr)));
+            gn::MoveBy::create(0.3f, {40, 0}), gn::FadeTo::create(0.2f, 100),
+            gn::CallFunc::create([&] { ++callbacks; }), gn::MoveBy::create(0.3f, {-40, 0}),
+            gn::FadeTo::create(0.2f, 255), gn::CallFunc::create([&] { ++callbacks; }), nullptr)));
         scene->addChild(sprite);
     }
     long drawn = 0;

@@ -79,7 +79,8 @@ void EngineHarness::resetEngine() {
     textures.setMissingImagePolicy(MissingImagePolicy::Strict);
     FileUtils& files = FileUtils::shared();
     files.setResourceRoot({});
-    files.setSearchPaths(fixtureFolder_.empty() ? std::vector<std::string>{} : std::vector<std::string>{fixtureFolder_});
+    files.setSearchPaths(fixtureFolder_.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{fixtureFolder_});
     installSettings(std::make_unique<MemorySettingsStore>());
     clockSeconds_ = 0.0;
     frames_ = 0;
@@ -121,9 +122,15 @@ void EngineHarness::finishTextureLoads() {
     stepFrames(1);
 }
 
-void EngineHarness::touchDown(Vec2 point, int id) { Director::shared().getInput().touchesBegan({{id, point}}); }
-void EngineHarness::touchMove(Vec2 point, int id) { Director::shared().getInput().touchesMoved({{id, point}}); }
-void EngineHarness::touchUp(Vec2 point, int id) { Director::shared().getInput().touchesEnded({{id, point}}); }
+void EngineHarness::touchDown(Vec2 point, int id) {
+    Director::shared().getInput().touchesBegan({{id, point}});
+}
+void EngineHarness::touchMove(Vec2 point, int id) {
+    Director::shared().getInput().touchesMoved({{id, point}});
+}
+void EngineHarness::touchUp(Vec2 point, int id) {
+    Director::shared().getInput().touchesEnded({{id, point}});
+}
 void EngineHarness::touchCancel(Vec2 point, int id) {
     Director::shared().getInput().touchesCancelled({{id, point}});
 }
@@ -147,8 +154,12 @@ void EngineHarness::drag(Vec2 from, Vec2 to, int steps, int id) {
     stepFrames(1);
 }
 
-void EngineHarness::pressKey(KeyCode key) { Director::shared().getInput().keyPressed(key); }
-void EngineHarness::releaseKey(KeyCode key) { Director::shared().getInput().keyReleased(key); }
+void EngineHarness::pressKey(KeyCode key) {
+    Director::shared().getInput().keyPressed(key);
+}
+void EngineHarness::releaseKey(KeyCode key) {
+    Director::shared().getInput().keyReleased(key);
+}
 
 void EngineHarness::tapKey(KeyCode key) {
     pressKey(key);
@@ -157,16 +168,20 @@ void EngineHarness::tapKey(KeyCode key) {
     stepFrames(1);
 }
 
-Scene* EngineHarness::scene() const { return Director::shared().getRunningScene(); }
+Scene* EngineHarness::scene() const {
+    return Director::shared().getRunningScene();
+}
 
 Node* EngineHarness::find(const std::string& path) const {
     Node* node = scene();
     std::size_t start = 0;
     while (node && start <= path.size()) {
         const std::size_t slash = path.find('/', start);
-        const std::string segment = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string segment =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!segment.empty()) {
-            node = isTag(segment) ? node->getChildByTag(std::atoi(segment.c_str())) : node->getChildByName(segment);
+            node = isTag(segment) ? node->getChildByTag(std::atoi(segment.c_str()))
+                                  : node->getChildByName(segment);
         }
         if (slash == std::string::npos) break;
         start = slash + 1;
@@ -199,16 +214,22 @@ Vec2 EngineHarness::worldPositionOf(const Node* node) {
     return node->convertToWorldSpace(node->getAnchorPointInPoints());
 }
 
-bool EngineHarness::isShown(const Node* node) { return node && node->isVisibleInTree(); }
+bool EngineHarness::isShown(const Node* node) {
+    return node && node->isVisibleInTree();
+}
 
-int EngineHarness::opacityOf(const Node* node) { return node ? node->getDisplayedOpacity() : 0; }
+int EngineHarness::opacityOf(const Node* node) {
+    return node ? node->getDisplayedOpacity() : 0;
+}
 
 std::vector<std::string> EngineHarness::logLines() const {
     std::lock_guard lock(log_->mutex);
     return log_->lines;
 }
 
-bool EngineHarness::logged(const std::string& fragment) const { return countLogged(fragment) > 0; }
+bool EngineHarness::logged(const std::string& fragment) const {
+    return countLogged(fragment) > 0;
+}
 
 int EngineHarness::countLogged(const std::string& fragment) const {
     std::lock_guard lock(log_->mutex);

@@ -1,7 +1,5 @@
 // The harness itself: fresh state per instance, fake clock, stand-in images, lookups, input
 // helpers, the log, and the async texture path through the frame.
-#include "support/EngineHarness.h"
-
 #include "platform/base/Log.h"
 #include "platform/base/TaskQueue.h"
 #include "platform/engine/Director.h"
@@ -14,6 +12,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
+#include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
 

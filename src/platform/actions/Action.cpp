@@ -26,7 +26,9 @@ void ActionInterval::step(float dt) {
     update(isDone() ? 1.0f : std::clamp(elapsed_ / duration_, 0.0f, 1.0f));
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilonSeconds >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeEpsilonSeconds >= duration_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -34,7 +34,9 @@ void Animation::addSpriteFrame(SpriteFrame* frame) {
     if (frame) frames_.emplace_back(frame);
 }
 
-Animate* Animate::create(Animation* animation) { return makeAutoreleased<Animate>(&Animate::init, animation); }
+Animate* Animate::create(Animation* animation) {
+    return makeAutoreleased<Animate>(&Animate::init, animation);
+}
 
 bool Animate::init(Animation* animation) {
     if (!animation || animation->getFrames().empty()) return false;

@@ -187,7 +187,9 @@ void RepeatForever::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void RepeatForever::stop() { inner_->stop(); }
+void RepeatForever::stop() {
+    inner_->stop();
+}
 
 void RepeatForever::cancel() {
     Action::cancel();

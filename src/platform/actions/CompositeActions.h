@@ -19,8 +19,7 @@ public:
     // Null steps are skipped (so a trailing nullptr is harmless); null when no step is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& steps);
     template <typename... Steps>
-        requires(std::is_convertible_v<Steps, FiniteTimeAction*> && ...)
-    static Sequence* create(Steps... steps) {
+    requires(std::is_convertible_v<Steps, FiniteTimeAction*>&&...) static Sequence* create(Steps... steps) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(steps)...});
     }
 
@@ -41,8 +40,8 @@ class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Actions>
-        requires(std::is_convertible_v<Actions, FiniteTimeAction*> && ...)
-    static Spawn* create(Actions... actions) {
+    requires(std::is_convertible_v<Actions, FiniteTimeAction*>&&...) static Spawn* create(
+        Actions... actions) {
         return create(std::vector<FiniteTimeAction*>{static_cast<FiniteTimeAction*>(actions)...});
     }
 

@@ -23,15 +23,15 @@ private:
 };
 
 // One class per curve, as the game names them.
-#define GN_DECLARE_EASE(Name)                                                         \
-    class Name : public ActionEase {                                                  \
-    public:                                                                           \
-        static Name* create(ActionInterval* action) {                                 \
-            return makeAutoreleased<Name>(&Name::initWithAction, action);             \
-        }                                                                             \
-                                                                                      \
-    protected:                                                                        \
-        float ease(float t) const override;                                           \
+#define GN_DECLARE_EASE(Name)                                             \
+    class Name : public ActionEase {                                      \
+    public:                                                               \
+        static Name* create(ActionInterval* action) {                     \
+            return makeAutoreleased<Name>(&Name::initWithAction, action); \
+        }                                                                 \
+                                                                          \
+    protected:                                                            \
+        float ease(float t) const override;                               \
     };
 
 GN_DECLARE_EASE(EaseSineIn)

@@ -4,11 +4,19 @@
 
 namespace gn {
 
-Show* Show::create() { return makeAutoreleased<Show>(&Show::init); }
-void Show::update(float) { target_->setVisible(true); }
+Show* Show::create() {
+    return makeAutoreleased<Show>(&Show::init);
+}
+void Show::update(float) {
+    target_->setVisible(true);
+}
 
-Hide* Hide::create() { return makeAutoreleased<Hide>(&Hide::init); }
-void Hide::update(float) { target_->setVisible(false); }
+Hide* Hide::create() {
+    return makeAutoreleased<Hide>(&Hide::init);
+}
+void Hide::update(float) {
+    target_->setVisible(false);
+}
 
 CallFunc* CallFunc::create(std::function<void()> callback) {
     return makeAutoreleased<CallFunc>(&CallFunc::init, std::move(callback));

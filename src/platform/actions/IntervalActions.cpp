@@ -8,13 +8,17 @@
 namespace gn {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 std::uint8_t lerpByte(std::uint8_t a, std::uint8_t b, float t) {
     return static_cast<std::uint8_t>(std::clamp(std::lround(lerp(a, b, t)), 0L, 255L));
 }
 
-std::uint8_t clampByte(long value) { return static_cast<std::uint8_t>(std::clamp(value, 0L, 255L)); }
+std::uint8_t clampByte(long value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0L, 255L));
+}
 
 Vec2 cubic(Vec2 c1, Vec2 c2, Vec2 end, float t) {
     // From the origin (0, 0) through c1 and c2 to end.
@@ -27,7 +31,9 @@ Vec2 cubic(Vec2 c1, Vec2 c2, Vec2 end, float t) {
 
 // ---- MoveBy / MoveTo
 
-MoveBy* MoveBy::create(float seconds, Vec2 delta) { return makeAutoreleased<MoveBy>(&MoveBy::init, seconds, delta); }
+MoveBy* MoveBy::create(float seconds, Vec2 delta) {
+    return makeAutoreleased<MoveBy>(&MoveBy::init, seconds, delta);
+}
 
 bool MoveBy::init(float seconds, Vec2 delta) {
     delta_ = delta;
@@ -39,7 +45,9 @@ void MoveBy::startWithTarget(Node* target) {
     motion_.begin(target->getPosition());
 }
 
-void MoveBy::update(float t) { target_->setPosition(motion_.place(target_->getPosition(), delta_ * t)); }
+void MoveBy::update(float t) {
+    target_->setPosition(motion_.place(target_->getPosition(), delta_ * t));
+}
 
 MoveTo* MoveTo::create(float seconds, Vec2 position) {
     return makeAutoreleased<MoveTo>(&MoveTo::init, seconds, position);
@@ -84,7 +92,9 @@ Vec2 JumpBy::offsetAt(float t) const {
     return {delta_.x * t, delta_.y * t + lift};
 }
 
-void JumpBy::update(float t) { target_->setPosition(motion_.place(target_->getPosition(), offsetAt(t))); }
+void JumpBy::update(float t) {
+    target_->setPosition(motion_.place(target_->getPosition(), offsetAt(t)));
+}
 
 JumpTo* JumpTo::create(float seconds, Vec2 position, float height, int jumps) {
     return makeAutoreleased<JumpTo>(&JumpTo::initTo, seconds, position, height, jumps);
@@ -139,7 +149,8 @@ bool BezierTo::initTo(float seconds, const BezierConfig& config) {
 
 void BezierTo::startWithTarget(Node* target) {
     BezierBy::startWithTarget(target);
-    config_ = {absolute_.controlPoint_1 - origin_, absolute_.controlPoint_2 - origin_, absolute_.endPosition - origin_};
+    config_ = {absolute_.controlPoint_1 - origin_, absolute_.controlPoint_2 - origin_,
+               absolute_.endPosition - origin_};
 }
 
 void BezierTo::update(float t) {
@@ -164,7 +175,9 @@ void RotateTo::startWithTarget(Node* target) {
     diff_ = std::remainder(end_ - start_, 360.0f);  // the shorter way, within ±180
 }
 
-void RotateTo::update(float t) { target_->setRotation(t >= 1.0f ? end_ : start_ + diff_ * t); }
+void RotateTo::update(float t) {
+    target_->setRotation(t >= 1.0f ? end_ : start_ + diff_ * t);
+}
 
 RotateBy* RotateBy::create(float seconds, float degrees) {
     return makeAutoreleased<RotateBy>(&RotateBy::init, seconds, degrees);
@@ -180,7 +193,9 @@ void RotateBy::startWithTarget(Node* target) {
     start_ = target->getRotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+void RotateBy::update(float t) {
+    target_->setRotation(start_ + delta_ * t);
+}
 
 // ---- ScaleTo / ScaleBy
 
@@ -240,7 +255,9 @@ void FadeTo::startWithTarget(Node* target) {
     start_ = target->getOpacity();
 }
 
-void FadeTo::update(float t) { target_->setOpacity(t >= 1.0f ? end_ : lerpByte(start_, end_, t)); }
+void FadeTo::update(float t) {
+    target_->setOpacity(t >= 1.0f ? end_ : lerpByte(start_, end_, t));
+}
 
 FadeIn* FadeIn::create(float seconds) {
     return makeAutoreleased<FadeIn>(&FadeIn::init, seconds, std::uint8_t{255});
@@ -271,7 +288,8 @@ void TintTo::update(float t) {
         target_->setColor(end_);
         return;
     }
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
+    target_->setColor(
+        {lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
 }
 
 TintBy* TintBy::create(float seconds, int dr, int dg, int db) {
@@ -291,12 +309,15 @@ void TintBy::startWithTarget(Node* target) {
 }
 
 void TintBy::update(float t) {
-    target_->setColor({clampByte(std::lround(start_.r + delta_[0] * t)), clampByte(std::lround(start_.g + delta_[1] * t)),
+    target_->setColor({clampByte(std::lround(start_.r + delta_[0] * t)),
+                       clampByte(std::lround(start_.g + delta_[1] * t)),
                        clampByte(std::lround(start_.b + delta_[2] * t))});
 }
 
 // ---- delay
 
-DelayTime* DelayTime::create(float seconds) { return makeAutoreleased<DelayTime>(&DelayTime::init, seconds); }
+DelayTime* DelayTime::create(float seconds) {
+    return makeAutoreleased<DelayTime>(&DelayTime::init, seconds);
+}
 
 }  // namespace gn

@@ -23,8 +23,8 @@ private:
     float nextUnit();  // in -1..1
 
     float strength_ = 0.0f;
-    Vec2 offset_;              // what we added to the position
-    std::uint32_t seed_ = 1;   // a private generator: shakes do not disturb the game's random numbers
+    Vec2 offset_;             // what we added to the position
+    std::uint32_t seed_ = 1;  // a private generator: shakes do not disturb the game's random numbers
 };
 
 }  // namespace gn

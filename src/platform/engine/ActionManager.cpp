@@ -92,7 +92,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
         }
     }
     for (const auto& pending : added_) {
-        if (pending.first.get() == target && pending.second.action->getTag() == tag) return pending.second.action.get();
+        if (pending.first.get() == target && pending.second.action->getTag() == tag)
+            return pending.second.action.get();
     }
     return nullptr;
 }
@@ -100,8 +101,9 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     std::size_t count = 0;
     if (Entry* entry = entryFor(target)) {
-        count += static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
-                                                        [](const Running& running) { return !running.removed; }));
+        count +=
+            static_cast<std::size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                                   [](const Running& running) { return !running.removed; }));
     }
     for (const auto& pending : added_) {
         if (pending.first.get() == target) ++count;
@@ -133,7 +135,8 @@ void ActionManager::update(float dt) {
                 entry.actions[i].started = true;
                 action->startWithTarget(entry.target.get());
             }
-            const bool bornThisFrame = entry.actions[i].bornFrame != 0 && entry.actions[i].bornFrame == frames_.frameId();
+            const bool bornThisFrame =
+                entry.actions[i].bornFrame != 0 && entry.actions[i].bornFrame == frames_.frameId();
             action->step(firstStep && bornThisFrame ? 0.0f : dt);
             if (entry.paused) break;
             Running& running = entry.actions[i];

@@ -20,7 +20,6 @@
 
 namespace gn {
 
-
 class Scheduler;
 
 class ActionManager {
@@ -67,7 +66,7 @@ private:
     const Scheduler& frames_;
     std::vector<std::unique_ptr<Entry>> targets_;
     std::vector<std::pair<RefPtr<Node>, Running>> added_;  // added during an update
-    std::unordered_set<const Node*> pausedTargets_;  // also those without actions yet
+    std::unordered_set<const Node*> pausedTargets_;        // also those without actions yet
     bool updating_ = false;
 };
 

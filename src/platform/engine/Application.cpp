@@ -9,13 +9,17 @@ Application* gShared = nullptr;
 
 }  // namespace
 
-Application::Application() { gShared = this; }
+Application::Application() {
+    gShared = this;
+}
 
 Application::~Application() {
     if (gShared == this) gShared = nullptr;
 }
 
-Application* Application::shared() { return gShared; }
+Application* Application::shared() {
+    return gShared;
+}
 
 bool Application::launch() {
     if (launched_) return true;
@@ -53,8 +57,12 @@ int Application::runFrames(int frames) {
     return run;
 }
 
-void Application::enterBackground() { applicationDidEnterBackground(); }
+void Application::enterBackground() {
+    applicationDidEnterBackground();
+}
 
-void Application::enterForeground() { applicationWillEnterForeground(); }
+void Application::enterForeground() {
+    applicationWillEnterForeground();
+}
 
 }  // namespace gn

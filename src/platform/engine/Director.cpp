@@ -18,9 +18,13 @@ Director& Director::shared() {
     return director;
 }
 
-bool Director::exists() { return gDirectorAlive; }
+bool Director::exists() {
+    return gDirectorAlive;
+}
 
-Director::Director() { gDirectorAlive = true; }
+Director::Director() {
+    gDirectorAlive = true;
+}
 
 Director::~Director() {
     gDirectorAlive = false;
@@ -28,7 +32,9 @@ Director::~Director() {
     running_.reset();
 }
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) {
@@ -38,9 +44,13 @@ void Director::replaceScene(Scene* scene) {
     next_ = RefPtr<Scene>(scene);
 }
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
-void Director::resume() { paused_ = false; }
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::end() {
     endPending_ = true;

@@ -15,7 +15,8 @@ void collect(Node* node, std::vector<RefPtr<Node>>& out, bool visibleSoFar) {
     const auto& children = node->getChildren();
     std::vector<RefPtr<Node>> snapshot = children;
     std::size_t i = 0;
-    for (; i < snapshot.size() && snapshot[i]->getLocalZOrder() < 0; ++i) collect(snapshot[i].get(), out, visible);
+    for (; i < snapshot.size() && snapshot[i]->getLocalZOrder() < 0; ++i)
+        collect(snapshot[i].get(), out, visible);
     if (auto* menu = dynamic_cast<Menu*>(node)) {
         if (visible && menu->isEnabled()) out.emplace_back(node);
     } else if (auto* layer = dynamic_cast<Layer*>(node)) {
@@ -49,7 +50,8 @@ void InputDispatcher::removeAllEventListeners(Node* root) {
         layer->setTouchEnabled(false);
         layer->setKeyboardEnabled(false);
     }
-    for (const auto& child : std::vector<RefPtr<Node>>(root->getChildren())) removeAllEventListeners(child.get());
+    for (const auto& child : std::vector<RefPtr<Node>>(root->getChildren()))
+        removeAllEventListeners(child.get());
 }
 
 void InputDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
@@ -78,8 +80,12 @@ void InputDispatcher::touchesBegan(const std::vector<TouchPoint>& points) {
     }
 }
 
-void InputDispatcher::touchesMoved(const std::vector<TouchPoint>& points) { deliverFollowUp(points, Phase::Moved); }
-void InputDispatcher::touchesEnded(const std::vector<TouchPoint>& points) { deliverFollowUp(points, Phase::Ended); }
+void InputDispatcher::touchesMoved(const std::vector<TouchPoint>& points) {
+    deliverFollowUp(points, Phase::Moved);
+}
+void InputDispatcher::touchesEnded(const std::vector<TouchPoint>& points) {
+    deliverFollowUp(points, Phase::Ended);
+}
 void InputDispatcher::touchesCancelled(const std::vector<TouchPoint>& points) {
     deliverFollowUp(points, Phase::Cancelled);
 }
@@ -101,9 +107,15 @@ void InputDispatcher::deliverFollowUp(const std::vector<TouchPoint>& points, Pha
         RefPtr<Menu> menu = claim->second;
         if (phase != Phase::Moved) claims_.erase(claim);
         switch (phase) {
-            case Phase::Moved: menu->touchMoved(touch.get()); break;
-            case Phase::Ended: menu->touchEnded(touch.get()); break;
-            case Phase::Cancelled: menu->touchCancelled(touch.get()); break;
+            case Phase::Moved:
+                menu->touchMoved(touch.get());
+                break;
+            case Phase::Ended:
+                menu->touchEnded(touch.get());
+                break;
+            case Phase::Cancelled:
+                menu->touchCancelled(touch.get());
+                break;
         }
     }
     if (unclaimed.empty()) return;
@@ -113,9 +125,15 @@ void InputDispatcher::deliverFollowUp(const std::vector<TouchPoint>& points, Pha
         auto* layer = dynamic_cast<Layer*>(listener.get());
         if (!layer || dynamic_cast<Menu*>(layer) || !layer->isTouchEnabled() || !layer->isRunning()) continue;
         switch (phase) {
-            case Phase::Moved: layer->onTouchesMoved(list, &event); break;
-            case Phase::Ended: layer->onTouchesEnded(list, &event); break;
-            case Phase::Cancelled: layer->onTouchesCancelled(list, &event); break;
+            case Phase::Moved:
+                layer->onTouchesMoved(list, &event);
+                break;
+            case Phase::Ended:
+                layer->onTouchesEnded(list, &event);
+                break;
+            case Phase::Cancelled:
+                layer->onTouchesCancelled(list, &event);
+                break;
         }
     }
 }

@@ -5,7 +5,7 @@
 namespace gn {
 
 enum class KeyCode : int {
-    Back = 6,     // the device's back key (Escape on the desktop)
+    Back = 6,  // the device's back key (Escape on the desktop)
     Space = 59,
     C = 126,
     X = 147,

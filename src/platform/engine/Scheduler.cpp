@@ -30,8 +30,8 @@ void Scheduler::scheduleTick(Ref* target, Callback callback, const std::string& 
     add(target, std::move(callback), key, Kind::Tick, 0.0f, false, paused);
 }
 
-void Scheduler::add(Ref* target, Callback callback, const std::string& key, Kind kind, float interval, bool once,
-                    bool paused) {
+void Scheduler::add(Ref* target, Callback callback, const std::string& key, Kind kind, float interval,
+                    bool once, bool paused) {
     if (!target || !callback) return;
     if (paused) pausedTargets_.insert(target);
     if (Timer* existing = find(target, key)) {
@@ -84,7 +84,9 @@ void Scheduler::unscheduleAll() {
     compact();
 }
 
-bool Scheduler::isScheduled(const Ref* target, const std::string& key) const { return find(target, key) != nullptr; }
+bool Scheduler::isScheduled(const Ref* target, const std::string& key) const {
+    return find(target, key) != nullptr;
+}
 
 std::size_t Scheduler::timerCount() const {
     return static_cast<std::size_t>(
@@ -95,7 +97,9 @@ void Scheduler::pauseTarget(Ref* target) {
     if (target) pausedTargets_.insert(target);
 }
 
-void Scheduler::resumeTarget(Ref* target) { pausedTargets_.erase(target); }
+void Scheduler::resumeTarget(Ref* target) {
+    pausedTargets_.erase(target);
+}
 
 void Scheduler::fire(Timer& timer, float dt) {
     RefPtr<Ref> keepAlive(timer.target);
@@ -153,7 +157,8 @@ void Scheduler::runIntervalTimers(float realSeconds) {
             fire(*timer, timer->interval);
             if (timer->interval <= 0.0f) break;
         }
-        if (calls == kMaxTimerCatchUp && timer->interval > 0.0f) timer->elapsed = std::fmod(timer->elapsed, timer->interval);
+        if (calls == kMaxTimerCatchUp && timer->interval > 0.0f)
+            timer->elapsed = std::fmod(timer->elapsed, timer->interval);
     }
     --walking_;
     compact();
@@ -164,8 +169,9 @@ void Scheduler::compact() {
         needsCompact_ = needsCompact_ || walking_ > 0;
         return;
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& timer) { return !timer->alive; }),
-                  timers_.end());
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const auto& timer) { return !timer->alive; }),
+        timers_.end());
     needsCompact_ = false;
 }
 

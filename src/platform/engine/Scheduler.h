@@ -47,7 +47,8 @@ public:
     void scheduleUpdate(Ref* target, Callback callback, const std::string& key, bool paused);
     // interval <= 0: a per-frame step.
     void schedule(Ref* target, Callback callback, const std::string& key, float intervalSeconds, bool paused);
-    void scheduleOnce(Ref* target, Callback callback, const std::string& key, float delaySeconds, bool paused);
+    void scheduleOnce(Ref* target, Callback callback, const std::string& key, float delaySeconds,
+                      bool paused);
     void scheduleTick(Ref* target, Callback callback, const std::string& key, bool paused);
     void unschedule(Ref* target, const std::string& key);
     void unscheduleAllForTarget(Ref* target);
@@ -68,7 +69,10 @@ public:
 
     // The frame bracket the director sets, so timers and actions started during a frame start
     // counting at its end.
-    void beginFrame() { ++frameId_; inFrame_ = true; }
+    void beginFrame() {
+        ++frameId_;
+        inFrame_ = true;
+    }
     void endFrame() { inFrame_ = false; }
     std::uint64_t frameId() const { return frameId_; }
     bool inFrame() const { return inFrame_; }

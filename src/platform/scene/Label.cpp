@@ -14,9 +14,12 @@ std::vector<float> glyphWidths(const std::string& line) {
     for (std::size_t i = 0; i < line.size();) {
         const auto lead = static_cast<unsigned char>(line[i]);
         std::size_t length = 1;
-        if (lead >= 0xF0) length = 4;
-        else if (lead >= 0xE0) length = 3;
-        else if (lead >= 0xC0) length = 2;
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
         widths.push_back(length >= 3 ? Label::kWideGlyphEm : Label::kNarrowGlyphEm);
         i += length;
     }
@@ -26,16 +29,18 @@ std::vector<float> glyphWidths(const std::string& line) {
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (char ch : text) {
-        if (ch == '\n') lines.emplace_back();
-        else lines.back() += ch;
+        if (ch == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += ch;
     }
     return lines;
 }
 
 }  // namespace
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
-                            TextHAlignment hAlign, TextVAlignment vAlign) {
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            Size dimensions, TextHAlignment hAlign, TextVAlignment vAlign) {
     return makeAutoreleased<Label>(&Label::initWithTTF, text, fontFile, fontSize, dimensions, hAlign, vAlign);
 }
 

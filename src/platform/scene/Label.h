@@ -33,7 +33,10 @@ public:
     void setDimensions(Size dimensions);
     Size getDimensions() const { return dimensions_; }
     void setAlignment(TextHAlignment h) { hAlign_ = h; }
-    void setAlignment(TextHAlignment h, TextVAlignment v) { hAlign_ = h; vAlign_ = v; }
+    void setAlignment(TextHAlignment h, TextVAlignment v) {
+        hAlign_ = h;
+        vAlign_ = v;
+    }
     TextHAlignment getHorizontalAlignment() const { return hAlign_; }
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
     void setTextColor(Color4B color) { textColor_ = color; }

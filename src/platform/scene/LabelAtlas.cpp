@@ -6,7 +6,8 @@ namespace gn {
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
                                int itemHeight, char startChar) {
-    return makeAutoreleased<LabelAtlas>(&LabelAtlas::init, text, charMapFile, itemWidth, itemHeight, startChar);
+    return makeAutoreleased<LabelAtlas>(&LabelAtlas::init, text, charMapFile, itemWidth, itemHeight,
+                                        startChar);
 }
 
 bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
@@ -24,7 +25,8 @@ bool LabelAtlas::init(const std::string& text, const std::string& charMapFile, i
 
 void LabelAtlas::setString(const std::string& text) {
     text_ = text;
-    setContentSize({static_cast<float>(itemWidth_) * static_cast<float>(text_.size()), static_cast<float>(itemHeight_)});
+    setContentSize(
+        {static_cast<float>(itemWidth_) * static_cast<float>(text_.size()), static_cast<float>(itemHeight_)});
 }
 
 }  // namespace gn

@@ -12,8 +12,8 @@ namespace gn {
 class LabelAtlas : public Node {
 public:
     // Null when the character map image cannot be had.
-    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
-                              char startChar);
+    static LabelAtlas* create(const std::string& text, const std::string& charMapFile, int itemWidth,
+                              int itemHeight, char startChar);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
@@ -23,7 +23,8 @@ public:
     Texture2D* getTexture() const { return texture_.get(); }
 
 protected:
-    bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight, char startChar);
+    bool init(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+              char startChar);
 
 private:
     RefPtr<Texture2D> texture_;

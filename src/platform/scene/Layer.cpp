@@ -4,7 +4,9 @@
 
 namespace gn {
 
-Layer* Layer::create() { return makeAutoreleased<Layer>(&Layer::init); }
+Layer* Layer::create() {
+    return makeAutoreleased<Layer>(&Layer::init);
+}
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);

@@ -4,7 +4,9 @@
 
 namespace gn {
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+    return createWithArray({});
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return makeAutoreleased<Menu>(&Menu::initWithArray, items);

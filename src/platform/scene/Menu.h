@@ -20,8 +20,8 @@ public:
     // Null items are skipped.
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     template <typename... Items>
-        requires(sizeof...(Items) > 0 && (std::is_convertible_v<Items, MenuItem*> && ...))
-    static Menu* create(Items... items) {
+    requires(sizeof...(Items) > 0 &&
+             (std::is_convertible_v<Items, MenuItem*> && ...)) static Menu* create(Items... items) {
         return createWithArray(std::vector<MenuItem*>{static_cast<MenuItem*>(items)...});
     }
 

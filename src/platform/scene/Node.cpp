@@ -16,12 +16,18 @@ std::uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
-Scheduler& scheduler() { return Director::shared().getScheduler(); }
-ActionManager& actions() { return Director::shared().getActionManager(); }
+Scheduler& scheduler() {
+    return Director::shared().getScheduler();
+}
+ActionManager& actions() {
+    return Director::shared().getActionManager();
+}
 
 }  // namespace
 
-Node* Node::create() { return makeAutoreleased<Node>(&Node::init); }
+Node* Node::create() {
+    return makeAutoreleased<Node>(&Node::init);
+}
 
 Node::~Node() {
     // Children outlive nothing of ours: detach them so they never see a dangling parent.
@@ -58,9 +64,13 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return nodeToWorldTransform().inverted().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return nodeToWorldTransform().inverted().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
 
 Rect Node::getBoundingBox() const {
     return nodeToParentTransform().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
@@ -82,9 +92,13 @@ std::uint8_t Node::getDisplayedOpacity() const {
 
 // ---- children
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->localZOrder_ : 0, child ? child->tag_ : kInvalidTag);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : kInvalidTag);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
@@ -221,17 +235,25 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
 
 void Node::stopAction(Action* action) {
     if (action) actions().removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
 
-std::size_t Node::getNumberOfRunningActions() const { return actions().numberOfRunningActionsInTarget(this); }
+std::size_t Node::getNumberOfRunningActions() const {
+    return actions().numberOfRunningActionsInTarget(this);
+}
 
 // ---- timers
 
@@ -241,10 +263,13 @@ constexpr const char* kUpdateKey = "update";
 
 void Node::scheduleUpdate() {
     if (isCleanedUp()) return;  // timers die with the clean-up, later ones too
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, kUpdateKey, !running_);
+    scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, kUpdateKey, !running_);
 }
 
-void Node::unscheduleUpdate() { scheduler().unschedule(this, kUpdateKey); }
+void Node::unscheduleUpdate() {
+    scheduler().unschedule(this, kUpdateKey);
+}
 
 void Node::update(float) {}
 
@@ -268,11 +293,17 @@ void Node::scheduleTick(std::function<void(float)> callback, const std::string& 
     scheduler().scheduleTick(this, std::move(callback), key, !running_);
 }
 
-void Node::unschedule(const std::string& key) { scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(this, key);
+}
 
-void Node::unscheduleAllCallbacks() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return scheduler().isScheduled(this, key); }
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(this, key);
+}
 
 void Node::pause() {
     scheduler().pauseTarget(this);
@@ -298,8 +329,8 @@ void Node::visit(const DrawVisitor& visitor) {
     visitTransformed(visitor, parent, parentOpacity, cascades);
 }
 
-void Node::visitTransformed(const DrawVisitor& visitor, const AffineTransform& parent, std::uint8_t parentOpacity,
-                            bool parentCascades) {
+void Node::visitTransformed(const DrawVisitor& visitor, const AffineTransform& parent,
+                            std::uint8_t parentOpacity, bool parentCascades) {
     if (!visible_) return;
     const AffineTransform world = parent * nodeToParentTransform();
     const std::uint8_t opacity =

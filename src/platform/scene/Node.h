@@ -43,13 +43,18 @@ public:
     float getPositionY() const { return position_.y; }
     void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
     Vec2 getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    }
     virtual void setContentSize(Size size) { contentSize_ = size; }
     Size getContentSize() const { return contentSize_; }
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
     void setScale(float scale) { scaleX_ = scaleY_ = scale; }
-    void setScale(float x, float y) { scaleX_ = x; scaleY_ = y; }
+    void setScale(float x, float y) {
+        scaleX_ = x;
+        scaleY_ = y;
+    }
     void setScaleX(float x) { scaleX_ = x; }
     void setScaleY(float y) { scaleY_ = y; }
     float getScale() const { return scaleX_; }
@@ -62,8 +67,12 @@ public:
     AffineTransform nodeToWorldTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
-    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const { return convertToNodeSpace(worldPoint) - getAnchorPointInPoints(); }
-    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const { return convertToWorldSpace(nodePoint + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const {
+        return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+    }
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const {
+        return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+    }
     // The axis-aligned box of the content in the parent's space, with scale and rotation.
     virtual Rect getBoundingBox() const;
 
@@ -186,8 +195,8 @@ protected:
     }
 
 private:
-    void visitTransformed(const DrawVisitor& visitor, const AffineTransform& parent, std::uint8_t parentOpacity,
-                          bool parentCascades);
+    void visitTransformed(const DrawVisitor& visitor, const AffineTransform& parent,
+                          std::uint8_t parentOpacity, bool parentCascades);
     void detachChild(Node* child, bool cleanup);
     void reviveSubtree();
 

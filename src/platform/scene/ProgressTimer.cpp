@@ -16,7 +16,9 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float percent) { percentage_ = std::clamp(percent, 0.0f, kMaxPercent); }
+void ProgressTimer::setPercentage(float percent) {
+    percentage_ = std::clamp(percent, 0.0f, kMaxPercent);
+}
 
 Rect ProgressTimer::filledRect() const {
     const Size size = getContentSize();

@@ -40,7 +40,8 @@ bool Scale9Sprite::initWithTexture(Texture2D* texture, Size originalSize, Rect c
 
 void Scale9Sprite::setCapInsets(Rect insets) {
     if (insets.isEmpty()) {
-        insets = {originalSize_.width / 3, originalSize_.height / 3, originalSize_.width / 3, originalSize_.height / 3};
+        insets = {originalSize_.width / 3, originalSize_.height / 3, originalSize_.width / 3,
+                  originalSize_.height / 3};
     }
     capInsets_ = insets;
 }

@@ -4,7 +4,9 @@
 
 namespace gn {
 
-Scene* Scene::create() { return makeAutoreleased<Scene>(&Scene::init); }
+Scene* Scene::create() {
+    return makeAutoreleased<Scene>(&Scene::init);
+}
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);

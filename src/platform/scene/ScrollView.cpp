@@ -36,21 +36,29 @@ void ScrollView::setContentSize(Size size) {
     container_->setContentSize(size);
 }
 
-Size ScrollView::getContentSize() const { return container_ ? container_->getContentSize() : Size{}; }
+Size ScrollView::getContentSize() const {
+    return container_ ? container_->getContentSize() : Size{};
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     return {0, std::min(0.0f, viewSize_.height - getContentSize().height)};
 }
 
-Vec2 ScrollView::maxContainerOffset() const { return {0, 0}; }
+Vec2 ScrollView::maxContainerOffset() const {
+    return {0, 0};
+}
 
 Vec2 ScrollView::clamped(Vec2 offset) const {
     return {0, std::clamp(offset.y, minContainerOffset().y, maxContainerOffset().y)};
 }
 
-void ScrollView::setContentOffset(Vec2 offset) { container_->setPosition(offset); }
+void ScrollView::setContentOffset(Vec2 offset) {
+    container_->setPosition(offset);
+}
 
-Vec2 ScrollView::getContentOffset() const { return container_->getPosition(); }
+Vec2 ScrollView::getContentOffset() const {
+    return container_->getPosition();
+}
 
 void ScrollView::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (dragging_ || !isVisibleInTree()) return;
@@ -79,6 +87,8 @@ void ScrollView::onTouchesEnded(const std::vector<Touch*>& touches, Event*) {
     }
 }
 
-void ScrollView::onTouchesCancelled(const std::vector<Touch*>& touches, Event* event) { onTouchesEnded(touches, event); }
+void ScrollView::onTouchesCancelled(const std::vector<Touch*>& touches, Event* event) {
+    onTouchesEnded(touches, event);
+}
 
 }  // namespace gn

@@ -11,7 +11,8 @@ constexpr float kMinLoopSeconds = 1e-4f;
 
 }  // namespace
 
-SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonFile, const std::string& atlasFile,
+                                           float scale) {
     return makeAutoreleased<SkeletonNode>(&SkeletonNode::initWithFile, jsonFile, atlasFile, scale);
 }
 
@@ -67,9 +68,13 @@ bool SkeletonNode::addAnimation(int track, const std::string& name, bool loop, f
     return true;
 }
 
-void SkeletonNode::clearTracks() { tracks_.clear(); }
+void SkeletonNode::clearTracks() {
+    tracks_.clear();
+}
 
-void SkeletonNode::clearTrack(int track) { tracks_.erase(track); }
+void SkeletonNode::clearTrack(int track) {
+    tracks_.erase(track);
+}
 
 std::string SkeletonNode::getCurrentAnimation(int track) const {
     auto found = tracks_.find(track);
@@ -114,10 +119,12 @@ bool SkeletonNode::advance(int index, Track& track, float dt) {
                 if (onComplete_) onComplete_(index, current.name, track.completions);
                 if (isCleanedUp()) return false;
                 auto again = tracks_.find(index);
-                if (again == tracks_.end() || &again->second != &track || track.current.name != current.name) return true;
+                if (again == tracks_.end() || &again->second != &track || track.current.name != current.name)
+                    return true;
                 if (current.duration <= 0) break;
             }
-        } else if (before < current.duration + 1e-5f && track.time + 1e-5f >= current.duration && track.completions == 0) {
+        } else if (before < current.duration + 1e-5f && track.time + 1e-5f >= current.duration &&
+                   track.completions == 0) {
             track.completions = 1;
             if (onComplete_) onComplete_(index, current.name, 1);
             if (isCleanedUp()) return false;

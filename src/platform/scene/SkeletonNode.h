@@ -22,7 +22,8 @@ public:
     static constexpr float kPlaceholderAnimationSeconds = 1.0f;
 
     // Null only when both names are empty.
-    static SkeletonNode* createWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale = 1.0f);
+    static SkeletonNode* createWithFile(const std::string& jsonFile, const std::string& atlasFile,
+                                        float scale = 1.0f);
 
     // Replaces what the track plays. False (logged) for an animation the skeleton lacks.
     bool setAnimation(int track, const std::string& name, bool loop);
@@ -62,7 +63,7 @@ private:
     struct Track {
         bool playing = false;
         Entry current;
-        float time = 0.0f;        // since the current entry started
+        float time = 0.0f;  // since the current entry started
         int completions = 0;
         std::deque<Entry> queue;
     };

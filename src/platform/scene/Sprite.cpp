@@ -24,9 +24,13 @@ SpriteFrame* frameNamed(const std::string& name) {
 
 }  // namespace
 
-Sprite* Sprite::create() { return makeAutoreleased<Sprite>(&Sprite::init); }
+Sprite* Sprite::create() {
+    return makeAutoreleased<Sprite>(&Sprite::init);
+}
 
-Sprite* Sprite::create(const std::string& file) { return makeAutoreleased<Sprite>(&Sprite::initWithFile, file); }
+Sprite* Sprite::create(const std::string& file) {
+    return makeAutoreleased<Sprite>(&Sprite::initWithFile, file);
+}
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
     return makeAutoreleased<Sprite>(&Sprite::initWithTexture, texture);

@@ -4,7 +4,9 @@
 
 namespace gn {
 
-WebView* WebView::create(Size size) { return makeAutoreleased<WebView>(&WebView::initWithSize, size); }
+WebView* WebView::create(Size size) {
+    return makeAutoreleased<WebView>(&WebView::initWithSize, size);
+}
 
 bool WebView::initWithSize(Size size) {
     setAnchorPoint({0.5f, 0.5f});

@@ -1,8 +1,8 @@
 // Single actions: end values, start values, relative motions that add up.
 #include "platform/actions/Actions.h"
-#include "platform/scene/Node.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -36,20 +36,40 @@ struct EndCase {
 
 TEST_F(IntervalActions, FinishedActionsLandExactlyOnTheirEndValue) {
     const EndCase cases[] = {
-        {"MoveTo", [] { return MoveTo::create(0.37f, {190, -3.3f}); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{190, -3.3f})); }},
-        {"JumpTo", [] { return JumpTo::create(0.41f, {77.7f, 12.1f}, 50, 3); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{77.7f, 12.1f})); }},
-        {"BezierTo", [] { return BezierTo::create(0.3f, {{10, 90}, {50, 90}, {61.3f, 7.9f}}); },
-         [](Node* n) { EXPECT_EQ(n->getPosition(), (Vec2{61.3f, 7.9f})); }},
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.37f, {190, -3.3f});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{190, -3.3f}));
+         }},
+        {"JumpTo",
+         [] {
+             return JumpTo::create(0.41f, {77.7f, 12.1f}, 50, 3);
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{77.7f, 12.1f}));
+         }},
+        {"BezierTo",
+         [] {
+             return BezierTo::create(0.3f, {{10, 90}, {50, 90}, {61.3f, 7.9f}});
+         },
+         [](Node* n) {
+             EXPECT_EQ(n->getPosition(), (Vec2{61.3f, 7.9f}));
+         }},
         {"ScaleTo", [] { return ScaleTo::create(0.29f, 0.7f, 1.3f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.7f); EXPECT_EQ(n->getScaleY(), 1.3f); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 0.7f);
+             EXPECT_EQ(n->getScaleY(), 1.3f);
+         }},
         {"RotateTo", [] { return RotateTo::create(0.33f, 271.0f); },
          [](Node* n) { EXPECT_EQ(n->getRotation(), 271.0f); }},
         {"FadeTo", [] { return FadeTo::create(0.31f, 77); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 77); }},
         {"FadeOut", [] { return FadeOut::create(0.2f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }},
         {"TintTo", [] { return TintTo::create(0.2f, 10, 20, 30); },
-         [](Node* n) { EXPECT_EQ(n->getColor(), (Color3B{10, 20, 30})); }},
+         [](Node* n) {
+             EXPECT_EQ(n->getColor(), (Color3B{10, 20, 30}));
+         }},
         {"Hide", [] { return Hide::create(); }, [](Node* n) { EXPECT_FALSE(n->isVisible()); }},
     };
     for (const EndCase& c : cases) {
@@ -139,8 +159,10 @@ TEST_F(IntervalActions, EasedActionsFollowTheirCurveAndEndExactly) {
         {"SineIn", [](ActionInterval* a) -> ActionInterval* { return EaseSineIn::create(a); }, 0.2929f},
         {"SineOut", [](ActionInterval* a) -> ActionInterval* { return EaseSineOut::create(a); }, 0.7071f},
         {"SineInOut", [](ActionInterval* a) -> ActionInterval* { return EaseSineInOut::create(a); }, 0.5f},
-        {"ExponentialIn", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialIn::create(a); }, 0.03125f},
-        {"ExponentialOut", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialOut::create(a); }, 0.96875f},
+        {"ExponentialIn", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialIn::create(a); },
+         0.03125f},
+        {"ExponentialOut", [](ActionInterval* a) -> ActionInterval* { return EaseExponentialOut::create(a); },
+         0.96875f},
     };
     for (const Curve& curve : curves) {
         SCOPED_TRACE(curve.name);
@@ -177,7 +199,8 @@ TEST_F(IntervalActions, AnimateShowsFramesInTurnAndKeepsTheLast) {
     ASSERT_NE(sheet, nullptr);
     std::vector<SpriteFrame*> frames;
     for (int i = 0; i < 4; ++i) {
-        frames.push_back(SpriteFrame::create(sheet, {static_cast<float>(i) * 16, 0, 16, 32}, false, {}, {16, 32}));
+        frames.push_back(
+            SpriteFrame::create(sheet, {static_cast<float>(i) * 16, 0, 16, 32}, false, {}, {16, 32}));
     }
     auto* sprite = Sprite::createWithSpriteFrame(frames[0]);
     scene_->addChild(sprite);

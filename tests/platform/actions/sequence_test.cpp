@@ -23,7 +23,9 @@ protected:
     }
     CallFunc* mark(const std::string& what) {
         // Counts the frame being run: frame 1 is the first after startClock().
-        return CallFunc::create([this, what] { events_.push_back(what + "@" + std::to_string(engine_.framesRun() + 1 - start_)); });
+        return CallFunc::create([this, what] {
+            events_.push_back(what + "@" + std::to_string(engine_.framesRun() + 1 - start_));
+        });
     }
     void startClock() { start_ = engine_.framesRun(); }
 
@@ -36,8 +38,8 @@ protected:
 
 TEST_F(Sequences, InstantStepsRunInTheUpdateThatReachesThemConsecutiveOnesTogether) {
     startClock();
-    node_->runAction(Sequence::create(mark("a"), DelayTime::create(0.5f), mark("b"), mark("c"), Hide::create(),
-                                      DelayTime::create(0.25f), mark("d"), nullptr));
+    node_->runAction(Sequence::create(mark("a"), DelayTime::create(0.5f), mark("b"), mark("c"),
+                                      Hide::create(), DelayTime::create(0.25f), mark("d"), nullptr));
     engine_.advanceSeconds(1.0);
     EXPECT_EQ(events_, (std::vector<std::string>{"a@1", "b@30", "c@30", "d@45"}));
     EXPECT_FALSE(node_->isVisible());
@@ -72,8 +74,8 @@ TEST_F(Sequences, AnActionStartedByACallbackWaitsForTheNextUpdate) {
 TEST_F(Sequences, EasingAroundASequenceFiresItsCallbacksAtTheEasedTimes) {
     // Sine-in reaches 0.5 at t = 2/3: frame 40 of 60.
     startClock();
-    node_->runAction(EaseSineIn::create(
-        Sequence::create(DelayTime::create(0.5f), mark("half"), DelayTime::create(0.5f), mark("end"), nullptr)));
+    node_->runAction(EaseSineIn::create(Sequence::create(DelayTime::create(0.5f), mark("half"),
+                                                         DelayTime::create(0.5f), mark("end"), nullptr)));
     engine_.advanceSeconds(1.1);
     EXPECT_EQ(events_, (std::vector<std::string>{"half@40", "end@60"}));
 }
@@ -82,7 +84,8 @@ TEST_F(Sequences, SpawnRunsTogetherAndRepeatCountsWholeRuns) {
     node_->setPosition(0, 0);
     node_->runAction(Spawn::create(MoveBy::create(0.5f, {50, 0}), FadeOut::create(1.0f), nullptr));
     int calls = 0;
-    node_->runAction(Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++calls; }), nullptr), 3));
+    node_->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++calls; }), nullptr), 3));
     engine_.advanceSeconds(0.5);
     EXPECT_NEAR(node_->getPositionX(), 50, 1e-3);
     EXPECT_NEAR(node_->getOpacity(), 128, 2);
@@ -94,7 +97,8 @@ TEST_F(Sequences, SpawnRunsTogetherAndRepeatCountsWholeRuns) {
 
 TEST_F(Sequences, RepeatForeverKeepsItsRhythmAcrossLoops) {
     int calls = 0;
-    node_->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }), nullptr)));
+    node_->runAction(RepeatForever::create(
+        Sequence::create(DelayTime::create(0.25f), CallFunc::create([&] { ++calls; }), nullptr)));
     engine_.advanceSeconds(10.0);
     EXPECT_EQ(calls, 40);
 }
@@ -131,8 +135,9 @@ TEST_F(Sequences, ANodeMayRemoveItselfOrItsParentFromItsOwnCallback) {
     scene_->addChild(parent);
     parent->addChild(child);
     bool after = false;
-    child->runAction(Sequence::create(CallFunc::create([parent] { parent->removeFromParentAndCleanup(true); }),
-                                      CallFunc::create([&] { after = true; }), nullptr));
+    child->runAction(
+        Sequence::create(CallFunc::create([parent] { parent->removeFromParentAndCleanup(true); }),
+                         CallFunc::create([&] { after = true; }), nullptr));
     node_->runAction(Sequence::create(CallFuncN::create([](Node* self) { self->removeFromParent(); }),
                                       CallFunc::create([&] { after = true; }), nullptr));
     engine_.stepFrames(3);

@@ -74,15 +74,14 @@ TEST_F(DirectorTest, ReplaceReleasesTheOldSceneBeforeTheNextIsCreatedThroughALoa
     engine_.runScene(LoggedScene::create("title"));
     journal_.clear();
     // The loading scene builds its target when its entering transition finishes.
-    Director::shared().replaceScene(LoggedScene::create("loading", [] {
-        Director::shared().replaceScene(LoggedScene::create("lobby"));
-    }));
+    Director::shared().replaceScene(LoggedScene::create(
+        "loading", [] { Director::shared().replaceScene(LoggedScene::create("lobby")); }));
     EXPECT_EQ(journal_.back(), "loading created");  // nothing else happens inside the call
     engine_.stepFrames(2);
-    EXPECT_EQ(journal_, (std::vector<std::string>{"loading created", "title exit", "title cleanup", "title released",
-                                                  "loading enter", "loading finished", "lobby created", "loading exit",
-                                                  "loading cleanup", "loading released", "lobby enter",
-                                                  "lobby finished"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"loading created", "title exit", "title cleanup",
+                                                  "title released", "loading enter", "loading finished",
+                                                  "lobby created", "loading exit", "loading cleanup",
+                                                  "loading released", "lobby enter", "lobby finished"}));
 }
 
 TEST_F(DirectorTest, ASecondReplaceBeforeTheSwitchWins) {
@@ -101,7 +100,8 @@ TEST_F(DirectorTest, ASecondReplaceBeforeTheSwitchWins) {
 TEST_F(DirectorTest, ActionsOfAReplacedSceneStopAndTheirChainsNeverFinish) {
     Scene* first = engine_.runScene(LoggedScene::create("first"));
     bool ran = false;
-    first->runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ran = true; }), nullptr));
+    first->runAction(
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ran = true; }), nullptr));
     engine_.stepFrames(5);
     Director::shared().replaceScene(LoggedScene::create("second"));
     engine_.advanceSeconds(1.0);
@@ -111,7 +111,9 @@ TEST_F(DirectorTest, ActionsOfAReplacedSceneStopAndTheirChainsNeverFinish) {
 TEST_F(DirectorTest, PauseStopsTimersActionsAndCompletionsNotInputOrDrawingAndOutlivesAScene) {
     struct Toucher : Layer {
         int touches = 0;
-        void onTouchesBegan(const std::vector<Touch*>& t, Event*) override { touches += static_cast<int>(t.size()); }
+        void onTouchesBegan(const std::vector<Touch*>& t, Event*) override {
+            touches += static_cast<int>(t.size());
+        }
     };
     Scene* scene = engine_.runScene(Scene::create());
     auto* toucher = new Toucher;
@@ -208,7 +210,7 @@ TEST_F(DirectorTest, ShowAllFitsTheDesignSurfaceAndConvertsScreenPoints) {
         {{1136, 640}, 1.0f, {0, 0, 1136, 640}, {0, 0}, {0, 640}},
         {{2272, 1280}, 2.0f, {0, 0, 2272, 1280}, {2272, 1280}, {1136, 0}},
         {{1136, 1000}, 1.0f, {0, 180, 1136, 640}, {568, 500}, {568, 320}},  // borders top and bottom
-        {{2000, 640}, 1.0f, {432, 0, 1136, 640}, {432, 640}, {0, 0}},      // borders left and right
+        {{2000, 640}, 1.0f, {432, 0, 1136, 640}, {432, 640}, {0, 0}},       // borders left and right
     };
     DesignSurface& surface = Director::shared().getSurface();
     for (const Row& row : rows) {

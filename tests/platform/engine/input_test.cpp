@@ -1,8 +1,7 @@
 // Touch and key delivery: menus claim and swallow, hidden menus and disabled items take nothing,
 // priority by drawing order, all-at-once delivery, switching input off, removing listeners.
-#include "platform/engine/InputDispatcher.h"
-
 #include "platform/engine/Director.h"
+#include "platform/engine/InputDispatcher.h"
 #include "platform/engine/KeyCodes.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
@@ -34,8 +33,12 @@ public:
     void onTouchesBegan(const std::vector<Touch*>& touches, Event*) override { record("began", touches); }
     void onTouchesMoved(const std::vector<Touch*>& touches, Event*) override { record("moved", touches); }
     void onTouchesEnded(const std::vector<Touch*>& touches, Event*) override { record("ended", touches); }
-    void onKeyPressed(KeyCode key, Event*) override { journal_->push_back(name_ + " down " + std::to_string(static_cast<int>(key))); }
-    void onKeyReleased(KeyCode key, Event*) override { journal_->push_back(name_ + " up " + std::to_string(static_cast<int>(key))); }
+    void onKeyPressed(KeyCode key, Event*) override {
+        journal_->push_back(name_ + " down " + std::to_string(static_cast<int>(key)));
+    }
+    void onKeyReleased(KeyCode key, Event*) override {
+        journal_->push_back(name_ + " up " + std::to_string(static_cast<int>(key)));
+    }
 
 private:
     void record(const char* phase, const std::vector<Touch*>& touches) {
@@ -118,7 +121,8 @@ TEST_F(Input, ReleasingOffTheItemCallsNothingAndTheTopmostListenerGoesFirst) {
     auto* top = RecordingLayer::create(&journal_, "top");
     scene_->addChild(top);
     engine_.tap({600, 600}, 4);
-    EXPECT_EQ(journal_, (std::vector<std::string>{"top began 4", "layer began 4", "top ended 4", "layer ended 4"}));
+    EXPECT_EQ(journal_,
+              (std::vector<std::string>{"top began 4", "layer began 4", "top ended 4", "layer ended 4"}));
 }
 
 TEST_F(Input, AMenuOverAnotherTakesTheTouchFirst) {
@@ -137,7 +141,8 @@ TEST_F(Input, KeysUseTheNamedCodes) {
         KeyCode key;
         int code;
     };
-    constexpr Row rows[] = {{KeyCode::Back, 6}, {KeyCode::Space, 59}, {KeyCode::Z, 149}, {KeyCode::X, 147}, {KeyCode::C, 126}};
+    constexpr Row rows[] = {
+        {KeyCode::Back, 6}, {KeyCode::Space, 59}, {KeyCode::Z, 149}, {KeyCode::X, 147}, {KeyCode::C, 126}};
     for (const Row& row : rows) {
         journal_.clear();
         engine_.tapKey(row.key);

@@ -1,7 +1,8 @@
 // Timers: per-frame steps under the time scale, interval timers, catch-up, rescheduling,
 // unscheduling from inside a callback, one-shots, and timers dying with their node.
-#include "platform/engine/Director.h"
 #include "platform/engine/Scheduler.h"
+
+#include "platform/engine/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
@@ -40,7 +41,12 @@ TEST_F(Timers, PerFrameStepsRunOncePerGameTimeFrame) {
         SCOPED_TRACE(row.timeScale);
         int calls = 0;
         float seen = 0;
-        node_->schedule([&](float dt) { ++calls; seen = dt; }, "clock");
+        node_->schedule(
+            [&](float dt) {
+                ++calls;
+                seen = dt;
+            },
+            "clock");
         scheduler().setTimeScale(row.timeScale);
         engine_.stepFrames(row.frames);
         node_->unschedule("clock");
@@ -92,9 +98,19 @@ TEST_F(Timers, ReschedulingOnlyChangesTheIntervalUnschedulingRestartsThePhase) {
 
 TEST_F(Timers, UnschedulingInsideACallbackTakesEffectAtOnce) {
     int first = 0, second = 0, self = 0;
-    node_->schedule([&](float) { ++first; node_->unschedule("second"); }, 0.5f, "first");
+    node_->schedule(
+        [&](float) {
+            ++first;
+            node_->unschedule("second");
+        },
+        0.5f, "first");
     node_->schedule([&](float) { ++second; }, 0.5f, "second");
-    node_->schedule([&](float) { ++self; node_->unschedule("self"); }, 0.1f, "self");
+    node_->schedule(
+        [&](float) {
+            ++self;
+            node_->unschedule("self");
+        },
+        0.1f, "self");
     Director::shared().mainLoop(1.0f);  // catch-up would call "self" ten times
     engine_.advanceSeconds(1.0);
     EXPECT_EQ(second, 0);

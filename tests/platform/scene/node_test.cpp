@@ -136,10 +136,22 @@ public:
         return node;
     }
     // Each hook notes itself before passing on to the children.
-    void onEnter() override { journal_->push_back(name_ + " enter"); Node::onEnter(); }
-    void onEnterTransitionDidFinish() override { journal_->push_back(name_ + " finished"); Node::onEnterTransitionDidFinish(); }
-    void onExit() override { journal_->push_back(name_ + " exit"); Node::onExit(); }
-    void cleanup() override { journal_->push_back(name_ + " cleanup"); Node::cleanup(); }
+    void onEnter() override {
+        journal_->push_back(name_ + " enter");
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        journal_->push_back(name_ + " finished");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExit() override {
+        journal_->push_back(name_ + " exit");
+        Node::onExit();
+    }
+    void cleanup() override {
+        journal_->push_back(name_ + " cleanup");
+        Node::cleanup();
+    }
 
 private:
     std::vector<std::string>* journal_ = nullptr;
@@ -160,8 +172,8 @@ TEST_F(NodeTest, LifecycleHooksFollowTheRunningSceneAndRemovalWithOrWithoutClean
     journal.clear();
     scene_->addChild(parent);
     parent->removeFromParentAndCleanup(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p enter", "c enter", "p finished", "c finished", "p exit", "c exit",
-                                                 "p cleanup", "c cleanup"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p enter", "c enter", "p finished", "c finished", "p exit",
+                                                 "c exit", "p cleanup", "c cleanup"}));
     EXPECT_TRUE(parent->isCleanedUp());
     parent->release();
 }

@@ -53,7 +53,8 @@ TEST_F(Widgets, SpriteSizesComeFromTheImageOrTheFramesOriginalSize) {
     EXPECT_EQ(fromFile->getAnchorPoint(), (Vec2{0.5f, 0.5f}));
 
     Texture2D* sheet = TextureCache::shared().addImage("hero.png");
-    SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(sheet, {0, 0, 30, 40}, false, {2, 1}, {36, 44}), "run_01.png");
+    SpriteFrameCache::shared().addSpriteFrame(
+        SpriteFrame::create(sheet, {0, 0, 30, 40}, false, {2, 1}, {36, 44}), "run_01.png");
     Sprite* fromFrame = Sprite::createWithSpriteFrameName("run_01.png");
     ASSERT_NE(fromFrame, nullptr);
     EXPECT_EQ(fromFrame->getContentSize(), (Size{36, 44}));
@@ -88,7 +89,8 @@ TEST_F(Widgets, LabelsKeepTheirSettingsAndEstimateTheirSize) {
     EXPECT_TRUE(label->isShadowEnabled());
     EXPECT_EQ(label->getShadowBlurRadius(), 3);
     EXPECT_EQ(label->getOutlineWidth(), 2);
-    Label* boxed = Label::createWithTTF("a long sentence that wraps", "f.ttf", 20, {100, 0}, TextHAlignment::Center);
+    Label* boxed =
+        Label::createWithTTF("a long sentence that wraps", "f.ttf", 20, {100, 0}, TextHAlignment::Center);
     EXPECT_EQ(boxed->getContentSize().width, 100);
     EXPECT_GT(boxed->getContentSize().height, 20 * Label::kLineHeightEm * 2);
     EXPECT_EQ(Label::createWithTTF("x", "f.ttf", 0), nullptr);
@@ -109,7 +111,11 @@ TEST_F(Widgets, ProgressBarClampsAndFillsFromItsMidpoint) {
     bar->setType(ProgressTimer::Type::Bar);
     bar->setMidpoint({0, 0.5f});
     bar->setBarChangeRate({1, 0});
-    const struct { float set; float got; float width; } rows[] = {{50, 50, 100}, {-5, 0, 0}, {130, 100, 200}};
+    const struct {
+        float set;
+        float got;
+        float width;
+    } rows[] = {{50, 50, 100}, {-5, 0, 0}, {130, 100, 200}};
     for (const auto& row : rows) {
         bar->setPercentage(row.set);
         EXPECT_EQ(bar->getPercentage(), row.got);
@@ -166,7 +172,9 @@ TEST_F(Widgets, EditBoxTellsItsDelegateAndKeepsPasswordsOutOfSight) {
         std::vector<std::string> calls;
         void editBoxEditingDidBegin(EditBox*) override { calls.push_back("began"); }
         void editBoxEditingDidEnd(EditBox*) override { calls.push_back("ended"); }
-        void editBoxTextChanged(EditBox*, const std::string& text) override { calls.push_back("changed " + text); }
+        void editBoxTextChanged(EditBox*, const std::string& text) override {
+            calls.push_back("changed " + text);
+        }
         void editBoxReturn(EditBox*) override { calls.push_back("return"); }
     } delegate;
     EditBox* box = EditBox::create({300, 50});
@@ -184,7 +192,8 @@ TEST_F(Widgets, EditBoxTellsItsDelegateAndKeepsPasswordsOutOfSight) {
     box->sendReturn();
     EXPECT_EQ(box->getText(), "abcd");
     EXPECT_EQ(box->getDisplayText(), "\u2022\u2022\u2022\u2022");
-    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"began", "changed ab", "changed abcd", "ended", "return"}));
+    EXPECT_EQ(delegate.calls,
+              (std::vector<std::string>{"began", "changed ab", "changed abcd", "ended", "return"}));
     EXPECT_EQ(EditBox::create({0, 10}), nullptr);
 }
 
