@@ -223,6 +223,53 @@ TEST_F(DirectorTest, ShowAllFitsTheDesignSurfaceAndConvertsScreenPoints) {
     EXPECT_EQ(Director::shared().getWinSize(), (Size{1136, 640}));
 }
 
+TEST_F(DirectorTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
+    Scene* scene = engine_.runScene(Scene::create());
+    std::vector<std::string> order;
+    scene->schedule([&](float) { order.push_back("timer"); }, 0.015f, "timer");
+    scene->schedule([&](float) { order.push_back("update"); }, "update");
+    engine_.stepFrames(1);  // let the timer's phase start
+    order.clear();
+    scene->runAction(CallFunc::create([&] { order.push_back("action"); }));
+    asyncCompletions().post([&] { order.push_back("completion"); });
+    engineThreadTasks().post([&] { order.push_back("task"); });
+    Director::shared().replaceScene(LoggedScene::create("next", [&] { order.push_back("switch"); }));
+    Director::shared().setDrawHook([&](Scene&) { order.push_back("draw"); });
+    engine_.stepFrames(1);  // the old scene's action and timers went with it
+    EXPECT_EQ(order, (std::vector<std::string>{"task", "completion", "switch", "draw"}));
+
+    order.clear();
+    Scene* running = Director::shared().getRunningScene();
+    running->schedule([&](float) { order.push_back("timer"); }, 0.015f, "timer");
+    running->schedule([&](float) { order.push_back("update"); }, "update");
+    engine_.stepFrames(1);
+    order.clear();
+    running->runAction(CallFunc::create([&] { order.push_back("action"); }));
+    asyncCompletions().post([&] { order.push_back("completion"); });
+    engineThreadTasks().post([&] { order.push_back("task"); });
+    engine_.stepFrames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"task", "completion", "action", "update", "timer", "draw"}));
+}
+
+TEST_F(DirectorTest, TheApplicationStepRunsWholeFramesOfRealTime) {
+    struct App : Application {
+        bool applicationDidFinishLaunching() override {
+            Director::shared().runWithScene(Scene::create());
+            return true;
+        }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+    } app;
+    ASSERT_TRUE(app.launch());
+    const std::uint64_t before = Director::shared().getTotalFrames();
+    app.step(0.010);  // not yet a frame
+    EXPECT_EQ(Director::shared().getTotalFrames(), before);
+    app.step(0.030);  // 40 ms in all: two frames, 6.7 ms kept
+    EXPECT_EQ(Director::shared().getTotalFrames(), before + 2);
+    app.step(10.0);  // a stall runs a bounded burst
+    EXPECT_EQ(Director::shared().getTotalFrames(), before + 2 + Application::kMaxFramesPerStep);
+}
+
 TEST_F(DirectorTest, FrameIntervalAndStatisticsFlag) {
     Director& director = Director::shared();
     director.setAnimationInterval(1.0 / 30.0);
