@@ -46,7 +46,7 @@ std::vector<RefPtr<Node>> InputDispatcher::listenersTopFirst() const {
 
 void InputDispatcher::removeAllEventListeners(Node* root) {
     if (!root) return;
-    if (auto* layer = dynamic_cast<Layer*>(root); layer && !dynamic_cast<Menu*>(root)) {
+    if (auto* layer = dynamic_cast<Layer*>(root); layer && !layer->isEngineListener()) {
         layer->setTouchEnabled(false);
         layer->setKeyboardEnabled(false);
     }
@@ -123,7 +123,7 @@ void InputDispatcher::deliverFollowUp(const std::vector<TouchPoint>& points, Pha
     const std::vector<Touch*> list = raw(unclaimed);
     for (const RefPtr<Node>& listener : listenersTopFirst()) {
         auto* layer = dynamic_cast<Layer*>(listener.get());
-        if (!layer || dynamic_cast<Menu*>(layer) || !layer->isTouchEnabled() || !layer->isRunning()) continue;
+        if (!layer || !layer->isTouchEnabled() || !layer->isRunning()) continue;
         switch (phase) {
             case Phase::Moved:
                 layer->onTouchesMoved(list, &event);
@@ -143,7 +143,7 @@ void InputDispatcher::keyPressed(KeyCode key) {
     Event event(Event::Type::Keyboard);
     for (const RefPtr<Node>& listener : listenersTopFirst()) {
         auto* layer = dynamic_cast<Layer*>(listener.get());
-        if (layer && !dynamic_cast<Menu*>(layer) && layer->isKeyboardEnabled() && layer->isRunning()) {
+        if (layer && layer->isKeyboardEnabled() && layer->isRunning()) {
             layer->onKeyPressed(key, &event);
         }
     }
@@ -154,7 +154,7 @@ void InputDispatcher::keyReleased(KeyCode key) {
     Event event(Event::Type::Keyboard);
     for (const RefPtr<Node>& listener : listenersTopFirst()) {
         auto* layer = dynamic_cast<Layer*>(listener.get());
-        if (layer && !dynamic_cast<Menu*>(layer) && layer->isKeyboardEnabled() && layer->isRunning()) {
+        if (layer && layer->isKeyboardEnabled() && layer->isRunning()) {
             layer->onKeyReleased(key, &event);
         }
     }

@@ -28,10 +28,16 @@ public:
     virtual void onKeyPressed(KeyCode key, Event* event);
     virtual void onKeyReleased(KeyCode key, Event* event);
 
+    // Engine widgets built on a layer (scroll views) keep their listeners when the game removes
+    // all of its own.
+    bool isEngineListener() const { return engineListener_; }
+
 protected:
     bool init();
+    void markEngineListener() { engineListener_ = true; }
 
 private:
+    bool engineListener_ = false;
     bool touchEnabled_ = false;
     bool keyboardEnabled_ = false;
 };

@@ -19,6 +19,7 @@ bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
     addChild(container_);
     setViewSize(viewSize);
     setTouchEnabled(true);
+    markEngineListener();
     return true;
 }
 

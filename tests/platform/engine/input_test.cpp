@@ -7,6 +7,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/Sprite.h"
 #include "support/EngineHarness.h"
 
@@ -158,7 +159,10 @@ TEST_F(Input, DeliveryCanBeSwitchedOffAndGameListenersRemovedButNotMenus) {
     engine_.tapKey(KeyCode::Back);
     EXPECT_TRUE(journal_.empty());
     input.setEnabled(true);
+    ScrollView* scroll = ScrollView::create({100, 100});
+    scene_->addChild(scroll, -1);
     input.removeAllEventListeners(scene_);
+    EXPECT_TRUE(scroll->isTouchEnabled());  // the engine's own
     EXPECT_FALSE(layer_->isTouchEnabled());
     EXPECT_FALSE(layer_->isKeyboardEnabled());
     engine_.tap({600, 600});
