@@ -25,7 +25,6 @@ using testsupport::Rgba;
 
 constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
 constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-constexpr const char* kLeakSuppressions = GRAVENOOK_SOURCE_DIR "/tests/platform/host/lsan.supp";
 constexpr int kSurfaceWidth = 1136;
 constexpr int kSurfaceHeight = 640;
 constexpr int kPlaceholderHalf = 32;  // the program's missing images are 64 x 64
@@ -45,9 +44,6 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& o
     std::vector<std::string> copies = args;
     for (std::string& arg : copies) argv.push_back(arg.data());
     argv.push_back(nullptr);
-
-    // System libraries leak a little at exit under the leak checker; only those are ignored.
-    setenv("LSAN_OPTIONS", (std::string("suppressions=") + kLeakSuppressions).c_str(), 1);
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
