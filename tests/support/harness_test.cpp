@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 namespace gn::testing {
 namespace {
@@ -114,7 +116,8 @@ TEST(Harness, AsyncTextureCompletionsRunThroughTheFrameOncePerRequest) {
 }
 
 TEST(Harness, FixtureFolderIsTheSearchPath) {
-    const auto folder = std::filesystem::temp_directory_path() / "gn_harness_fixture";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("gn_harness_fixture_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "hello.txt") << "hi";
     EngineHarness engine(folder.string());

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace gn {
@@ -31,7 +32,7 @@ class Widgets : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("gn_widgets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ("gn_widgets_" + std::to_string(::getpid()) + "_" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
         engine_.setFixtureFolder(folder_.string());
