@@ -36,14 +36,21 @@ struct ProgramRun {
     std::string output;  // standard output and error together
 };
 
-// Starts the program with these arguments (no shell in between) and waits for it.
-ProgramRun runProgram(const std::vector<std::string>& args, const std::string& outputFile) {
+// Starts the program with these arguments (no shell in between) and waits for it. `extraEnv`
+// entries ("NAME=value") are added to the test's own environment.
+ProgramRun runProgram(const std::vector<std::string>& args, const std::string& outputFile,
+                      const std::vector<std::string>& extraEnv = {}) {
     std::vector<char*> argv;
     std::string program = kProgram;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& arg : copies) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<std::string> envCopies = extraEnv;
+    std::vector<char*> envp;
+    for (std::string& entry : envCopies) envp.push_back(entry.data());
+    for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -51,7 +58,7 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& o
     posix_spawn_file_actions_adddup2(&files, 1, 2);
     ProgramRun run;
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, kProgram, &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&child, kProgram, &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0) return run;
     int status = 0;
@@ -68,9 +75,9 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
 
-    ProgramRun run(std::vector<std::string> args) {
+    ProgramRun run(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
         args.insert(args.end(), {"--data", folder_.file("data")});
-        return runProgram(args, folder_.file("output.txt"));
+        return runProgram(args, folder_.file("output.txt"), extraEnv);
     }
     std::string writeScript(const std::string& text) {
         const std::string path = folder_.file("input.txt");
@@ -159,6 +166,14 @@ TEST_F(EndToEnd, TheBackKeyEndsTheRunEarlyAndCleanly) {
     const ProgramRun result = run({"--headless", "--frames", "50", "--input", script});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("the application ended at frame"), std::string::npos) << result.output;
+}
+
+TEST_F(EndToEnd, AWindowRunEndsOnTheBackKeyLikeTheGamesExit) {
+    // SDL's dummy drivers stand in for a display and a sound card.
+    const std::string script = writeScript("3 key back\n");
+    const ProgramRun result =
+        run({"--input", script}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
 }  // namespace
