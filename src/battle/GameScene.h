@@ -50,8 +50,12 @@ inline constexpr int kGoldOffset = 51'277;
 inline constexpr int kKeyOffset = 9'613;
 inline constexpr int kEssenceOffset = 30'089;
 
-[[nodiscard]] constexpr int storedCounter(int trueValue, int offset) { return trueValue - offset; }
-[[nodiscard]] constexpr int trueCounter(int stored, int offset) { return stored + offset; }
+[[nodiscard]] constexpr int storedCounter(int trueValue, int offset) {
+    return trueValue - offset;
+}
+[[nodiscard]] constexpr int trueCounter(int stored, int offset) {
+    return stored + offset;
+}
 
 class GameScene : public gn::Layer, public HeroStatBlock, public ServantStatBlock, public MonsterStatBlock {
 public:

@@ -1,7 +1,6 @@
 // The battle's actors: the hero's layer, the pools of monsters and shots, the servant and the
 // time-out reaper. The pools are made once and live as long as the battle.
 #include "battle/GameScene.h"
-
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 #include "platform/scene/SkeletonNode.h"

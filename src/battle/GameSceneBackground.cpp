@@ -1,9 +1,8 @@
 // The battle's backgrounds by mode and their scroll. For now each builder makes the play layer
 // that holds every monster and shot, and the danger overlay and notice that a boss's skill
 // shows; the parallax layers and the stage pictures come with the scrolling backgrounds.
-#include "battle/GameScene.h"
-
 #include "battle/BattleNodes.h"
+#include "battle/GameScene.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/TextTable.h"
@@ -50,11 +49,17 @@ void buildPlayLayerAndDanger(GameScene& scene, int outlineWidth) {
 }
 }  // namespace
 
-void GameScene::initBg() { buildPlayLayerAndDanger(*this, kMainDangerOutline); }
+void GameScene::initBg() {
+    buildPlayLayerAndDanger(*this, kMainDangerOutline);
+}
 
-void GameScene::initBgTimeAttack() { buildPlayLayerAndDanger(*this, kOtherDangerOutline); }
+void GameScene::initBgTimeAttack() {
+    buildPlayLayerAndDanger(*this, kOtherDangerOutline);
+}
 
-void GameScene::initBgInfinity() { buildPlayLayerAndDanger(*this, kOtherDangerOutline); }
+void GameScene::initBgInfinity() {
+    buildPlayLayerAndDanger(*this, kOtherDangerOutline);
+}
 
 void GameScene::bgLoop(float /*dt*/) {
     // The parallax layers scroll here once they exist.

@@ -2,7 +2,6 @@
 // time-attack stopwatch and the one-second regeneration. The warnings, the reaper and the
 // tower's time limits come with the battle clock proper.
 #include "battle/GameScene.h"
-
 #include "platform/scene/Label.h"
 
 #include <algorithm>

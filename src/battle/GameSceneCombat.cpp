@@ -2,7 +2,6 @@
 // magazine and the servant's attack cycle. Firing, the reload missions and the servants'
 // attacks come with the hero's combat.
 #include "battle/GameScene.h"
-
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Sprite.h"

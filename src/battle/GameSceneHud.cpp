@@ -2,9 +2,8 @@
 // the pause panel and the stage-skip offer by initUiSprite, then the labels by initFont. Both
 // lay out from the tables below, in table order, because elements of equal depth are drawn in
 // the order they were added.
-#include "battle/GameScene.h"
-
 #include "battle/BattleNodes.h"
+#include "battle/GameScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
@@ -36,15 +35,15 @@ enum class When {
 };
 
 enum class Kind {
-    Frame,            // an image from the battle's sheets
-    File,             // an image file ("null.png" holders, the pause background)
-    Bar,              // a progress bar over a frame, filled from its left end
-    NumberLabel,      // a character-map label of a file
-    Button,           // a one-button menu calling menuCallback with the tag
-    Layer,            // an empty layer
-    SecondItemBox,    // the item box image, locked unless two boxes were bought
-    ItemIcons,        // the icons of the equipped items
-    StageSkipOffer,   // built by buildStageSkipOffer
+    Frame,           // an image from the battle's sheets
+    File,            // an image file ("null.png" holders, the pause background)
+    Bar,             // a progress bar over a frame, filled from its left end
+    NumberLabel,     // a character-map label of a file
+    Button,          // a one-button menu calling menuCallback with the tag
+    Layer,           // an empty layer
+    SecondItemBox,   // the item box image, locked unless two boxes were bought
+    ItemIcons,       // the icons of the equipped items
+    StageSkipOffer,  // built by buildStageSkipOffer
 };
 
 enum class Parent { Battle, KillIcon, Combo, PauseLayer };
@@ -207,17 +206,26 @@ constexpr float kSpinDegrees = -180.0f;
 constexpr float kSpinSeconds = 0.5f;
 constexpr float kFrameSeconds = 0.1f;
 
-bool isTower(int mode) { return mode > kLastTimeAttackMode; }
+bool isTower(int mode) {
+    return mode > kLastTimeAttackMode;
+}
 
 bool builds(When when, int mode) {
     switch (when) {
-    case When::Always: return true;
-    case When::MainMode: return mode == kMainMode;
-    case When::ScoreLine: return mode <= kLastTimeAttackMode;
-    case When::TimeAttack: return mode >= 1 && mode <= kLastTimeAttackMode;
-    case When::NormalTimeAttack: return mode == 1 || mode == 3 || mode == 5 || mode == 7;
-    case When::OneBarModes: return mode != kMainMode && !(mode == 1 || mode == 3 || mode == 5 || mode == 7);
-    case When::NotMainMode: return mode != kMainMode;
+        case When::Always:
+            return true;
+        case When::MainMode:
+            return mode == kMainMode;
+        case When::ScoreLine:
+            return mode <= kLastTimeAttackMode;
+        case When::TimeAttack:
+            return mode >= 1 && mode <= kLastTimeAttackMode;
+        case When::NormalTimeAttack:
+            return mode == 1 || mode == 3 || mode == 5 || mode == 7;
+        case When::OneBarModes:
+            return mode != kMainMode && !(mode == 1 || mode == 3 || mode == 5 || mode == 7);
+        case When::NotMainMode:
+            return mode != kMainMode;
     }
     return false;
 }
@@ -238,10 +246,14 @@ constexpr float kStageSkipPriceSize = 18;
 void GameScene::initUiSprite() {
     auto parentOf = [this](Parent parent) -> gn::Node* {
         switch (parent) {
-        case Parent::Battle: return this;
-        case Parent::KillIcon: return gp_killIcon.get();
-        case Parent::Combo: return gp_combo.get();
-        case Parent::PauseLayer: return gp_pauseLayer.get();
+            case Parent::Battle:
+                return this;
+            case Parent::KillIcon:
+                return gp_killIcon.get();
+            case Parent::Combo:
+                return gp_combo.get();
+            case Parent::PauseLayer:
+                return gp_pauseLayer.get();
         }
         return this;
     };
@@ -259,47 +271,57 @@ void GameScene::initUiSprite() {
 
             gn::Node* node = nullptr;
             switch (row.kind) {
-            case Kind::Frame: node = gn::Sprite::createWithSpriteFrameName(image); break;
-            case Kind::File: node = gn::Sprite::create(image); break;
-            case Kind::SecondItemBox:
-                node = gn::Sprite::createWithSpriteFrameName(gf_itemBox >= 2 ? image : "Play_ItemBoxLock.png");
-                break;
-            case Kind::ItemIcons:
-                // An empty slot has no icon; the entry stays null.
-                if (gi_itemSlot[entry] != 0) {
-                    node = gn::Sprite::createWithSpriteFrameName(numbered(std::string(row.image).c_str(), gi_itemSlot[entry]));
+                case Kind::Frame:
+                    node = gn::Sprite::createWithSpriteFrameName(image);
+                    break;
+                case Kind::File:
+                    node = gn::Sprite::create(image);
+                    break;
+                case Kind::SecondItemBox:
+                    node = gn::Sprite::createWithSpriteFrameName(gf_itemBox >= 2 ? image
+                                                                                 : "Play_ItemBoxLock.png");
+                    break;
+                case Kind::ItemIcons:
+                    // An empty slot has no icon; the entry stays null.
+                    if (gi_itemSlot[entry] != 0) {
+                        node = gn::Sprite::createWithSpriteFrameName(
+                            numbered(std::string(row.image).c_str(), gi_itemSlot[entry]));
+                    }
+                    break;
+                case Kind::Bar:
+                    if (gn::ProgressTimer* bar =
+                            gn::ProgressTimer::create(gn::Sprite::createWithSpriteFrameName(image))) {
+                        bar->setType(gn::ProgressTimer::Type::Bar);
+                        bar->setMidpoint({0, 0.5f});
+                        bar->setBarChangeRate({1, 0});
+                        bar->setPercentage(gn::ProgressTimer::kMaxPercent);
+                        node = bar;
+                    }
+                    break;
+                case Kind::NumberLabel:
+                    node = gn::LabelAtlas::create({}, image, row.cellWidth, row.cellHeight, '0');
+                    break;
+                case Kind::Button: {
+                    const int tag = row.tag;
+                    gn::MenuItemSprite* item = gn::MenuItemSprite::create(
+                        gn::Sprite::createWithSpriteFrameName(image),
+                        gn::Sprite::createWithSpriteFrameName(std::string(row.pressed)),
+                        [this, tag](gn::Ref*) { menuCallback(tag); });
+                    if (item) {
+                        item->setTag(tag);
+                        item->setPosition(row.position);
+                    }
+                    gn::Menu* menu = gn::Menu::create(item);
+                    if (tag == kRetryTag) menu->setEnabled(gi_choiceStage == kMainMode);
+                    menu->setName(numbered("menu%d", tag));
+                    attach(parentOf(row.parent), menu, row.z);
+                    continue;
                 }
-                break;
-            case Kind::Bar:
-                if (gn::ProgressTimer* bar = gn::ProgressTimer::create(gn::Sprite::createWithSpriteFrameName(image))) {
-                    bar->setType(gn::ProgressTimer::Type::Bar);
-                    bar->setMidpoint({0, 0.5f});
-                    bar->setBarChangeRate({1, 0});
-                    bar->setPercentage(gn::ProgressTimer::kMaxPercent);
-                    node = bar;
-                }
-                break;
-            case Kind::NumberLabel:
-                node = gn::LabelAtlas::create({}, image, row.cellWidth, row.cellHeight, '0');
-                break;
-            case Kind::Button: {
-                const int tag = row.tag;
-                gn::MenuItemSprite* item = gn::MenuItemSprite::create(
-                    gn::Sprite::createWithSpriteFrameName(image),
-                    gn::Sprite::createWithSpriteFrameName(std::string(row.pressed)),
-                    [this, tag](gn::Ref*) { menuCallback(tag); });
-                if (item) {
-                    item->setTag(tag);
-                    item->setPosition(row.position);
-                }
-                gn::Menu* menu = gn::Menu::create(item);
-                if (tag == kRetryTag) menu->setEnabled(gi_choiceStage == kMainMode);
-                menu->setName(numbered("menu%d", tag));
-                attach(parentOf(row.parent), menu, row.z);
-                continue;
-            }
-            case Kind::Layer: node = gn::Layer::create(); break;
-            case Kind::StageSkipOffer: break;
+                case Kind::Layer:
+                    node = gn::Layer::create();
+                    break;
+                case Kind::StageSkipOffer:
+                    break;
             }
             if (!node) {
                 if (row.store) row.store(*this, entry, nullptr);
@@ -316,14 +338,17 @@ void GameScene::initUiSprite() {
             if (!(row.colour == gn::colors::kWhite)) node->setColor(row.colour);
             gn::Action* motion = nullptr;
             switch (row.motion) {
-            case Motion::None: break;
-            case Motion::Spin:
-                motion = gn::RepeatForever::create(gn::RotateBy::create(kSpinSeconds, kSpinDegrees));
-                break;
-            case Motion::ReloadFrames: motion = loopingFrames("Play_Reload02_%02d.png", 1, 2, kFrameSeconds); break;
-            case Motion::SkillSlotFrames:
-                motion = loopingFrames("Play_SkillSlotEffect%02d.png", 1, 4, kFrameSeconds);
-                break;
+                case Motion::None:
+                    break;
+                case Motion::Spin:
+                    motion = gn::RepeatForever::create(gn::RotateBy::create(kSpinSeconds, kSpinDegrees));
+                    break;
+                case Motion::ReloadFrames:
+                    motion = loopingFrames("Play_Reload02_%02d.png", 1, 2, kFrameSeconds);
+                    break;
+                case Motion::SkillSlotFrames:
+                    motion = loopingFrames("Play_SkillSlotEffect%02d.png", 1, 4, kFrameSeconds);
+                    break;
             }
             if (motion) node->runAction(motion);
             attach(parentOf(row.parent), node, row.z);
@@ -339,10 +364,12 @@ void GameScene::initUiSprite() {
 
 void GameScene::buildStageSkipOffer() {
     if (gi_choiceStage != kMainMode || gi_tutorial == 1) return;
-    if (LoadData("DB_GetStage", 0) <= kStageSkipOpenedStages || LoadData("DB_GOLD", 0) < kStageSkipFirstPrice) return;
-    gn::MenuItemSprite* item = gn::MenuItemSprite::create(
-        gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
-        gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"), [this](gn::Ref*) { menuCallback(kStageSkipTag); });
+    if (LoadData("DB_GetStage", 0) <= kStageSkipOpenedStages || LoadData("DB_GOLD", 0) < kStageSkipFirstPrice)
+        return;
+    gn::MenuItemSprite* item =
+        gn::MenuItemSprite::create(gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
+                                   gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
+                                   [this](gn::Ref*) { menuCallback(kStageSkipTag); });
     gp_stageSkip = gn::Menu::create(item);
     gp_stageSkip->setName("stageSkip");
     gp_stageSkip->setVisible(false);
@@ -357,8 +384,10 @@ void GameScene::buildStageSkipOffer() {
         gp_stageSkipPrice->setPosition(kStageSkipPricePosition);
         item->addChild(gp_stageSkipPrice.get(), kStageSkipZ);
     }
-    std::vector<gn::FiniteTimeAction*> offer{gn::DelayTime::create(kStageSkipDelaySeconds), gn::Show::create()};
-    for (std::uint8_t opacity : kStageSkipBlink) offer.push_back(gn::FadeTo::create(kStageSkipBlinkSeconds, opacity));
+    std::vector<gn::FiniteTimeAction*> offer{gn::DelayTime::create(kStageSkipDelaySeconds),
+                                             gn::Show::create()};
+    for (std::uint8_t opacity : kStageSkipBlink)
+        offer.push_back(gn::FadeTo::create(kStageSkipBlinkSeconds, opacity));
     offer.push_back(gn::Hide::create());
     gp_stageSkip->runAction(gn::Sequence::create(offer));
 }
@@ -461,7 +490,8 @@ void GameScene::initFont() {
             node->setAnchorPoint(row.anchor);
             node->setScale(row.scale);
             node->setVisible(!row.hidden);
-            attach(row.parent == Parent::KillIcon ? static_cast<gn::Node*>(gp_killIcon.get()) : this, node, kLabelZ);
+            attach(row.parent == Parent::KillIcon ? static_cast<gn::Node*>(gp_killIcon.get()) : this, node,
+                   kLabelZ);
         }
         row.store(*this, 0, node);
     }

@@ -1,7 +1,6 @@
 // The battle's touches and keys, and what happens when it leaves the screen. The hero's
 // controls and the tutorial's steps come with the battle's input.
 #include "battle/GameScene.h"
-
 #include "platform/engine/Director.h"
 #include "platform/engine/NotificationCenter.h"
 
@@ -25,8 +24,12 @@ void GameScene::onTouchesEnded(const std::vector<gn::Touch*>& touches, gn::Event
     gn::Layer::onTouchesEnded(touches, event);
 }
 
-void GameScene::onKeyPressed(gn::KeyCode key, gn::Event* event) { gn::Layer::onKeyPressed(key, event); }
+void GameScene::onKeyPressed(gn::KeyCode key, gn::Event* event) {
+    gn::Layer::onKeyPressed(key, event);
+}
 
-void GameScene::onKeyReleased(gn::KeyCode key, gn::Event* event) { gn::Layer::onKeyReleased(key, event); }
+void GameScene::onKeyReleased(gn::KeyCode key, gn::Event* event) {
+    gn::Layer::onKeyReleased(key, event);
+}
 
 }  // namespace gravenook

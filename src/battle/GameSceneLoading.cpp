@@ -1,9 +1,8 @@
 // From the loading screen to play: every battle texture is requested at once, the screen is
 // built when the last one is in, a short start animation plays, and gameStart starts the
 // music, the mission, the first wave, the servant, the input and the battle's timers.
-#include "battle/GameScene.h"
-
 #include "battle/BattleNodes.h"
+#include "battle/GameScene.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -22,9 +21,22 @@ namespace {
 
 // Textures with no servant or item of their own are not requested and not waited for.
 constexpr std::array<std::string_view, 16> kServantTextures{
-    "",            "Unit001.png", "Unit002.png", "Unit003.png", "Unit004.png", "Unit005.png",
-    "Unit006.png", "Unit007.png", "Unit008.png", "Unit009.png", "",            "",
-    "Item_AdrenalineValve.png", "Unit013.png", "", "",
+    "",
+    "Unit001.png",
+    "Unit002.png",
+    "Unit003.png",
+    "Unit004.png",
+    "Unit005.png",
+    "Unit006.png",
+    "Unit007.png",
+    "Unit008.png",
+    "Unit009.png",
+    "",
+    "",
+    "Item_AdrenalineValve.png",
+    "Unit013.png",
+    "",
+    "",
 };
 constexpr std::array<std::string_view, 11> kItemTextures{
     "",
@@ -46,15 +58,17 @@ struct TowerMap {
     int map;
 };
 constexpr std::array kTowerMaps{
-    TowerMap{2, 1},  TowerMap{5, 2},  TowerMap{7, 3},  TowerMap{10, 4}, TowerMap{12, 3}, TowerMap{15, 1},
-    TowerMap{17, 4}, TowerMap{20, 2}, TowerMap{22, 1}, TowerMap{25, 4}, TowerMap{27, 2}, TowerMap{30, 3},
-    TowerMap{32, 4}, TowerMap{35, 2}, TowerMap{37, 3}, TowerMap{40, 1}, TowerMap{42, 3}, TowerMap{45, 1},
-    TowerMap{47, 2}, TowerMap{50, 4},
+    TowerMap{2, 1},  TowerMap{5, 2},  TowerMap{7, 3},  TowerMap{10, 4}, TowerMap{12, 3},
+    TowerMap{15, 1}, TowerMap{17, 4}, TowerMap{20, 2}, TowerMap{22, 1}, TowerMap{25, 4},
+    TowerMap{27, 2}, TowerMap{30, 3}, TowerMap{32, 4}, TowerMap{35, 2}, TowerMap{37, 3},
+    TowerMap{40, 1}, TowerMap{42, 3}, TowerMap{45, 1}, TowerMap{47, 2}, TowerMap{50, 4},
 };
 constexpr int kDefaultMap = 1;
 constexpr int kLastTimeAttackMapMode = 10;  // modes 9 and 10 keep map 1
 
-int timeAttackMap(int mode) { return mode >= 1 && mode <= 8 ? (mode + 1) / 2 : kDefaultMap; }
+int timeAttackMap(int mode) {
+    return mode >= 1 && mode <= 8 ? (mode + 1) / 2 : kDefaultMap;
+}
 
 int towerMap(int floor) {
     for (const TowerMap& row : kTowerMaps) {
@@ -123,7 +137,8 @@ gn::Sprite* fileOrEmpty(const std::string& file) {
 void GameScene::loadImages(float /*elapsed*/) {
     std::vector<std::string> textures{"PlayUi.png", "PlayUi2.png", std::string(kAwakenTexture),
                                       numbered("PlayCharacter%02d.png", gi_valtrixNum)};
-    if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty()) textures.emplace_back(servant);
+    if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty())
+        textures.emplace_back(servant);
     for (int item : gi_itemSlot) {
         if (std::string_view texture = itemTexture(item); !texture.empty()) textures.emplace_back(texture);
     }
@@ -146,9 +161,11 @@ void GameScene::imageLoaded(gn::Texture2D* /*texture*/) {
         gn::SpriteFrameCache& frames = gn::SpriteFrameCache::shared();
         std::vector<std::string> sheets{"PlayUi.plist", "PlayUi2.plist",
                                         numbered("PlayCharacter%02d.plist", gi_valtrixNum)};
-        if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty()) sheets.push_back(sheetOf(servant));
+        if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty())
+            sheets.push_back(sheetOf(servant));
         for (int item : gi_itemSlot) {
-            if (std::string_view texture = itemTexture(item); !texture.empty()) sheets.push_back(sheetOf(texture));
+            if (std::string_view texture = itemTexture(item); !texture.empty())
+                sheets.push_back(sheetOf(texture));
         }
         sheets.emplace_back("DamageEffect.plist");
         sheets.push_back(sheetOf(backgroundTexture(gi_choiceStage)));
@@ -189,8 +206,9 @@ void GameScene::startInit() {
 
     if (gp_loadingScreen) {
         gn::Node* screen = gp_loadingScreen.get();
-        gp_loadingScreen->runAction(gn::Sequence::create(gn::FadeOut::create(kLoadingFadeSeconds),
-                                                         gn::CallFunc::create([this, screen] { removeSprite(screen); })));
+        gp_loadingScreen->runAction(
+            gn::Sequence::create(gn::FadeOut::create(kLoadingFadeSeconds),
+                                 gn::CallFunc::create([this, screen] { removeSprite(screen); })));
     }
     gf_scrollSpeed = gf_runSpeed;
     gi_ammo = static_cast<int>(gf_magazine);
@@ -222,8 +240,8 @@ void GameScene::startAction() {
         holder->addChild(gp_startSpine.get(), kStartZ);
     }
     gn::audio().playEffect("IE03.wav", false, 1.0f, 0.0f, 1.0f);
-    holder->runAction(
-        gn::Sequence::create(gn::DelayTime::create(kStartSeconds), gn::CallFunc::create([this] { gameStart(); })));
+    holder->runAction(gn::Sequence::create(gn::DelayTime::create(kStartSeconds),
+                                           gn::CallFunc::create([this] { gameStart(); })));
     gi_achvNum[11] += 1;  // battles started, saved at the battle's end
 }
 
@@ -241,14 +259,25 @@ void GameScene::gameStart() {
         startBoss();
         startMonster();
         switch (gi_unitSlot) {
-        case 1:
-        case 2:
-        case 7: startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, true); break;
-        case 10: startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kPatrolBottom, true); break;
-        case 13: startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kLowPatrolBottom, true); break;
-        case 5: startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, false); break;
-        case 0: break;
-        default: schedule(&GameScene::UnitAttack, gf_unitAttackTime); break;
+            case 1:
+            case 2:
+            case 7:
+                startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, true);
+                break;
+            case 10:
+                startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kPatrolBottom, true);
+                break;
+            case 13:
+                startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kLowPatrolBottom, true);
+                break;
+            case 5:
+                startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, false);
+                break;
+            case 0:
+                break;
+            default:
+                schedule(&GameScene::UnitAttack, gf_unitAttackTime);
+                break;
         }
     }
 
@@ -267,8 +296,9 @@ void GameScene::startUnitPatrol(gn::Node* unit, float topY, float bottomY, bool 
     if (unit && gf_unitMoveTime > 0) {
         const float x = unit->getPositionX();
         unit->stopAllActions();
-        unit->runAction(gn::RepeatForever::create(gn::Sequence::create(gn::MoveTo::create(gf_unitMoveTime, {x, topY}),
-                                                                       gn::MoveTo::create(gf_unitMoveTime, {x, bottomY}))));
+        unit->runAction(gn::RepeatForever::create(
+            gn::Sequence::create(gn::MoveTo::create(gf_unitMoveTime, {x, topY}),
+                                 gn::MoveTo::create(gf_unitMoveTime, {x, bottomY}))));
     }
     if (attackBeforeTimer) UnitAttack(0);
     schedule(&GameScene::UnitAttack, gf_unitAttackTime);

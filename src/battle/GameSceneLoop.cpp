@@ -1,7 +1,6 @@
 // The battle's frame step: shots, then monsters, in pool order. Field items and the skill and
 // booster buttons' lit state join it with the hero's combat.
 #include "battle/GameScene.h"
-
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 

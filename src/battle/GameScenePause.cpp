@@ -1,7 +1,6 @@
 // Pause and the HUD's buttons: the pause panel, quitting to the screen the battle came from,
 // retrying, and the stage skip.
 #include "battle/GameScene.h"
-
 #include "battle/enemies/Enemy.h"
 #include "lobby/HelloWorld.h"
 #include "platform/audio/AudioEngine.h"
@@ -37,40 +36,41 @@ constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
 void GameScene::menuCallback(int tag) {
     if (gi_knightState == kDeadState) return;
     switch (tag) {
-    case kPauseTag:
-        gn::audio().playEffect(kButtonSound);
-        GamePause();
-        break;
-    case kResumeTag:
-        gn::audio().playEffect(kButtonSound);
-        GameResume();
-        break;
-    case kQuitTag:
-        gn::audio().playEffect(kButtonSound);
-        gn::Director::shared().resume();
-        gn::settings().setBool(kResultWaitingKey, false);
-        gn::audio().playBackgroundMusic("BGM001.ogg", true);
-        if (gi_choiceStage == kMainMode) {
-            gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
-        } else if (gi_choiceStage <= kLastTimeAttackMode) {
-            gn::Director::shared().replaceScene(LoadingScene<StageScene>::scene());
-        } else {
-            gn::Director::shared().replaceScene(LoadingScene<StageScene2>::scene());
-        }
-        break;
-    case kRetryTag:
-        gn::audio().playEffect(kButtonSound);
-        gn::Director::shared().resume();
-        gn::Director::shared().replaceScene(LoadingScene<GameScene>::scene());
-        break;
-    case kStageSkipTag:
-        if (gi_stage >= 1 && gi_stage <= 3) {
-            SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[gi_stage], 0);
-        }
-        if (gp_stageSkip) gp_stageSkip->setVisible(false);
-        // Every monster on the field dies and the next stage begins with the stage progression.
-        break;
-    default: break;
+        case kPauseTag:
+            gn::audio().playEffect(kButtonSound);
+            GamePause();
+            break;
+        case kResumeTag:
+            gn::audio().playEffect(kButtonSound);
+            GameResume();
+            break;
+        case kQuitTag:
+            gn::audio().playEffect(kButtonSound);
+            gn::Director::shared().resume();
+            gn::settings().setBool(kResultWaitingKey, false);
+            gn::audio().playBackgroundMusic("BGM001.ogg", true);
+            if (gi_choiceStage == kMainMode) {
+                gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+            } else if (gi_choiceStage <= kLastTimeAttackMode) {
+                gn::Director::shared().replaceScene(LoadingScene<StageScene>::scene());
+            } else {
+                gn::Director::shared().replaceScene(LoadingScene<StageScene2>::scene());
+            }
+            break;
+        case kRetryTag:
+            gn::audio().playEffect(kButtonSound);
+            gn::Director::shared().resume();
+            gn::Director::shared().replaceScene(LoadingScene<GameScene>::scene());
+            break;
+        case kStageSkipTag:
+            if (gi_stage >= 1 && gi_stage <= 3) {
+                SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[gi_stage], 0);
+            }
+            if (gp_stageSkip) gp_stageSkip->setVisible(false);
+            // Every monster on the field dies and the next stage begins with the stage progression.
+            break;
+        default:
+            break;
     }
 }
 

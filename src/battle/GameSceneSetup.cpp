@@ -2,9 +2,8 @@
 // from the store, the servant's and hero's stats, the pause observer and the loading screen.
 // The textures start loading 0.1 s later (GameSceneLoading.cpp), so the loading screen shows
 // before anything heavy happens.
-#include "battle/GameScene.h"
-
 #include "battle/BattleNodes.h"
+#include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 #include "platform/actions/Actions.h"
@@ -88,7 +87,9 @@ const ModeRow* modeRow(int mode) {
     return nullptr;
 }
 
-int randomPicture() { return gn::random().next() % 4 + 1; }
+int randomPicture() {
+    return gn::random().next() % 4 + 1;
+}
 
 // The loading screen's pieces, in the picture's own coordinates.
 constexpr gn::Vec2 kLoadingPicturePosition{568, 320};
@@ -122,13 +123,17 @@ gn::Scene* GameScene::createScene() {
     return scene;
 }
 
-GameScene* GameScene::create() { return gn::makeAutoreleased<GameScene>(&GameScene::init); }
+GameScene* GameScene::create() {
+    return gn::makeAutoreleased<GameScene>(&GameScene::init);
+}
 
 void GameScene::SaveData(const std::string& name, int value, int index) {
     SaveStore().save(name, value, index, gi_choiceValtrix);
 }
 
-int GameScene::LoadData(const std::string& name, int index) { return SaveStore().load(name, index, gi_choiceValtrix); }
+int GameScene::LoadData(const std::string& name, int index) {
+    return SaveStore().load(name, index, gi_choiceValtrix);
+}
 
 void GameScene::loadServantData(int servantNum, int level) {
     const int abilityLv = LoadData("DB_UnitLife", servantStoreIndex(servantNum));
@@ -145,11 +150,17 @@ void GameScene::loadValtrixData(int hero, int level) {
     loadValtrixDataBattle(*this, hero, level, upgrades, *this);
 }
 
-void GameScene::loadMonsterData(int kind, int level) { gravenook::loadMonsterData(*this, kind, level); }
+void GameScene::loadMonsterData(int kind, int level) {
+    gravenook::loadMonsterData(*this, kind, level);
+}
 
-void GameScene::loadMonster02Data(int kind, int level) { gravenook::loadMonster02Data(*this, kind, level); }
+void GameScene::loadMonster02Data(int kind, int level) {
+    gravenook::loadMonster02Data(*this, kind, level);
+}
 
-void GameScene::receiveMessage(gn::Ref* /*sender*/) { GamePause(); }
+void GameScene::receiveMessage(gn::Ref* /*sender*/) {
+    GamePause();
+}
 
 bool GameScene::init() {
     if (!gn::Layer::init()) return false;
@@ -202,7 +213,8 @@ bool GameScene::init() {
         gi_choiceValtrix = 1;
     }
     gi_valtrixLv = LoadData("DB_Lv", gi_choiceValtrix);
-    for (int i = 0; i < static_cast<int>(gi_upgrade.size()); ++i) gi_upgrade[i] = LoadData("DB_Upgrade", i + 1);
+    for (int i = 0; i < static_cast<int>(gi_upgrade.size()); ++i)
+        gi_upgrade[i] = LoadData("DB_Upgrade", i + 1);
     for (int i = 0; i < static_cast<int>(gi_itemSlot.size()); ++i) {
         gi_itemSlot[i] = LoadData("DB_ItemSlot", i + 1);
         // An id outside the items would name no texture and no icon: an empty slot.
@@ -221,7 +233,8 @@ bool GameScene::init() {
     }
     gi_unitLv = LoadData("DB_UnitLv", gi_unitSlot);
     gi_missionNum = gi_choiceStage == kMainMode ? LoadData("DB_Mission", 0) + 1 : 0;
-    for (int i = 0; i < static_cast<int>(gi_profile.size()); ++i) gi_profile[i] = LoadData("DB_Profile", i + 1);
+    for (int i = 0; i < static_cast<int>(gi_profile.size()); ++i)
+        gi_profile[i] = LoadData("DB_Profile", i + 1);
     for (int i = 0; i < static_cast<int>(gi_achvNum.size()); ++i) gi_achvNum[i] = LoadData("ACHV_Num", i + 1);
 
     gi_valtrixNum = gi_choiceValtrix;

@@ -2,7 +2,6 @@
 // key names stay empty; the mission banner, the loading screen, the wave and danger labels and
 // the tutorial read them by slot.
 #include "battle/GameScene.h"
-
 #include "platform/base/Log.h"
 #include "shell/TextTable.h"
 

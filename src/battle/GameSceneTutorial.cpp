@@ -1,9 +1,8 @@
 // The tutorial's overlay: the darkened backgrounds, the text panels with their labels, the
 // finger and the three closing messages. Only the first panel and the finger show at first;
 // the player's steps show the next ones.
-#include "battle/GameScene.h"
-
 #include "battle/BattleNodes.h"
+#include "battle/GameScene.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/TextTable.h"

@@ -2,7 +2,6 @@
 // spawn of one monster from the pool. The wave table, the spawners' repeating actions and the
 // boss wave's show come with the waves proper.
 #include "battle/GameScene.h"
-
 #include "battle/enemies/Enemy.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
@@ -25,7 +24,8 @@ void GameScene::startBoss() {
     if (gi_subStage < kLastOrdinaryWave) {
         ++gi_subStage;
         if (gp_waveLabel) {
-            gp_waveLabel->setString(safeFormat("%d%s", {gi_subStage, gs_text[kWaveTextSlot]}, kShortTextLimitBytes));
+            gp_waveLabel->setString(
+                safeFormat("%d%s", {gi_subStage, gs_text[kWaveTextSlot]}, kShortTextLimitBytes));
         }
         return;
     }

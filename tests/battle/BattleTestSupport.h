@@ -68,7 +68,9 @@ protected:
     static void save(const std::string& name, int value, int index = 0, int hero = 1) {
         SaveStore().save(name, value, index, hero);
     }
-    static int load(const std::string& name, int index = 0, int hero = 1) { return SaveStore().load(name, index, hero); }
+    static int load(const std::string& name, int index = 0, int hero = 1) {
+        return SaveStore().load(name, index, hero);
+    }
     static void setMode(int mode) { gn::settings().setInt("Lmmwmk23ed", mode); }
 
     // Enters the battle the way the scene switch does; the set-up has run, nothing is loaded.

@@ -1,7 +1,6 @@
 // The battle's head-up display as each kind of battle shows it, read back from the built
 // nodes: what is built, where, in which state, and the labels' texts and formats.
 #include "battle/BattleTestSupport.h"
-
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Menu.h"
@@ -121,8 +120,8 @@ TEST_F(HudTest, TheBestTimeShowsMinutesSecondsAndHundredths) {
         int milliseconds;
         const char* text;
     };
-    for (const Case& row : {Case{0, "59:59:99"}, Case{-5, "59:59:99"}, Case{83456, "01:23:45"}, Case{9, "00:00:00"},
-                            Case{3600000, "60:00:00"}, Case{3725990, "62:05:99"}}) {
+    for (const Case& row : {Case{0, "59:59:99"}, Case{-5, "59:59:99"}, Case{83456, "01:23:45"},
+                            Case{9, "00:00:00"}, Case{3600000, "60:00:00"}, Case{3725990, "62:05:99"}}) {
         setMode(4);
         save("DB_RankTime", row.milliseconds, 4);
         save("DB_RankTime", 111, 3);  // another mode's best time

@@ -1,7 +1,6 @@
 // From the loading screen to play: how many loads the battle waits for, the map it builds,
 // the start animation's timing, and what the start of play starts in each kind of battle.
 #include "battle/BattleTestSupport.h"
-
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 #include "platform/resources/TextureCache.h"
@@ -38,9 +37,9 @@ TEST_F(LoadingTest, WaitsForOneLoadPerTextureTheLoadoutNeeds) {
     struct Case {
         int unitSlot, item1, item2, choiceStory, target;
     };
-    for (const Case& row : {Case{0, 0, 0, 0, 6}, Case{4, 3, 5, 0, 9}, Case{1, 1, 0, 1, 9}, Case{12, 8, 8, 1, 10},
-                            Case{10, 0, 0, 0, 6}, Case{11, 2, 0, 0, 7}, Case{14, 0, 0, 0, 6}, Case{15, 0, 9, 0, 7},
-                            Case{13, 0, 0, 0, 7}}) {
+    for (const Case& row : {Case{0, 0, 0, 0, 6}, Case{4, 3, 5, 0, 9}, Case{1, 1, 0, 1, 9},
+                            Case{12, 8, 8, 1, 10}, Case{10, 0, 0, 0, 6}, Case{11, 2, 0, 0, 7},
+                            Case{14, 0, 0, 0, 6}, Case{15, 0, 9, 0, 7}, Case{13, 0, 0, 0, 7}}) {
         save("DB_UnitSlot", row.unitSlot);
         save("DB_ItemSlot", row.item1, 1);
         save("DB_ItemSlot", row.item2, 2);
@@ -63,7 +62,8 @@ TEST_F(LoadingTest, RequestsTheServantsAndTheModesTextures) {
     EXPECT_NE(cache.textureForKey("Item_AdrenalineValve.png"), nullptr);
     EXPECT_NE(cache.textureForKey("PlayBg03.png"), nullptr);
     EXPECT_NE(cache.textureForKey("PlayCharacter01.png"), nullptr);
-    EXPECT_EQ(cache.textureForKey("Mo_DM001.png"), nullptr) << "the first boss is preloaded in the main mode only";
+    EXPECT_EQ(cache.textureForKey("Mo_DM001.png"), nullptr)
+        << "the first boss is preloaded in the main mode only";
 
     restart();
     save("DB_UnitSlot", 10);
@@ -80,9 +80,10 @@ TEST_F(LoadingTest, BuildsTheMapOfTheModeAndItsBackground) {
         int mode, map;
         const char* background;
     };
-    for (const Case& row : {Case{0, 1, "PlayBg01.png"}, Case{2, 1, "PlayBg01.png"}, Case{4, 2, "PlayBg02.png"},
-                            Case{7, 4, "PlayBg04.png"}, Case{103, 1, "PlayBg00.png"}, Case{137, 3, "PlayBg00.png"},
-                            Case{150, 4, "PlayBg00.png"}, Case{112, 3, "PlayBg00.png"}}) {
+    for (const Case& row :
+         {Case{0, 1, "PlayBg01.png"}, Case{2, 1, "PlayBg01.png"}, Case{4, 2, "PlayBg02.png"},
+          Case{7, 4, "PlayBg04.png"}, Case{103, 1, "PlayBg00.png"}, Case{137, 3, "PlayBg00.png"},
+          Case{150, 4, "PlayBg00.png"}, Case{112, 3, "PlayBg00.png"}}) {
         restart();
         setMode(row.mode);
         GameScene* scene = enterAndLoad();
@@ -142,7 +143,8 @@ TEST_F(LoadingTest, PlayStartsOneSecondAfterTheScreenIsBuilt) {
     EXPECT_TRUE(engine.logged("gi_stage = 1"));
     EXPECT_EQ(activeEnemies(scene), 0);
     // The first reload fills the magazine and shows it.
-    EXPECT_EQ(engine.textOf(scene->gp_ammoNumber.get()), std::to_string(static_cast<int>(scene->gf_magazine)));
+    EXPECT_EQ(engine.textOf(scene->gp_ammoNumber.get()),
+              std::to_string(static_cast<int>(scene->gf_magazine)));
     EXPECT_EQ(audio->effectsPlayed().back(), "CE02.wav");
 }
 

@@ -1,7 +1,6 @@
 // Entering a battle: what it reads from the store and the plain keys, what it repairs, what it
 // tells analytics, its loading screen, and its pause observer.
 #include "battle/BattleTestSupport.h"
-
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
 #include "platform/engine/NotificationCenter.h"
@@ -73,7 +72,8 @@ TEST_P(ModeTableTest, SendsTheScreenNameAndShowsTheModesLoadingPicture) {
     } else {
         EXPECT_EQ(analytics->screenNames(), std::vector<std::string>{row.screen});
         ASSERT_EQ(analytics->events().size(), 1u);
-        EXPECT_EQ(analytics->events()[0], (gn::RecordingAnalytics::Event{"Play Game", row.action, "", row.value}));
+        EXPECT_EQ(analytics->events()[0],
+                  (gn::RecordingAnalytics::Event{"Play Game", row.action, "", row.value}));
     }
     ASSERT_TRUE(scene->gp_loadingScreen);
     const std::string picture = "Loading0" + std::to_string(row.picture) + ".png";
@@ -83,21 +83,23 @@ TEST_P(ModeTableTest, SendsTheScreenNameAndShowsTheModesLoadingPicture) {
               (std::vector<std::string>{"Loding1", pair + "_1", pair + "_2"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ModeTableTest,
-    ::testing::Values(ModeCase{0, "ScoreGameScreen", "ScoreGame", 1, 3}, ModeCase{1, "Time1GameScreen", "Time1Game", 1, 1},
-                      ModeCase{3, "Time2GameScreen", "Time2Game", 1, 2},
-                      ModeCase{4, "TimeUltimate2GameScreen", "TimeUltimate2", 1, 2},
-                      ModeCase{8, "TimeUltimate4GameScreen", "TimeUltimate4", 1, 4},
-                      ModeCase{101, "InfinityGameScreen", "Infinity", 1, 3},
-                      ModeCase{120, "InfinityGameScreen", "Infinity", 20, 3},
-                      ModeCase{150, "InfinityGameScreen", "Infinity", 50, 3}, ModeCase{77, "", "", 0, 3}));
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTableTest,
+                         ::testing::Values(ModeCase{0, "ScoreGameScreen", "ScoreGame", 1, 3},
+                                           ModeCase{1, "Time1GameScreen", "Time1Game", 1, 1},
+                                           ModeCase{3, "Time2GameScreen", "Time2Game", 1, 2},
+                                           ModeCase{4, "TimeUltimate2GameScreen", "TimeUltimate2", 1, 2},
+                                           ModeCase{8, "TimeUltimate4GameScreen", "TimeUltimate4", 1, 4},
+                                           ModeCase{101, "InfinityGameScreen", "Infinity", 1, 3},
+                                           ModeCase{120, "InfinityGameScreen", "Infinity", 20, 3},
+                                           ModeCase{150, "InfinityGameScreen", "Infinity", 50, 3},
+                                           ModeCase{77, "", "", 0, 3}));
 
 TEST_F(SetupTest, TheMainModesPictureIsTheRandomDrawsTwoLowBitsPlusOne) {
     for (int draw : {0, 1, 2, 3, 4, 7}) {
         random->setValues({draw});
         GameScene* scene = enter();
-        EXPECT_EQ(scene->gp_loadingScreen->getResourceName(), "Loading0" + std::to_string(draw % 4 + 1) + ".png");
+        EXPECT_EQ(scene->gp_loadingScreen->getResourceName(),
+                  "Loading0" + std::to_string(draw % 4 + 1) + ".png");
     }
 }
 
@@ -236,7 +238,8 @@ TEST_F(SetupTest, TheEventRunsFromTheFirstOfMarchToTheSecondOfMay2016) {
         device->setLocalTime(row.date);
         engine.clearLog();
         GameScene* scene = enter();
-        EXPECT_EQ(scene->gb_event, row.event) << row.date.year << "-" << row.date.month << "-" << row.date.day;
+        EXPECT_EQ(scene->gb_event, row.event)
+            << row.date.year << "-" << row.date.month << "-" << row.date.day;
         EXPECT_EQ(engine.logged("EVENT"), row.event);
         EXPECT_TRUE(engine.logged("month->" + std::to_string(row.date.month)));
         EXPECT_TRUE(engine.logged("date->" + std::to_string(row.date.day)));

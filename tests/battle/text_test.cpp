@@ -1,7 +1,6 @@
 // The battle's text table: which translated text lands in which slot, the font by language,
 // and the danger notice each map shows.
 #include "battle/BattleTestSupport.h"
-
 #include "platform/scene/Label.h"
 #include "shell/TextTable.h"
 
@@ -22,13 +21,30 @@ TEST_F(TextTest, FillsTheSlotsOfEveryKeyAndLeavesTheRestEmpty) {
         int slot;
         const char* text;
     };
-    for (const Slot& row : {Slot{0, "Loding1"}, Slot{1, "Loding1_1"}, Slot{8, "Loding4_2"}, Slot{9, ""},
-                            Slot{10, " WAVE"}, Slot{11, "UI2"}, Slot{12, "Danger1"}, Slot{14, "Danger3"},
-                            Slot{15, ""}, Slot{19, ""}, Slot{20, "Tutorial1"}, Slot{21, "Tutorial2"},
-                            Slot{32, "Tutorial13"}, Slot{33, ""}, Slot{40, "BattleMission1"},
-                            Slot{87, "BattleMission48"}, Slot{88, "BattleMission49"}, Slot{89, "BattleMission50"},
-                            Slot{90, "TimeMission1"}, Slot{100, "TimeMission11"}, Slot{101, ""},
-                            Slot{110, "Stage2GameMode1"}, Slot{159, "Stage2GameMode50"}, Slot{160, ""},
+    for (const Slot& row : {Slot{0, "Loding1"},
+                            Slot{1, "Loding1_1"},
+                            Slot{8, "Loding4_2"},
+                            Slot{9, ""},
+                            Slot{10, " WAVE"},
+                            Slot{11, "UI2"},
+                            Slot{12, "Danger1"},
+                            Slot{14, "Danger3"},
+                            Slot{15, ""},
+                            Slot{19, ""},
+                            Slot{20, "Tutorial1"},
+                            Slot{21, "Tutorial2"},
+                            Slot{32, "Tutorial13"},
+                            Slot{33, ""},
+                            Slot{40, "BattleMission1"},
+                            Slot{87, "BattleMission48"},
+                            Slot{88, "BattleMission49"},
+                            Slot{89, "BattleMission50"},
+                            Slot{90, "TimeMission1"},
+                            Slot{100, "TimeMission11"},
+                            Slot{101, ""},
+                            Slot{110, "Stage2GameMode1"},
+                            Slot{159, "Stage2GameMode50"},
+                            Slot{160, ""},
                             Slot{199, ""}}) {
         EXPECT_EQ(text[row.slot], row.text) << "slot " << row.slot;
     }

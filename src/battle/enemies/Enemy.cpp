@@ -8,7 +8,9 @@ namespace {
 constexpr int kHolderZ = 2;  // on the play layer, above the shots
 }
 
-Enemy* Enemy::create(GameScene* scene) { return gn::makeAutoreleased<Enemy>(&Enemy::initWithGame, scene); }
+Enemy* Enemy::create(GameScene* scene) {
+    return gn::makeAutoreleased<Enemy>(&Enemy::initWithGame, scene);
+}
 
 bool Enemy::initWithGame(GameScene* scene) {
     gp_scene = scene;

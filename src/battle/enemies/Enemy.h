@@ -19,7 +19,9 @@ namespace gravenook {
 
 class GameScene;
 
-inline constexpr bool isBossKind(int kind) { return (kind >= 101 && kind <= 104) || (kind >= 1101 && kind <= 1104); }
+inline constexpr bool isBossKind(int kind) {
+    return (kind >= 101 && kind <= 104) || (kind >= 1101 && kind <= 1104);
+}
 
 class Enemy : public gn::Node {
 public:

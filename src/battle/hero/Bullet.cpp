@@ -9,7 +9,9 @@ constexpr int kShotZ = 3;
 constexpr gn::Vec2 kParkedPosition{250, 250};
 }  // namespace
 
-Bullet* Bullet::create(GameScene* scene) { return gn::makeAutoreleased<Bullet>(&Bullet::initWithGame, scene); }
+Bullet* Bullet::create(GameScene* scene) {
+    return gn::makeAutoreleased<Bullet>(&Bullet::initWithGame, scene);
+}
 
 bool Bullet::initWithGame(GameScene* scene) {
     gp_scene = scene;

@@ -30,9 +30,9 @@ public:
     float gf_damage = 0.0f;
     gn::Vec2 gt_pos;
     gn::Vec2 gt_velocity;
-    GameScene* gp_scene = nullptr;     // not owned: the scene holds the pool
-    gn::Sprite* gp_sprite = nullptr;   // owned by the play layer
-    bool gb_active = false;            // in flight
+    GameScene* gp_scene = nullptr;    // not owned: the scene holds the pool
+    gn::Sprite* gp_sprite = nullptr;  // owned by the play layer
+    bool gb_active = false;           // in flight
 };
 
 }  // namespace gravenook
