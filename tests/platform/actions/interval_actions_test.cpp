@@ -198,9 +198,11 @@ TEST_F(IntervalActions, AnimateShowsFramesInTurnAndKeepsTheLast) {
     Texture2D* sheet = TextureCache::shared().addImage("sheet.png");
     ASSERT_NE(sheet, nullptr);
     std::vector<SpriteFrame*> frames;
+    std::vector<RefPtr<SpriteFrame>> kept;  // the test looks at them after the animation let go
     for (int i = 0; i < 4; ++i) {
         frames.push_back(
             SpriteFrame::create(sheet, {static_cast<float>(i) * 16, 0, 16, 32}, false, {}, {16, 32}));
+        kept.emplace_back(frames.back());
     }
     auto* sprite = Sprite::createWithSpriteFrame(frames[0]);
     scene_->addChild(sprite);
