@@ -20,7 +20,8 @@
 // starts counting at the end of that frame.
 //
 // Targets are not retained by their timers, only while one of their callbacks runs. A node's
-// clean-up and its destructor unschedule everything it owns. Engine thread only.
+// clean-up and its destructor unschedule everything it owns; any other target must unschedule
+// itself before it goes. Engine thread only.
 #pragma once
 
 #include "platform/base/Ref.h"
