@@ -2,6 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Director.h"
+#include "platform/host/EditBoxFocus.h"
 #include "platform/host/InputScript.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/scene/Scene.h"
@@ -51,7 +52,10 @@ public:
 
     void pump() {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
+        while (SDL_PollEvent(&event)) {
+            handle(event);
+            syncTextInput();
+        }
     }
 
 private:
@@ -63,8 +67,12 @@ private:
         case SDL_WINDOWEVENT: window(event.window); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !held_) {
+                const Vec2 point = toDesign(event.button.x, event.button.y);
+                // A press on a text box is the box's, as a tap on a device's text field is.
+                Scene* scene = director.getRunningScene();
+                if (scene && textBoxes_.press(*scene, point)) break;
                 held_ = true;
-                input.touchesBegan({{kMouseTouchId, toDesign(event.button.x, event.button.y)}});
+                input.touchesBegan({{kMouseTouchId, point}});
             }
             break;
         case SDL_MOUSEMOTION:
@@ -76,8 +84,16 @@ private:
                 input.touchesEnded({{kMouseTouchId, toDesign(event.button.x, event.button.y)}});
             }
             break;
+        case SDL_TEXTINPUT:
+            if (textBoxes_.isEditing()) textBoxes_.type(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // While a text box has the focus the keyboard types; no key reaches the game.
+            if (textBoxes_.isEditing()) {
+                if (event.type == SDL_KEYDOWN) editKey(event.key.keysym.sym);
+                break;
+            }
             if (event.key.repeat) break;  // a held key is one press, as on a device
             if (auto key = keyCodeForSdlKey(event.key.keysym.sym)) {
                 if (event.type == SDL_KEYDOWN) input.keyPressed(*key);
@@ -94,6 +110,7 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED: application_.enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED: application_.enterForeground(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            textBoxes_.release();
             // A drag that leaves with the focus is cancelled, not left hanging.
             if (held_) {
                 held_ = false;
@@ -102,6 +119,23 @@ private:
             break;
         default: break;
         }
+    }
+
+    void editKey(SDL_Keycode key) {
+        switch (key) {
+        case SDLK_BACKSPACE: textBoxes_.key(EditBoxFocus::EditKey::Backspace); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: textBoxes_.key(EditBoxFocus::EditKey::Return); break;
+        case SDLK_ESCAPE: textBoxes_.key(EditBoxFocus::EditKey::Escape); break;
+        default: break;  // letters arrive as text input
+        }
+    }
+
+    // Text input events only while a box is being edited, so typing never surprises the game.
+    void syncTextInput() {
+        const bool editing = textBoxes_.isEditing();
+        if (editing && !SDL_IsTextInputActive()) SDL_StartTextInput();
+        if (!editing && SDL_IsTextInputActive()) SDL_StopTextInput();
     }
 
     // Mouse positions are in window points; the renderer may have more pixels (high DPI).
@@ -118,6 +152,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     Application& application_;
+    EditBoxFocus textBoxes_;
     bool held_ = false;
     Vec2 lastPoint_;
 };
@@ -154,6 +189,7 @@ RunResult runWindow(Application& application, const HostOptions& options) {
         SceneRenderer drawing(renderer.get());
         EventPump events(window.get(), renderer.get(), application);
         events.syncFrameSize();
+        SDL_StopTextInput();  // SDL starts with it on; the text boxes turn it on when needed
         if (!application.launch()) return {kExitFailure, "the application did not launch"};
 
         // Whole frames of the animation interval, as many as real time asks for (a stall

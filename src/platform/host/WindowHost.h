@@ -1,7 +1,7 @@
 // The window run: an SDL2 window showing the design surface with the show-all fit, resizable,
 // at 60 frames per second. The mouse is the touch, Escape and Backspace are the back key,
-// space, Z, X and C the battle's keys; closing the window ends the application as the back
-// key's exit does.
+// space, Z, X and C the battle's keys; a click on a text box lets the keyboard type into it.
+// Closing the window ends the application as the back key's exit does.
 #pragma once
 
 #include "platform/engine/KeyCodes.h"
