@@ -2,12 +2,12 @@
 // turned, some translucent) and 50 labels, drawn by SDL's software renderer into memory.
 #include "platform/engine/Director.h"
 #include "platform/host/DemoScene.h"
+#include "platform/host/HostTestSupport.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/host/SdlSession.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Scene.h"
-#include "platform/host/HostTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +24,9 @@ void BM_SoftwareRendererDemoFrame(benchmark::State& state) {
         return;
     }
     gn::host::testsupport::TempFolder folder;
-    gn::host::testsupport::writePng(folder.file(kSpriteFile), 48, 48,
-                                    {{{0, 0, 48, 48}, {200, 120, 40, 255}}, {{8, 8, 32, 32}, {40, 160, 220, 200}}});
+    gn::host::testsupport::writePng(
+        folder.file(kSpriteFile), 48, 48,
+        {{{0, 0, 48, 48}, {200, 120, 40, 255}}, {{8, 8, 32, 32}, {40, 160, 220, 200}}});
     gn::FileUtils::shared().setSearchPaths({folder.path()});
     gn::TextureCache::shared().setMissingImagePolicy(gn::MissingImagePolicy::Placeholder);
 

@@ -62,7 +62,9 @@ Label* addLabel(Node* parent, const std::string& text, float size, Vec2 position
 
 }  // namespace
 
-DemoLayer* DemoLayer::create() { return createWithLoad(0, 0, nullptr); }
+DemoLayer* DemoLayer::create() {
+    return createWithLoad(0, 0, nullptr);
+}
 
 DemoLayer* DemoLayer::createWithLoad(int sprites, int labels, const char* spriteFile) {
     return makeAutoreleased<DemoLayer>(&DemoLayer::initWithLoad, sprites, labels, spriteFile);
@@ -93,8 +95,9 @@ bool DemoLayer::initWithLoad(int sprites, int labels, const char* spriteFile) {
     if (Sprite* sway = Sprite::create("Demo_Sway.png")) {
         sway->setPosition({surface.width / 2 - kSwayPoints / 2, 440});
         sway->setFlippedX(true);
-        sway->runAction(RepeatForever::create(Sequence::create(MoveBy::create(kSwaySeconds, {kSwayPoints, 0}),
-                                                               MoveBy::create(kSwaySeconds, {-kSwayPoints, 0}))));
+        sway->runAction(
+            RepeatForever::create(Sequence::create(MoveBy::create(kSwaySeconds, {kSwayPoints, 0}),
+                                                   MoveBy::create(kSwaySeconds, {-kSwayPoints, 0}))));
         addChild(sway);
     }
     if (Sprite* reply = Sprite::create("Demo_Reply.png")) {
@@ -108,7 +111,8 @@ bool DemoLayer::initWithLoad(int sprites, int labels, const char* spriteFile) {
     Sprite* pressed = Sprite::create("Demo_Button.png");
     if (normal && pressed) {
         pressed->setColor({180, 180, 180});
-        if (MenuItemSprite* button = MenuItemSprite::create(normal, pressed, [this](Ref*) { buttonPressed(); })) {
+        if (MenuItemSprite* button =
+                MenuItemSprite::create(normal, pressed, [this](Ref*) { buttonPressed(); })) {
             button->setPosition(DemoLayout::kButtonCentre);
             addChild(Menu::create(button));
         }
@@ -135,7 +139,8 @@ bool DemoLayer::initWithLoad(int sprites, int labels, const char* spriteFile) {
     constexpr int kColumns = 20;
     for (int i = 0; i < sprites && spriteFile; ++i) {
         if (Sprite* sprite = Sprite::create(spriteFile)) {
-            sprite->setPosition({40.0f + static_cast<float>(i % kColumns) * 55.0f, 40.0f + static_cast<float>(i / kColumns) * 56.0f});
+            sprite->setPosition({40.0f + static_cast<float>(i % kColumns) * 55.0f,
+                                 40.0f + static_cast<float>(i / kColumns) * 56.0f});
             sprite->setRotation(static_cast<float>(i % 4) * 15.0f);
             sprite->setOpacity(static_cast<std::uint8_t>(155 + i % 100));
             addChild(sprite);
@@ -174,8 +179,12 @@ bool DemoApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-void DemoApplication::applicationDidEnterBackground() { Director::shared().stopAnimation(); }
+void DemoApplication::applicationDidEnterBackground() {
+    Director::shared().stopAnimation();
+}
 
-void DemoApplication::applicationWillEnterForeground() { Director::shared().startAnimation(); }
+void DemoApplication::applicationWillEnterForeground() {
+    Director::shared().startAnimation();
+}
 
 }  // namespace gn::host

@@ -19,9 +19,9 @@ class Sprite;
 namespace gn::host {
 
 struct DemoLayout {
-    static constexpr Vec2 kMarkerCentre{200, 320};   // an image that is never in the assets
-    static constexpr Vec2 kButtonCentre{568, 200};   // the button; a tap shows the reply
-    static constexpr Vec2 kReplyCentre{936, 320};    // hidden until the button is tapped
+    static constexpr Vec2 kMarkerCentre{200, 320};  // an image that is never in the assets
+    static constexpr Vec2 kButtonCentre{568, 200};  // the button; a tap shows the reply
+    static constexpr Vec2 kReplyCentre{936, 320};   // hidden until the button is tapped
 };
 
 class DemoLayer : public Layer {

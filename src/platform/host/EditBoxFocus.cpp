@@ -45,9 +45,15 @@ void EditBoxFocus::key(EditKey key) {
     EditBox* box = focused();
     if (!box) return;
     switch (key) {
-    case EditKey::Backspace: box->deleteBackward(); break;
-    case EditKey::Return: box->sendReturn(); break;
-    case EditKey::Escape: box->endEditing(); break;
+        case EditKey::Backspace:
+            box->deleteBackward();
+            break;
+        case EditKey::Return:
+            box->sendReturn();
+            break;
+        case EditKey::Escape:
+            box->endEditing();
+            break;
     }
 }
 

@@ -24,7 +24,9 @@ struct RendererDeleter {
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
-RunResult failure(std::string message) { return {kExitFailure, std::move(message)}; }
+RunResult failure(std::string message) {
+    return {kExitFailure, std::move(message)};
+}
 
 }  // namespace
 

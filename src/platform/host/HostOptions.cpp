@@ -51,22 +51,27 @@ private:
         } else if (name == "--frames") {
             if (auto text = value(name)) {
                 const auto frames = parseInteger<int>(*text);
-                if (!frames || *frames < 1) fail("--frames needs a whole number of at least 1, not '" + std::string(*text) + "'");
-                else options_.frames = *frames;
+                if (!frames || *frames < 1)
+                    fail("--frames needs a whole number of at least 1, not '" + std::string(*text) + "'");
+                else
+                    options_.frames = *frames;
             }
         } else if (name == "--input") {
             if (auto text = value(name)) options_.inputScript = std::string(*text);
         } else if (name == "--screenshot") {
             if (auto text = value(name)) {
-                if (pendingScreenshot_) fail("--screenshot " + options_.screenshots.back().file + " has no --at FRAME");
+                if (pendingScreenshot_)
+                    fail("--screenshot " + options_.screenshots.back().file + " has no --at FRAME");
                 options_.screenshots.push_back({std::string(*text), 0});
                 pendingScreenshot_ = true;
             }
         } else if (name == "--at") {
             if (auto text = value(name)) {
                 const auto frame = parseInteger<int>(*text);
-                if (!pendingScreenshot_) fail("--at must follow --screenshot FILE");
-                else if (!frame || *frame < 1) fail("--at needs a frame number of at least 1, not '" + std::string(*text) + "'");
+                if (!pendingScreenshot_)
+                    fail("--at must follow --screenshot FILE");
+                else if (!frame || *frame < 1)
+                    fail("--at needs a frame number of at least 1, not '" + std::string(*text) + "'");
                 else {
                     options_.screenshots.back().frame = *frame;
                     pendingScreenshot_ = false;
@@ -81,9 +86,12 @@ private:
         } else if (name == "--seed") {
             if (auto text = value(name)) {
                 const auto seed = parseInteger<unsigned>(*text);
-                if (!seed) fail("--seed needs a whole number from 0 to " +
-                                std::to_string(std::numeric_limits<unsigned>::max()) + ", not '" + std::string(*text) + "'");
-                else options_.seed = *seed;
+                if (!seed)
+                    fail("--seed needs a whole number from 0 to " +
+                         std::to_string(std::numeric_limits<unsigned>::max()) + ", not '" +
+                         std::string(*text) + "'");
+                else
+                    options_.seed = *seed;
             }
         } else if (name == "--log") {
             if (auto text = value(name)) options_.logFile = std::string(*text);
@@ -123,8 +131,10 @@ private:
             return;
         }
         if (!options_.headless) {
-            if (options_.frames > 0) fail("--frames needs --headless");
-            else if (!options_.screenshots.empty()) fail("--screenshot needs --headless");
+            if (options_.frames > 0)
+                fail("--frames needs --headless");
+            else if (!options_.screenshots.empty())
+                fail("--screenshot needs --headless");
             return;
         }
         if (options_.frames == 0) {
@@ -133,8 +143,8 @@ private:
         }
         for (const ScreenshotRequest& shot : options_.screenshots) {
             if (shot.frame > options_.frames) {
-                fail("--screenshot " + shot.file + " --at " + std::to_string(shot.frame) + " is after the last frame (" +
-                     std::to_string(options_.frames) + ")");
+                fail("--screenshot " + shot.file + " --at " + std::to_string(shot.frame) +
+                     " is after the last frame (" + std::to_string(options_.frames) + ")");
                 return;
             }
         }
@@ -153,7 +163,9 @@ private:
 
 }  // namespace
 
-ParsedOptions parseHostOptions(const std::vector<std::string_view>& args) { return Parser(args).run(); }
+ParsedOptions parseHostOptions(const std::vector<std::string_view>& args) {
+    return Parser(args).run();
+}
 
 std::string usageText() {
     return "usage: gravenook [options]\n"

@@ -23,8 +23,8 @@ struct HostOptions {
     int frames = 0;  // headless only: how many frames to run, at least 1
     std::string inputScript;
     std::vector<ScreenshotRequest> screenshots;
-    std::string dataFolder;                // empty: the engine's default writable folder
-    std::vector<std::string> assetFolders;  // searched first, in the order given
+    std::string dataFolder;                  // empty: the engine's default writable folder
+    std::vector<std::string> assetFolders;   // searched first, in the order given
     std::optional<DeviceLanguage> language;  // unset: the computer's locale decides
     std::optional<unsigned> seed;            // unset: seeded from the system
     std::string logFile;

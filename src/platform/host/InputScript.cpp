@@ -62,44 +62,50 @@ std::optional<Number> parseNumber(std::string_view text) {
     return value;
 }
 
-std::string lineError(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
+std::string lineError(int line, const std::string& message) {
+    return "line " + std::to_string(line) + ": " + message;
+}
 
 // Reads one action; returns the error text, empty when the line was good.
 std::string parseLine(const std::vector<std::string_view>& words, int line, ScriptAction& action) {
     action.line = line;
     const auto frame = parseNumber<int>(words[0]);
-    if (!frame || *frame < 1) return "the frame must be a whole number of at least 1, not '" + std::string(words[0]) + "'";
+    if (!frame || *frame < 1)
+        return "the frame must be a whole number of at least 1, not '" + std::string(words[0]) + "'";
     action.frame = *frame;
     if (words.size() < 2) return "an action is missing after the frame number";
 
-    const auto spec = std::find_if(kVerbs.begin(), kVerbs.end(), [&](const VerbSpec& v) { return v.verb == words[1]; });
+    const auto spec =
+        std::find_if(kVerbs.begin(), kVerbs.end(), [&](const VerbSpec& v) { return v.verb == words[1]; });
     if (spec == kVerbs.end()) return "unknown action '" + std::string(words[1]) + "'";
     action.kind = spec->kind;
 
     const std::size_t wanted = spec->args == VerbSpec::Args::Point ? 4 : 3;
     if (words.size() != wanted) {
-        return std::string(spec->verb) + (spec->args == VerbSpec::Args::Point ? " takes X Y" : spec->args == VerbSpec::Args::KeyName ? " takes a key name" : " takes a key code");
+        return std::string(spec->verb) + (spec->args == VerbSpec::Args::Point     ? " takes X Y"
+                                          : spec->args == VerbSpec::Args::KeyName ? " takes a key name"
+                                                                                  : " takes a key code");
     }
     switch (spec->args) {
-    case VerbSpec::Args::Point: {
-        const auto x = parseNumber<float>(words[2]);
-        const auto y = parseNumber<float>(words[3]);
-        if (!x || !y) return "X and Y must be numbers";
-        action.point = {*x, *y};
-        break;
-    }
-    case VerbSpec::Args::KeyName: {
-        const auto key = keyCodeForName(words[2]);
-        if (!key) return "unknown key '" + std::string(words[2]) + "' (back, space, z, x or c)";
-        action.key = *key;
-        break;
-    }
-    case VerbSpec::Args::KeyCode: {
-        const auto code = parseNumber<int>(words[2]);
-        if (!code || *code < 0) return "a key code must be a whole number of at least 0";
-        action.key = static_cast<KeyCode>(*code);
-        break;
-    }
+        case VerbSpec::Args::Point: {
+            const auto x = parseNumber<float>(words[2]);
+            const auto y = parseNumber<float>(words[3]);
+            if (!x || !y) return "X and Y must be numbers";
+            action.point = {*x, *y};
+            break;
+        }
+        case VerbSpec::Args::KeyName: {
+            const auto key = keyCodeForName(words[2]);
+            if (!key) return "unknown key '" + std::string(words[2]) + "' (back, space, z, x or c)";
+            action.key = *key;
+            break;
+        }
+        case VerbSpec::Args::KeyCode: {
+            const auto code = parseNumber<int>(words[2]);
+            if (!code || *code < 0) return "a key code must be a whole number of at least 0";
+            action.key = static_cast<KeyCode>(*code);
+            break;
+        }
     }
     return {};
 }
@@ -110,22 +116,22 @@ std::string checkFinger(const std::vector<ScriptAction>& actions) {
     bool down = false;
     for (const ScriptAction& a : actions) {
         switch (a.kind) {
-        case ScriptAction::Kind::Tap:
-            if (down) return lineError(a.line, "tap while the finger is down (add an up first)");
-            break;
-        case ScriptAction::Kind::Down:
-            if (down) return lineError(a.line, "down while the finger is already down");
-            down = true;
-            break;
-        case ScriptAction::Kind::Move:
-            if (!down) return lineError(a.line, "move without a down before it");
-            break;
-        case ScriptAction::Kind::Up:
-            if (!down) return lineError(a.line, "up without a down before it");
-            down = false;
-            break;
-        default:
-            break;
+            case ScriptAction::Kind::Tap:
+                if (down) return lineError(a.line, "tap while the finger is down (add an up first)");
+                break;
+            case ScriptAction::Kind::Down:
+                if (down) return lineError(a.line, "down while the finger is already down");
+                down = true;
+                break;
+            case ScriptAction::Kind::Move:
+                if (!down) return lineError(a.line, "move without a down before it");
+                break;
+            case ScriptAction::Kind::Up:
+                if (!down) return lineError(a.line, "up without a down before it");
+                down = false;
+                break;
+            default:
+                break;
         }
     }
     return {};
@@ -149,7 +155,8 @@ ParsedScript parseInputScript(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         const std::vector<std::string_view> words = splitWords(line);
         if (words.empty()) continue;
         ScriptAction action;
@@ -193,19 +200,29 @@ void InputScriptPlayer::runFrame(int frame, InputDispatcher& input) {
         const ScriptAction& a = actions_[next_++];
         const std::vector<TouchPoint> touch{{kTouchId, a.point}};
         switch (a.kind) {
-        case ScriptAction::Kind::Tap:
-            input.touchesBegan(touch);
-            input.touchesEnded(touch);
-            break;
-        case ScriptAction::Kind::Down: input.touchesBegan(touch); break;
-        case ScriptAction::Kind::Move: input.touchesMoved(touch); break;
-        case ScriptAction::Kind::Up: input.touchesEnded(touch); break;
-        case ScriptAction::Kind::Key:
-            input.keyPressed(a.key);
-            input.keyReleased(a.key);
-            break;
-        case ScriptAction::Kind::Press: input.keyPressed(a.key); break;
-        case ScriptAction::Kind::Release: input.keyReleased(a.key); break;
+            case ScriptAction::Kind::Tap:
+                input.touchesBegan(touch);
+                input.touchesEnded(touch);
+                break;
+            case ScriptAction::Kind::Down:
+                input.touchesBegan(touch);
+                break;
+            case ScriptAction::Kind::Move:
+                input.touchesMoved(touch);
+                break;
+            case ScriptAction::Kind::Up:
+                input.touchesEnded(touch);
+                break;
+            case ScriptAction::Kind::Key:
+                input.keyPressed(a.key);
+                input.keyReleased(a.key);
+                break;
+            case ScriptAction::Kind::Press:
+                input.keyPressed(a.key);
+                break;
+            case ScriptAction::Kind::Release:
+                input.keyReleased(a.key);
+                break;
         }
     }
 }

@@ -32,9 +32,9 @@ struct ScriptAction {
 
     int frame = 1;
     Kind kind = Kind::Tap;
-    Vec2 point;                  // design points, for the touch kinds
+    Vec2 point;                   // design points, for the touch kinds
     KeyCode key = KeyCode::Back;  // for the key kinds
-    int line = 0;                // where it stood in the file, for messages
+    int line = 0;                 // where it stood in the file, for messages
 };
 
 struct ParsedScript {

@@ -30,13 +30,18 @@ std::uint8_t scaleAlpha(std::uint8_t alpha, std::uint8_t opacity) {
     return static_cast<std::uint8_t>(alpha * opacity / 255);
 }
 
-std::uint8_t mix(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+std::uint8_t mix(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>(a * b / 255);
+}
 
-SDL_FPoint toPoint(Vec2 p) { return {p.x, p.y}; }
+SDL_FPoint toPoint(Vec2 p) {
+    return {p.x, p.y};
+}
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), pixels_(renderer), text_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), pixels_(renderer), text_(renderer) {}
 
 void SceneRenderer::draw(Scene& scene, const DesignSurface& surface) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -47,7 +52,8 @@ void SceneRenderer::draw(Scene& scene, const DesignSurface& surface) {
 
     // Nothing spills onto the borders of the show-all fit.
     const Rect viewport = surface.viewport();
-    const SDL_Rect clip{static_cast<int>(std::lround(viewport.minX())), static_cast<int>(std::lround(viewport.minY())),
+    const SDL_Rect clip{static_cast<int>(std::lround(viewport.minX())),
+                        static_cast<int>(std::lround(viewport.minY())),
                         static_cast<int>(std::lround(viewport.size.width)),
                         static_cast<int>(std::lround(viewport.size.height))};
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -161,7 +167,8 @@ void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m
     SDL_Texture* pixels = texture ? pixels_.pixelsFor(*texture) : nullptr;
     // The slices are cut from the whole image; one that is a frame of a sheet is not known here.
     if (!pixels || texture->contentSize() != original) {
-        drawPlaceholder({0, 0, content.width, content.height}, m, texture ? texture->key() : std::string{}, opacity);
+        drawPlaceholder({0, 0, content.width, content.height}, m, texture ? texture->key() : std::string{},
+                        opacity);
         return;
     }
     const Rect insets = sprite.getCapInsets();
@@ -178,7 +185,8 @@ void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m
         return std::array<float, 4>{0, left, total - right, total};
     };
     const std::array<float, 4> destX = edges(sourceX[1], original.width - sourceX[2], content.width);
-    const std::array<float, 4> destY = edges(sourceY[1], original.height - sourceY[2], content.height);  // from the top
+    const std::array<float, 4> destY =
+        edges(sourceY[1], original.height - sourceY[2], content.height);  // from the top
 
     const Color3B tint = sprite.getColor();
     for (int row = 0; row < 3; ++row) {
@@ -204,7 +212,8 @@ void SceneRenderer::drawLabel(Label& label, const AffineTransform& m, std::uint8
     TextStyle style;
     style.fontFile = label.getFontFile();
     style.pixelSize = std::max(1, static_cast<int>(std::lround(label.getFontSize() * pixelScale_)));
-    style.wrapWidth = dimensions.width > 0 ? static_cast<int>(std::lround(dimensions.width * pixelScale_)) : 0;
+    style.wrapWidth =
+        dimensions.width > 0 ? static_cast<int>(std::lround(dimensions.width * pixelScale_)) : 0;
     style.align = label.getHorizontalAlignment();
     const RenderedText text = text_.render(label.getString(), style);
     if (!text.texture) return;
@@ -281,8 +290,9 @@ void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::
         if (index < 0) continue;  // below the map: nothing to show, the slot stays empty
         TexturedQuad quad;
         quad.texture = pixels;
-        quad.source = {static_cast<float>(index % columns * itemWidth), static_cast<float>(index / columns * itemHeight),
-                       static_cast<float>(itemWidth), static_cast<float>(itemHeight)};
+        quad.source = {static_cast<float>(index % columns * itemWidth),
+                       static_cast<float>(index / columns * itemHeight), static_cast<float>(itemWidth),
+                       static_cast<float>(itemHeight)};
         quad.local = {static_cast<float>(i) * itemWidth, 0, static_cast<float>(itemWidth),
                       static_cast<float>(itemHeight)};
         drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
@@ -331,7 +341,8 @@ void SceneRenderer::drawPlaceholder(const Rect& local, const AffineTransform& m,
 void SceneRenderer::drawCaption(const std::string& caption, Vec2 centre, const AffineTransform& m,
                                 std::uint8_t opacity) {
     TextStyle style;
-    style.pixelSize = std::max(kMinimumTextPixels, static_cast<int>(std::lround(kPlaceholderTextPoints * pixelScale_)));
+    style.pixelSize =
+        std::max(kMinimumTextPixels, static_cast<int>(std::lround(kPlaceholderTextPoints * pixelScale_)));
     const RenderedText text = text_.render(caption, style);
     if (!text.texture) return;
     const float w = text.width / pixelScale_;
@@ -345,8 +356,9 @@ void SceneRenderer::drawCaption(const std::string& caption, Vec2 centre, const A
 
 void SceneRenderer::drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge,
                             std::uint8_t opacity) {
-    const std::array<Vec2, 4> corners{m.apply(Vec2{local.minX(), local.maxY()}), m.apply(Vec2{local.maxX(), local.maxY()}),
-                                      m.apply(Vec2{local.maxX(), local.minY()}), m.apply(Vec2{local.minX(), local.minY()})};
+    const std::array<Vec2, 4> corners{
+        m.apply(Vec2{local.minX(), local.maxY()}), m.apply(Vec2{local.maxX(), local.maxY()}),
+        m.apply(Vec2{local.maxX(), local.minY()}), m.apply(Vec2{local.minX(), local.minY()})};
     const SDL_Color inside{fill.r, fill.g, fill.b, scaleAlpha(fill.a, opacity)};
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < corners.size(); ++i) vertices[i] = {toPoint(corners[i]), inside, {0, 0}};
@@ -369,9 +381,11 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
     if (textureWidth <= 0 || textureHeight <= 0) return;
 
     // Unturned, unmirrored and upright on screen: a plain copy, the software renderer's fast path.
-    if (!quad.rotated && !quad.flipX && !quad.flipY && m.b == 0.0f && m.c == 0.0f && m.a > 0.0f && m.d < 0.0f) {
+    if (!quad.rotated && !quad.flipX && !quad.flipY && m.b == 0.0f && m.c == 0.0f && m.a > 0.0f &&
+        m.d < 0.0f) {
         const Vec2 topLeft = m.apply(Vec2{quad.local.minX(), quad.local.maxY()});
-        const SDL_FRect destination{topLeft.x, topLeft.y, quad.local.size.width * m.a, quad.local.size.height * -m.d};
+        const SDL_FRect destination{topLeft.x, topLeft.y, quad.local.size.width * m.a,
+                                    quad.local.size.height * -m.d};
         const SDL_Rect source{static_cast<int>(std::lround(quad.source.minX())),
                               static_cast<int>(std::lround(quad.source.minY())),
                               static_cast<int>(std::lround(quad.source.size.width)),
@@ -387,10 +401,12 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
     const Rect& s = quad.source;
     std::array<Vec2, 4> uv;
     if (quad.rotated) {
-        uv = {Vec2{s.minX() + s.size.height, s.minY()}, Vec2{s.minX() + s.size.height, s.minY() + s.size.width},
-              Vec2{s.minX(), s.minY()}, Vec2{s.minX(), s.minY() + s.size.width}};
+        uv = {Vec2{s.minX() + s.size.height, s.minY()},
+              Vec2{s.minX() + s.size.height, s.minY() + s.size.width}, Vec2{s.minX(), s.minY()},
+              Vec2{s.minX(), s.minY() + s.size.width}};
     } else {
-        uv = {Vec2{s.minX(), s.minY()}, Vec2{s.maxX(), s.minY()}, Vec2{s.minX(), s.maxY()}, Vec2{s.maxX(), s.maxY()}};
+        uv = {Vec2{s.minX(), s.minY()}, Vec2{s.maxX(), s.minY()}, Vec2{s.minX(), s.maxY()},
+              Vec2{s.maxX(), s.maxY()}};
     }
     if (quad.flipX) {
         std::swap(uv[0], uv[1]);
@@ -401,25 +417,29 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
         std::swap(uv[1], uv[3]);
     }
     const Rect& l = quad.local;
-    const std::array<Vec2, 4> corners{Vec2{l.minX(), l.maxY()}, Vec2{l.maxX(), l.maxY()}, Vec2{l.minX(), l.minY()},
-                                      Vec2{l.maxX(), l.minY()}};
+    const std::array<Vec2, 4> corners{Vec2{l.minX(), l.maxY()}, Vec2{l.maxX(), l.maxY()},
+                                      Vec2{l.minX(), l.minY()}, Vec2{l.maxX(), l.minY()}};
     const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
     std::array<SDL_Vertex, 5> vertices{};
     for (std::size_t i = 0; i < 4; ++i) {
-        vertices[i] = {toPoint(m.apply(corners[i])), tint,
-                       {uv[i].x / static_cast<float>(textureWidth), uv[i].y / static_cast<float>(textureHeight)}};
+        vertices[i] = {
+            toPoint(m.apply(corners[i])),
+            tint,
+            {uv[i].x / static_cast<float>(textureWidth), uv[i].y / static_cast<float>(textureHeight)}};
     }
     // Four triangles around the centre rather than two: the software renderer copies a pair of
     // triangles that forms an upright rectangle as a plain blit and loses a quarter-turned
     // texture mapping on the way.
-    vertices[4] = {{(vertices[0].position.x + vertices[3].position.x) / 2, (vertices[0].position.y + vertices[3].position.y) / 2},
+    vertices[4] = {{(vertices[0].position.x + vertices[3].position.x) / 2,
+                    (vertices[0].position.y + vertices[3].position.y) / 2},
                    tint,
-                   {(vertices[0].tex_coord.x + vertices[3].tex_coord.x) / 2, (vertices[0].tex_coord.y + vertices[3].tex_coord.y) / 2}};
+                   {(vertices[0].tex_coord.x + vertices[3].tex_coord.x) / 2,
+                    (vertices[0].tex_coord.y + vertices[3].tex_coord.y) / 2}};
     constexpr std::array<int, 12> kIndices{4, 0, 1, 4, 1, 3, 4, 3, 2, 4, 2, 0};
     SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(quad.texture, 255);
-    SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), static_cast<int>(vertices.size()), kIndices.data(),
-                       static_cast<int>(kIndices.size()));
+    SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       kIndices.data(), static_cast<int>(kIndices.size()));
 }
 
 }  // namespace gn::host

@@ -60,8 +60,8 @@ private:
     // A piece of a texture placed on a rectangle of a node's own space.
     struct TexturedQuad {
         SDL_Texture* texture = nullptr;
-        Rect local;         // node space, y up
-        Rect source;        // texture pixels, y down; the unturned size when `rotated`
+        Rect local;            // node space, y up
+        Rect source;           // texture pixels, y down; the unturned size when `rotated`
         bool rotated = false;  // stored a quarter turn clockwise in the texture
         bool flipX = false;
         bool flipY = false;
@@ -79,9 +79,11 @@ private:
     // A sprite's image on its own box, or false when it has no pixels (draw a placeholder).
     bool spriteQuad(const Sprite& sprite, TexturedQuad& quad);
     void drawQuad(const TexturedQuad& quad, const AffineTransform& m, Colour colour);
-    void drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge, std::uint8_t opacity);
-    void drawPlaceholder(const Rect& local, const AffineTransform& m, const std::string& name, std::uint8_t opacity,
-                         Color4B fill = kPlaceholderFill, Color4B edge = kPlaceholderEdge);
+    void drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge,
+                 std::uint8_t opacity);
+    void drawPlaceholder(const Rect& local, const AffineTransform& m, const std::string& name,
+                         std::uint8_t opacity, Color4B fill = kPlaceholderFill,
+                         Color4B edge = kPlaceholderEdge);
     // Text centred on a point of the node's space, in the fallback font.
     void drawCaption(const std::string& text, Vec2 centre, const AffineTransform& m, std::uint8_t opacity);
 

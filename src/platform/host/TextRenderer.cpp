@@ -13,9 +13,12 @@ constexpr SDL_Color kGlyphWhite{255, 255, 255, 255};
 
 int ttfAlign(TextHAlignment align) {
     switch (align) {
-    case TextHAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextHAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextHAlignment::Left: break;
+        case TextHAlignment::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextHAlignment::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextHAlignment::Left:
+            break;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -72,8 +75,8 @@ TTF_Font* TextRenderer::fontFor(const std::string& text, const TextStyle& style)
 RenderedText TextRenderer::render(const std::string& text, const TextStyle& style) {
     if (text.empty() || style.pixelSize <= 0) return {};
     const std::string key = style.fontFile + '\n' + std::to_string(style.pixelSize) + '\n' +
-                            std::to_string(style.outlineWidth) + '\n' + std::to_string(style.wrapWidth) + '\n' +
-                            std::to_string(static_cast<int>(style.align)) + '\n' + text;
+                            std::to_string(style.outlineWidth) + '\n' + std::to_string(style.wrapWidth) +
+                            '\n' + std::to_string(static_cast<int>(style.align)) + '\n' + text;
     if (auto found = textIndex_.find(key); found != textIndex_.end()) {
         texts_.splice(texts_.begin(), texts_, found->second);
         return found->second->text;
@@ -84,7 +87,8 @@ RenderedText TextRenderer::render(const std::string& text, const TextStyle& styl
     SDL_Surface* surface = nullptr;
     if (style.wrapWidth > 0) {
         TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kGlyphWhite, static_cast<Uint32>(style.wrapWidth));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kGlyphWhite,
+                                                 static_cast<Uint32>(style.wrapWidth));
     } else {
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), kGlyphWhite);
     }

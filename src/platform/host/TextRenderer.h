@@ -22,16 +22,16 @@ inline constexpr const char* kWideScriptFallbackFont = "/usr/share/fonts/truetyp
 inline constexpr const char* kLatinFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct TextStyle {
-    std::string fontFile;   // as the game names it ("fonts/POP.otf"); empty: the fallback
-    int pixelSize = 12;     // the font size in screen pixels
-    int outlineWidth = 0;   // pixels; > 0 renders the glyphs' outline only
-    int wrapWidth = 0;      // pixels; > 0 wraps lines at this width
+    std::string fontFile;  // as the game names it ("fonts/POP.otf"); empty: the fallback
+    int pixelSize = 12;    // the font size in screen pixels
+    int outlineWidth = 0;  // pixels; > 0 renders the glyphs' outline only
+    int wrapWidth = 0;     // pixels; > 0 wraps lines at this width
     TextHAlignment align = TextHAlignment::Left;
 };
 
 struct RenderedText {
     SDL_Texture* texture = nullptr;
-    int width = 0;   // pixels
+    int width = 0;  // pixels
     int height = 0;
 };
 
@@ -60,7 +60,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, TTF_Font*> fonts_;  // by path, size and outline; null: cannot open
-    std::list<CachedText> texts_;                        // most recently used first
+    std::list<CachedText> texts_;                       // most recently used first
     std::unordered_map<std::string, std::list<CachedText>::iterator> textIndex_;
 };
 

@@ -8,7 +8,9 @@
 
 namespace gn::host {
 
-TexturePixels::~TexturePixels() { clear(); }
+TexturePixels::~TexturePixels() {
+    clear();
+}
 
 void TexturePixels::clear() {
     for (auto& [key, entry] : cache_) {

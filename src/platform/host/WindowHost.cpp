@@ -25,7 +25,7 @@ struct KeyMapping {
 };
 
 constexpr std::array kKeyMappings{
-    KeyMapping{SDLK_ESCAPE, KeyCode::Back}, KeyMapping{SDLK_BACKSPACE, KeyCode::Back},
+    KeyMapping{SDLK_ESCAPE, KeyCode::Back},  KeyMapping{SDLK_BACKSPACE, KeyCode::Back},
     KeyMapping{SDLK_AC_BACK, KeyCode::Back}, KeyMapping{SDLK_SPACE, KeyCode::Space},
     KeyMapping{SDLK_z, KeyCode::Z},          KeyMapping{SDLK_x, KeyCode::X},
     KeyMapping{SDLK_c, KeyCode::C},
@@ -47,7 +47,8 @@ public:
     void syncFrameSize() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (w > 0 && h > 0) Director::shared().getSurface().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+        if (w > 0 && h > 0)
+            Director::shared().getSurface().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
     }
 
     void pump() {
@@ -63,71 +64,92 @@ private:
         Director& director = Director::shared();
         InputDispatcher& input = director.getInput();
         switch (event.type) {
-        case SDL_QUIT: director.end(); break;
-        case SDL_WINDOWEVENT: window(event.window); break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && !held_) {
-                const Vec2 point = toDesign(event.button.x, event.button.y);
-                // A press on a text box is the box's, as a tap on a device's text field is.
-                Scene* scene = director.getRunningScene();
-                if (scene && textBoxes_.press(*scene, point)) break;
-                held_ = true;
-                input.touchesBegan({{kMouseTouchId, point}});
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (held_) input.touchesMoved({{kMouseTouchId, toDesign(event.motion.x, event.motion.y)}});
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && held_) {
-                held_ = false;
-                input.touchesEnded({{kMouseTouchId, toDesign(event.button.x, event.button.y)}});
-            }
-            break;
-        case SDL_TEXTINPUT:
-            if (textBoxes_.isEditing()) textBoxes_.type(event.text.text);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            // While a text box has the focus the keyboard types; no key reaches the game.
-            if (textBoxes_.isEditing()) {
-                if (event.type == SDL_KEYDOWN) editKey(event.key.keysym.sym);
+            case SDL_QUIT:
+                director.end();
                 break;
-            }
-            if (event.key.repeat) break;  // a held key is one press, as on a device
-            if (auto key = keyCodeForSdlKey(event.key.keysym.sym)) {
-                if (event.type == SDL_KEYDOWN) input.keyPressed(*key);
-                else input.keyReleased(*key);
-            }
-            break;
-        default: break;
+            case SDL_WINDOWEVENT:
+                window(event.window);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && !held_) {
+                    const Vec2 point = toDesign(event.button.x, event.button.y);
+                    // A press on a text box is the box's, as a tap on a device's text field is.
+                    Scene* scene = director.getRunningScene();
+                    if (scene && textBoxes_.press(*scene, point)) break;
+                    held_ = true;
+                    input.touchesBegan({{kMouseTouchId, point}});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (held_) input.touchesMoved({{kMouseTouchId, toDesign(event.motion.x, event.motion.y)}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && held_) {
+                    held_ = false;
+                    input.touchesEnded({{kMouseTouchId, toDesign(event.button.x, event.button.y)}});
+                }
+                break;
+            case SDL_TEXTINPUT:
+                if (textBoxes_.isEditing()) textBoxes_.type(event.text.text);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                // While a text box has the focus the keyboard types; no key reaches the game.
+                if (textBoxes_.isEditing()) {
+                    if (event.type == SDL_KEYDOWN) editKey(event.key.keysym.sym);
+                    break;
+                }
+                if (event.key.repeat) break;  // a held key is one press, as on a device
+                if (auto key = keyCodeForSdlKey(event.key.keysym.sym)) {
+                    if (event.type == SDL_KEYDOWN)
+                        input.keyPressed(*key);
+                    else
+                        input.keyReleased(*key);
+                }
+                break;
+            default:
+                break;
         }
     }
 
     void window(const SDL_WindowEvent& event) {
         switch (event.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: syncFrameSize(); break;
-        case SDL_WINDOWEVENT_MINIMIZED: application_.enterBackground(); break;
-        case SDL_WINDOWEVENT_RESTORED: application_.enterForeground(); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            textBoxes_.release();
-            // A drag that leaves with the focus is cancelled, not left hanging.
-            if (held_) {
-                held_ = false;
-                Director::shared().getInput().touchesCancelled({{kMouseTouchId, lastPoint_}});
-            }
-            break;
-        default: break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                syncFrameSize();
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                application_.enterBackground();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+                application_.enterForeground();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                textBoxes_.release();
+                // A drag that leaves with the focus is cancelled, not left hanging.
+                if (held_) {
+                    held_ = false;
+                    Director::shared().getInput().touchesCancelled({{kMouseTouchId, lastPoint_}});
+                }
+                break;
+            default:
+                break;
         }
     }
 
     void editKey(SDL_Keycode key) {
         switch (key) {
-        case SDLK_BACKSPACE: textBoxes_.key(EditBoxFocus::EditKey::Backspace); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: textBoxes_.key(EditBoxFocus::EditKey::Return); break;
-        case SDLK_ESCAPE: textBoxes_.key(EditBoxFocus::EditKey::Escape); break;
-        default: break;  // letters arrive as text input
+            case SDLK_BACKSPACE:
+                textBoxes_.key(EditBoxFocus::EditKey::Backspace);
+                break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                textBoxes_.key(EditBoxFocus::EditKey::Return);
+                break;
+            case SDLK_ESCAPE:
+                textBoxes_.key(EditBoxFocus::EditKey::Escape);
+                break;
+            default:
+                break;  // letters arrive as text input
         }
     }
 
@@ -145,7 +167,8 @@ private:
         SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH);
         const float sx = windowW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW) : 1.0f;
         const float sy = windowH > 0 ? static_cast<float>(pixelH) / static_cast<float>(windowH) : 1.0f;
-        lastPoint_ = Director::shared().getSurface().screenToDesign({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
+        lastPoint_ = Director::shared().getSurface().screenToDesign(
+            {static_cast<float>(x) * sx, static_cast<float>(y) * sy});
         return lastPoint_;
     }
 

@@ -20,7 +20,9 @@ constexpr int kExitBadCommandLine = 2;
 constexpr int kExitRunFailed = 1;
 
 // The application the program runs; the game's own application object takes this one's place.
-std::unique_ptr<gn::Application> makeApplication() { return std::make_unique<gn::host::DemoApplication>(); }
+std::unique_ptr<gn::Application> makeApplication() {
+    return std::make_unique<gn::host::DemoApplication>();
+}
 
 }  // namespace
 
