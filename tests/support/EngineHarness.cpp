@@ -4,6 +4,7 @@
 #include "platform/base/Ref.h"
 #include "platform/base/TaskQueue.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/NotificationCenter.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
@@ -70,6 +71,7 @@ void EngineHarness::resetEngine() {
     TextureCache& textures = TextureCache::shared();
     (void)textures.waitForWorker(kWorkerWait);
     textures.discardPendingRequests();
+    NotificationCenter::shared().removeEveryObserver();
     engineThreadTasks().clear();
     asyncCompletions().clear();
     AutoreleasePool::shared().drain();

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/TaskQueue.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/NotificationCenter.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -33,8 +34,10 @@ TEST(Harness, EveryInstanceStartsFromAFreshEngine) {
         engine.registerImage("a.png", {4, 4});
         engine.runScene(Scene::create());
         asyncCompletions().post([] {});
+        NotificationCenter::shared().addObserver(nullptr, [](Ref*) {}, "GravenookSTOP");
     }
     EngineHarness engine;
+    EXPECT_EQ(NotificationCenter::shared().observerCount(), 0u);
     EXPECT_EQ(Director::shared().getScheduler().getTimeScale(), 1.0f);
     EXPECT_FALSE(Director::shared().isPaused());
     EXPECT_EQ(Director::shared().getRunningScene(), nullptr);

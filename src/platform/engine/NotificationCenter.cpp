@@ -41,6 +41,11 @@ void NotificationCenter::removeAllObservers(Ref* target) {
     });
 }
 
+void NotificationCenter::removeEveryObserver() {
+    for (const auto& observer : observers_) observer->removed = true;
+    observers_.clear();
+}
+
 void NotificationCenter::postNotification(const std::string& name, Ref* object) {
     dropDeadObservers();
     // A snapshot: callbacks may add or remove observers while this post walks the list, and

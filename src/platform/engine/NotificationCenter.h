@@ -29,6 +29,8 @@ public:
     void addObserver(Ref* target, Callback callback, const std::string& name);
     void removeObserver(Ref* target, const std::string& name);
     void removeAllObservers(Ref* target);
+    // Forgets every observer, also those without a target (tests and shutdown).
+    void removeEveryObserver();
     // Calls the observers of `name` with `object`. Observers added during the post wait for the
     // next one.
     void postNotification(const std::string& name, Ref* object = nullptr);
