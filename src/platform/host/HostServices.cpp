@@ -18,6 +18,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace gn::host {
@@ -48,6 +49,12 @@ void installStores(const std::string& folder) {
 std::string installDesktopServices(const HostOptions& options, Sound sound) {
     if (!options.logFile.empty() && !logging::setLogFile(options.logFile)) {
         return "cannot open the log file " + options.logFile;
+    }
+
+    // A mistyped asset folder would silently turn every image into a placeholder.
+    for (const std::string& folder : options.assetFolders) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(folder, error)) return "no asset folder " + folder;
     }
 
     FileUtils& files = FileUtils::shared();

@@ -1,16 +1,15 @@
 // Runs the built program headless, as README's commands do, and looks at what it wrote.
-#include "platform/host/DemoScene.h"
 #include "HostTestSupport.h"
+#include "platform/host/DemoScene.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 extern char** environ;
@@ -86,7 +85,8 @@ protected:
     }
     // A design point's pixel in a screenshot (design y up, image y down).
     static Rgba at(SDL_Surface* image, Vec2 design, float dx, float dy) {
-        return pixelAt(image, static_cast<int>(design.x + dx), static_cast<int>(kSurfaceHeight - (design.y + dy)));
+        return pixelAt(image, static_cast<int>(design.x + dx),
+                       static_cast<int>(kSurfaceHeight - (design.y + dy)));
     }
 
     testsupport::TempFolder folder_;
@@ -96,9 +96,27 @@ TEST_F(EndToEnd, HeadlessRunPlaysTheScriptAndWritesScreenshots) {
     const std::string before = folder_.file("before.png");
     const std::string after = folder_.file("after.png");
     const std::string script = writeScript("# the demo's button, tapped once\n6 tap 568 200\n");
-    const ProgramRun result = run({"--headless", "--frames", "10", "--input", script, "--assets", kStandInAssets,
-                            "--screenshot", before, "--at", "5", "--screenshot", after, "--at", "8", "--seed", "7",
-                            "--lang", "en", "--log", folder_.file("run.log")});
+    const ProgramRun result = run({"--headless",
+                                   "--frames",
+                                   "10",
+                                   "--input",
+                                   script,
+                                   "--assets",
+                                   kStandInAssets,
+                                   "--screenshot",
+                                   before,
+                                   "--at",
+                                   "5",
+                                   "--screenshot",
+                                   after,
+                                   "--at",
+                                   "8",
+                                   "--seed",
+                                   "7",
+                                   "--lang",
+                                   "en",
+                                   "--log",
+                                   folder_.file("run.log")});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     SDL_Surface* first = IMG_Load(before.c_str());
@@ -121,7 +139,8 @@ TEST_F(EndToEnd, HeadlessRunPlaysTheScriptAndWritesScreenshots) {
             const Rgba pixel = at(image, marker, corner.x, corner.y);
             EXPECT_TRUE(near(pixel, kPlaceholderOnBlack)) << "inside the marker: " << describe(pixel);
         }
-        for (const Vec2 beside : {Vec2{-kOutside, kInside}, Vec2{kOutside, -kInside}, Vec2{0, kOutside}, Vec2{0, -kOutside}}) {
+        for (const Vec2 beside :
+             {Vec2{-kOutside, kInside}, Vec2{kOutside, -kInside}, Vec2{0, kOutside}, Vec2{0, -kOutside}}) {
             const Rgba pixel = at(image, marker, beside.x, beside.y);
             EXPECT_TRUE(near(pixel, kBlack)) << "beside the marker: " << describe(pixel);
         }
@@ -129,7 +148,8 @@ TEST_F(EndToEnd, HeadlessRunPlaysTheScriptAndWritesScreenshots) {
 
     // The reply appears only after the scripted tap on the button.
     const Vec2 reply = DemoLayout::kReplyCentre;
-    EXPECT_TRUE(near(at(first, reply, -kInside, kInside), kBlack)) << describe(at(first, reply, -kInside, kInside));
+    EXPECT_TRUE(near(at(first, reply, -kInside, kInside), kBlack))
+        << describe(at(first, reply, -kInside, kInside));
     EXPECT_TRUE(near(at(second, reply, -kInside, kInside), kPlaceholderOnBlack))
         << describe(at(second, reply, -kInside, kInside));
     SDL_FreeSurface(first);
@@ -140,14 +160,23 @@ TEST_F(EndToEnd, HeadlessRunPlaysTheScriptAndWritesScreenshots) {
     lines << log.rdbuf();
     EXPECT_NE(lines.str().find("Demo: button tapped (1)"), std::string::npos) << lines.str();
     EXPECT_EQ(lines.str().find("Demo_Marker.png", lines.str().find("Demo_Marker.png") + 1), std::string::npos)
-        << "a missing file is logged once:\n" << lines.str();
+        << "a missing file is logged once:\n"
+        << lines.str();
 }
 
 TEST_F(EndToEnd, RefusesABadOptionWithAMessageAndANonZeroExit) {
     const ProgramRun result = run({"--headless", "--frames", "ten"});
     EXPECT_NE(result.exitCode, 0);
-    EXPECT_NE(result.output.find("gravenook: --frames needs a whole number"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("gravenook: --frames needs a whole number"), std::string::npos)
+        << result.output;
     EXPECT_NE(result.output.find("usage: gravenook"), std::string::npos) << result.output;
+}
+
+TEST_F(EndToEnd, RefusesAMissingAssetFolder) {
+    const ProgramRun result =
+        run({"--headless", "--frames", "1", "--assets", folder_.file("no-such-folder")});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_NE(result.output.find("gravenook: no asset folder"), std::string::npos) << result.output;
 }
 
 TEST_F(EndToEnd, RefusesAnUnreadableOrMalformedScript) {
@@ -171,8 +200,7 @@ TEST_F(EndToEnd, TheBackKeyEndsTheRunEarlyAndCleanly) {
 TEST_F(EndToEnd, AWindowRunEndsOnTheBackKeyLikeTheGamesExit) {
     // SDL's dummy drivers stand in for a display and a sound card.
     const std::string script = writeScript("3 key back\n");
-    const ProgramRun result =
-        run({"--input", script}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    const ProgramRun result = run({"--input", script}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
