@@ -10,6 +10,7 @@
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 
@@ -52,23 +53,48 @@ void SceneRenderer::draw(Scene& scene, const DesignSurface& surface) {
 
     // Nothing spills onto the borders of the show-all fit.
     const Rect viewport = surface.viewport();
-    const SDL_Rect clip{static_cast<int>(std::lround(viewport.minX())),
-                        static_cast<int>(std::lround(viewport.minY())),
-                        static_cast<int>(std::lround(viewport.size.width)),
-                        static_cast<int>(std::lround(viewport.size.height))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    viewportClip_ = SDL_Rect{static_cast<int>(std::lround(viewport.minX())),
+                             static_cast<int>(std::lround(viewport.minY())),
+                             static_cast<int>(std::lround(viewport.size.width)),
+                             static_cast<int>(std::lround(viewport.size.height))};
+    currentClip_ = viewportClip_;
+    SDL_RenderSetClipRect(renderer_, &currentClip_);
 
     // Design space (y up) to window pixels (y down), taken from the surface's own conversion.
     const Vec2 origin = surface.designToScreen({0, 0});
     const Vec2 unitX = surface.designToScreen({1, 0}) - origin;
     const Vec2 unitY = surface.designToScreen({0, 1}) - origin;
-    const AffineTransform screen{unitX.x, unitX.y, unitY.x, unitY.y, origin.x, origin.y};
+    screen_ = AffineTransform{unitX.x, unitX.y, unitY.x, unitY.y, origin.x, origin.y};
     pixelScale_ = std::max(surface.scale(), 0.01f);
 
     scene.visit([&](Node& node, const AffineTransform& world, std::uint8_t opacity) {
-        if (opacity > 0) drawNode(node, screen * world, opacity);
+        if (opacity > 0 && clipFor(node)) drawNode(node, screen_ * world, opacity);
     });
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SceneRenderer::clipFor(const Node& node) {
+    // Whatever lies inside a scroll view shows only through its window.
+    SDL_Rect clip = viewportClip_;
+    for (const Node* parent = node.getParent(); parent; parent = parent->getParent()) {
+        const auto* view = dynamic_cast<const ScrollView*>(parent);
+        if (!view) continue;
+        const Size size = view->getViewSize();
+        const Rect window =
+            (screen_ * view->nodeToWorldTransform()).apply(Rect{0, 0, size.width, size.height});
+        const int left = static_cast<int>(std::floor(window.minX()));
+        const int top = static_cast<int>(std::floor(window.minY()));
+        const SDL_Rect viewClip{left, top, static_cast<int>(std::ceil(window.maxX())) - left,
+                                static_cast<int>(std::ceil(window.maxY())) - top};
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&clip, &viewClip, &both)) return false;
+        clip = both;
+    }
+    if (!SDL_RectEquals(&clip, &currentClip_)) {
+        currentClip_ = clip;
+        SDL_RenderSetClipRect(renderer_, &currentClip_);
+    }
+    return true;
 }
 
 void SceneRenderer::drawNode(Node& node, const AffineTransform& m, std::uint8_t opacity) {

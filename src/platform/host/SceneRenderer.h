@@ -4,6 +4,8 @@
 // machine: axis-aligned copies where it can, textured triangles where the transform turns or
 // mirrors.
 //
+// Nodes inside a scroll view show only through its window.
+//
 // Art that is not there is still shown: a missing image as a translucent box of its size with
 // the file name in small text, a skeleton (never posed here) as a box with the name of the
 // animation it plays.
@@ -13,6 +15,8 @@
 #include "platform/host/TextRenderer.h"
 #include "platform/host/TexturePixels.h"
 #include "platform/scene/AffineTransform.h"
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <string>
@@ -67,6 +71,9 @@ private:
         bool flipY = false;
     };
 
+    // Sets the clip for a node (the viewport, narrowed by the windows of the scroll views it
+    // lies in); false when nothing of it can show.
+    bool clipFor(const Node& node);
     void drawNode(Node& node, const AffineTransform& world, std::uint8_t opacity);
     void drawSprite(Sprite& sprite, const AffineTransform& m, std::uint8_t opacity);
     void drawProgress(ProgressTimer& timer, const AffineTransform& m, std::uint8_t opacity);
@@ -91,6 +98,9 @@ private:
     TexturePixels pixels_;
     TextRenderer text_;
     float pixelScale_ = 1.0f;  // screen pixels per design point this frame
+    AffineTransform screen_;   // design points to window pixels this frame
+    SDL_Rect viewportClip_{};  // the show-all viewport
+    SDL_Rect currentClip_{};   // what the renderer clips to now
 };
 
 }  // namespace gn::host

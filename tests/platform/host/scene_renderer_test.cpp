@@ -1,14 +1,14 @@
-#include "platform/host/SceneRenderer.h"
-
+#include "HostTestSupport.h"
 #include "platform/engine/Director.h"
+#include "platform/host/SceneRenderer.h"
 #include "platform/host/SdlSession.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/Sprite.h"
 #include "support/EngineHarness.h"
-#include "HostTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,9 @@ class SceneRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(session_.ok()) << session_.error();
-        ASSERT_TRUE(testsupport::writePng(folder_.file("halves.png"), 20, 10,
-                                          {{{0, 0, 10, 10}, {255, 0, 0, 255}}, {{10, 0, 10, 10}, {0, 0, 255, 255}}}));
+        ASSERT_TRUE(
+            testsupport::writePng(folder_.file("halves.png"), 20, 10,
+                                  {{{0, 0, 10, 10}, {255, 0, 0, 255}}, {{10, 0, 10, 10}, {0, 0, 255, 255}}}));
         ASSERT_TRUE(testsupport::writePng(folder_.file("digits.png"), 30, 10,
                                           {{{0, 0, 10, 10}, {255, 0, 0, 255}},
                                            {{10, 0, 10, 10}, {0, 255, 0, 255}},
@@ -115,7 +116,8 @@ TEST_F(SceneRendererTest, SpritesShowTheirImageWithFlipRotationTintAndOpacity) {
 }
 
 TEST_F(SceneRendererTest, ChildrenFollowTheParentsTransformAndTheShowAllFit) {
-    Director::shared().getSurface().setFrameSize({568, 640});  // half as wide: scale 0.5, bands above and below
+    Director::shared().getSurface().setFrameSize(
+        {568, 640});  // half as wide: scale 0.5, bands above and below
     Node* parent = Node::create();
     parent->setPosition({200, 100});
     parent->setScale(2.0f);
@@ -177,6 +179,21 @@ TEST_F(SceneRendererTest, ACharacterMapLabelPicksEachGlyphFromItsStartCharacter)
     EXPECT_TRUE(near(at(405, 405), kBlue)) << describe(at(405, 405));
     EXPECT_TRUE(near(at(415, 405), kRed)) << describe(at(415, 405));
     EXPECT_TRUE(near(at(425, 405), kGreen)) << describe(at(425, 405));
+}
+
+TEST_F(SceneRendererTest, AScrollViewShowsItsContentOnlyThroughItsWindow) {
+    ScrollView* view = ScrollView::create({10, 40});
+    ASSERT_NE(view, nullptr);
+    view->setPosition({600, 100});  // the window spans x 600..610
+    Sprite* sprite = Sprite::create("halves.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition({0, 0});  // red on 600..610, blue on 610..620, outside the window
+    view->getContainer()->addChild(sprite);
+    view->setContentOffset({0, 0});
+    scene_->addChild(view);
+    draw();
+    EXPECT_TRUE(near(at(605, 105), kRed)) << describe(at(605, 105));
+    EXPECT_TRUE(near(at(615, 105), kBlack)) << describe(at(615, 105));
 }
 
 }  // namespace
