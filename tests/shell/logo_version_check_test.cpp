@@ -3,6 +3,7 @@
 
 #include "lobby/HelloWorld.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/net/CurlTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
@@ -28,6 +29,9 @@ constexpr auto kReplyWait = 10s;
 class LogoVersionCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A fresh transport: a request another test left in flight (to an address that never
+        // answers here) is dropped and cannot be taken for this test's reply.
+        (void)gn::HttpClient::shared().replaceTransport(std::make_unique<gn::CurlTransport>());
         ASSERT_TRUE(server.start());
         world.store->setString(kTimeServiceBaseKey, server.baseUrl());
         world.store->clearWrites();
