@@ -45,6 +45,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pixels_(renderer), text_(renderer) {}
 
 void SceneRenderer::draw(Scene& scene, const DesignSurface& surface) {
+    if (++framesSincePrune_ >= kPixelPruneFrames) {
+        framesSincePrune_ = 0;
+        pixels_.dropUncached();
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, kClearColor.r, kClearColor.g, kClearColor.b, kClearColor.a);
     SDL_RenderSetClipRect(renderer_, nullptr);

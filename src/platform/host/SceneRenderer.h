@@ -43,6 +43,8 @@ class SceneRenderer {
 public:
     // The name of a placeholder box is written this large, in design points.
     static constexpr float kPlaceholderTextPoints = 10.0f;
+    // How often the pixels of textures the game has dropped are freed, in drawn frames.
+    static constexpr int kPixelPruneFrames = 120;
     static constexpr Color4B kClearColor{0, 0, 0, 255};
     static constexpr Color4B kPlaceholderFill{90, 140, 200, 110};
     static constexpr Color4B kPlaceholderEdge{190, 215, 255, 220};
@@ -97,6 +99,7 @@ private:
     SDL_Renderer* renderer_;
     TexturePixels pixels_;
     TextRenderer text_;
+    int framesSincePrune_ = 0;
     float pixelScale_ = 1.0f;  // screen pixels per design point this frame
     AffineTransform screen_;   // design points to window pixels this frame
     SDL_Rect viewportClip_{};  // the show-all viewport

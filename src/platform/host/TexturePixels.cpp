@@ -2,6 +2,7 @@
 
 #include "platform/resources/MissingFileLog.h"
 #include "platform/resources/Texture2D.h"
+#include "platform/resources/TextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -17,6 +18,18 @@ void TexturePixels::clear() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     cache_.clear();
+}
+
+void TexturePixels::dropUncached() {
+    for (auto entry = cache_.begin(); entry != cache_.end();) {
+        const Texture2D* cached = TextureCache::shared().textureForKey(entry->first);
+        if (cached && cached->fullPath() == entry->second.fullPath) {
+            ++entry;
+            continue;
+        }
+        if (entry->second.texture) SDL_DestroyTexture(entry->second.texture);
+        entry = cache_.erase(entry);
+    }
 }
 
 SDL_Texture* TexturePixels::pixelsFor(const Texture2D& texture) {

@@ -26,6 +26,9 @@ public:
     // image) or its file cannot be decoded (logged once); the caller then draws a placeholder.
     SDL_Texture* pixelsFor(const Texture2D& texture);
     void clear();
+    // Frees the pixels of every texture the engine's texture cache no longer holds (the game
+    // purges its textures between screens); one still shown is simply read again.
+    void dropUncached();
     std::size_t size() const { return cache_.size(); }
 
 private:

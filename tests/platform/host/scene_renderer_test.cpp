@@ -196,5 +196,19 @@ TEST_F(SceneRendererTest, AScrollViewShowsItsContentOnlyThroughItsWindow) {
     EXPECT_TRUE(near(at(615, 105), kBlack)) << describe(at(615, 105));
 }
 
+TEST_F(SceneRendererTest, PixelsOfTexturesTheGameDroppedAreFreed) {
+    Sprite* sprite = Sprite::create("halves.png");
+    scene_->addChild(sprite);
+    draw();
+    EXPECT_EQ(drawing_->pixels().size(), 1u);
+    for (int i = 0; i < SceneRenderer::kPixelPruneFrames; ++i) draw();
+    EXPECT_EQ(drawing_->pixels().size(), 1u) << "a cached texture keeps its pixels";
+
+    sprite->removeFromParent();
+    TextureCache::shared().removeTextureForKey("halves.png");
+    for (int i = 0; i < SceneRenderer::kPixelPruneFrames; ++i) draw();
+    EXPECT_EQ(drawing_->pixels().size(), 0u);
+}
+
 }  // namespace
 }  // namespace gn::host
