@@ -12,7 +12,9 @@
 
 namespace gravenook {
 
-void AppDelegate::initGLContextAttrs() { gn::GraphicsView::setGLContextAttrs(kContextAttrs); }
+void AppDelegate::initGLContextAttrs() {
+    gn::GraphicsView::setGLContextAttrs(kContextAttrs);
+}
 
 bool AppDelegate::applicationDidFinishLaunching() {
     // The services report through their own callbacks later; nothing to look at here.
@@ -27,7 +29,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(gn::DesignSurface::kDesignSize, gn::DesignSurface::Policy::ShowAll);
     gn::GraphicsView::setEngineView(view);
 
-    gn::FileUtils::shared().setSearchPaths(std::vector<std::string>(kResourceFolders.begin(), kResourceFolders.end()));
+    gn::FileUtils::shared().setSearchPaths(
+        std::vector<std::string>(kResourceFolders.begin(), kResourceFolders.end()));
 
     gn::Director& director = gn::Director::shared();
     director.setDisplayStats(false);
@@ -36,9 +39,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { gn::Director::shared().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    gn::Director::shared().stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { gn::Director::shared().startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    gn::Director::shared().startAnimation();
+}
 
 AppDelegate& loadGameLibrary() {
     static AppDelegate application = [] {

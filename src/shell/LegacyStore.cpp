@@ -12,8 +12,17 @@ constexpr std::string_view kLegacySource = "QhTzRkWmNbVcXyLpAoEiUdSfGjHqKaMwPeOr
 static_assert(kLegacySource.size() == kLegacySourceLength);
 
 constexpr std::array<LegacyCharSubstitution, 11> kLegacyCharMap{{
-    {'-', 'x'}, {'0', 'q'}, {'1', 'w'}, {'2', 'e'}, {'3', 'r'}, {'4', 't'},
-    {'5', 'y'}, {'6', 'u'}, {'7', 'i'}, {'8', 'o'}, {'9', 'p'},
+    {'-', 'x'},
+    {'0', 'q'},
+    {'1', 'w'},
+    {'2', 'e'},
+    {'3', 'r'},
+    {'4', 't'},
+    {'5', 'y'},
+    {'6', 'u'},
+    {'7', 'i'},
+    {'8', 'o'},
+    {'9', 'p'},
 }};
 
 // clang-format off
@@ -51,12 +60,15 @@ constexpr LegacyKeyMaterial kMaterial{kLegacySource, kLegacyCharMap, kLegacyKeyP
 
 bool isDecimalNumber(std::string_view text) {
     if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-const LegacyKeyMaterial& legacyKeyMaterial() { return kMaterial; }
+const LegacyKeyMaterial& legacyKeyMaterial() {
+    return kMaterial;
+}
 
 std::string substitutedSource(const LegacyKeyMaterial& material, std::string_view source) {
     std::string working(source);

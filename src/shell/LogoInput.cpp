@@ -1,7 +1,5 @@
 // The title's input: one touch anywhere starts, the back key leaves, the update button opens
 // the store page.
-#include "shell/Logo.h"
-
 #include "lobby/HelloWorld.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -9,6 +7,7 @@
 #include "platform/services/UrlOpener.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/LoadingScene.h"
+#include "shell/Logo.h"
 #include "shell/NewGameDefaults.h"
 #include "shell/StoryScene.h"
 

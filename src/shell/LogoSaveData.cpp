@@ -1,11 +1,10 @@
 // The title's side of the save store: its SaveData / LoadData, the new-game defaults and the
 // once-per-installation migration from the previous value format.
-#include "shell/Logo.h"
-
 #include "platform/base/Log.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/Base64.h"
 #include "shell/LegacyStore.h"
+#include "shell/Logo.h"
 #include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
 
@@ -15,7 +14,9 @@ void Logo::SaveData(const std::string& name, int value, int index) {
     SaveStore().save(name, value, index, gi_upgradeHero);
 }
 
-int Logo::LoadData(const std::string& name, int index) { return SaveStore().load(name, index, gi_upgradeHero); }
+int Logo::LoadData(const std::string& name, int index) {
+    return SaveStore().load(name, index, gi_upgradeHero);
+}
 
 void Logo::SettingDataFile() {
     for (const DefaultRun& run : newGameDefaults) {
@@ -41,7 +42,8 @@ void Logo::isHaveSaveFile() {
             for (int index = run.first; index <= run.last; ++index) {
                 // Already converted by a pass that was cut short: reading it as legacy text
                 // would turn it into garbage.
-                const std::string engineKey = dataByKeyValue(SaveStore::storedName(run.name, index, gi_upgradeHero));
+                const std::string engineKey =
+                    dataByKeyValue(SaveStore::storedName(run.name, index, gi_upgradeHero));
                 if (isCurrentFormatValue(store.getString(engineKey))) continue;
                 const std::string name(run.name);
                 SaveData(name, Frev_LoadData(name, index), index);

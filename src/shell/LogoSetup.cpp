@@ -1,6 +1,4 @@
 // The title's creation, its background loading and the screen it shows once ready.
-#include "shell/Logo.h"
-
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -14,6 +12,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/LegacyStore.h"
+#include "shell/Logo.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 
@@ -59,7 +58,9 @@ gn::Scene* Logo::createScene() {
     return scene;
 }
 
-Logo* Logo::create() { return gn::makeAutoreleased<Logo>(&Logo::init); }
+Logo* Logo::create() {
+    return gn::makeAutoreleased<Logo>(&Logo::init);
+}
 
 bool Logo::init() {
     if (!gn::Layer::init()) return false;
@@ -126,8 +127,8 @@ void Logo::TransiationString() {
 void Logo::loadImages(float) {
     gi_imagesTotal = static_cast<int>(kTitleSheets.size());
     for (const TitleSheet& sheet : kTitleSheets) {
-        gn::TextureCache::shared().addImageAsync(std::string(sheet.texture),
-                                                 [this](gn::Texture2D* texture) { imageLoaded(texture); }, this);
+        gn::TextureCache::shared().addImageAsync(
+            std::string(sheet.texture), [this](gn::Texture2D* texture) { imageLoaded(texture); }, this);
     }
 }
 
@@ -167,7 +168,8 @@ void Logo::TitleStart() {
         for (int i = 1; i <= kLoadingFrames; ++i) {
             char name[32];
             std::snprintf(name, sizeof name, "Title_Loading_%02d.png", i);
-            if (gn::SpriteFrame* frame = gn::SpriteFrameCache::shared().spriteFrameByName(name)) frames.push_back(frame);
+            if (gn::SpriteFrame* frame = gn::SpriteFrameCache::shared().spriteFrameByName(name))
+                frames.push_back(frame);
         }
         if (!frames.empty()) {
             gn::Animation* animation = gn::Animation::create(frames, kLoadingFrameSeconds, 1);
@@ -178,7 +180,8 @@ void Logo::TitleStart() {
     }
 
     for (const TitleLabel& row : {kCaption, kFootLine}) {
-        addTitleLabel(textTable[static_cast<std::size_t>(row.slot)], row.size, row.position, row.z, row.rightAligned);
+        addTitleLabel(textTable[static_cast<std::size_t>(row.slot)], row.size, row.position, row.z,
+                      row.rightAligned);
     }
     // A newer version already reported: its notice goes beside the button. Reported later, the
     // button shows alone.

@@ -1,8 +1,6 @@
 // The title's request to the time service: the server date marks a new day for the lobby's
 // attendance, the newest version shows the update button. Without a usable reply nothing
 // happens and the player sees nothing.
-#include "shell/Logo.h"
-
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
@@ -10,6 +8,7 @@
 #include "platform/net/HttpResponse.h"
 #include "platform/scene/Menu.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/Logo.h"
 #include "shell/ServerTime.h"
 
 namespace gravenook {
@@ -21,7 +20,8 @@ constexpr long kLastGoodStatus = 299;
 }  // namespace
 
 void Logo::setTimeVerData() {
-    const std::string url = timeServiceUrl(gn::settings().getString(kTimeServiceBaseKey, kTimeServiceBaseDefault));
+    const std::string url =
+        timeServiceUrl(gn::settings().getString(kTimeServiceBaseKey, kTimeServiceBaseDefault));
     if (url.empty()) {
         gn::engineLog("Logo: the time service address is not a web address; no version check");
         return;
@@ -53,8 +53,8 @@ void Logo::onHttpRequestCompleted(gn::HttpClient*, gn::HttpResponse* response) {
 
     // A "TIME" too short or not a date marks no day and stores nothing; the version still counts.
     if (const std::optional<ServerDate> server = readServerTime(time)) {
-        gn::engineLog("LOAD TIME : %d, %d, %d, %d, %d", server->year, server->month, server->day, server->hour,
-                      server->minute);
+        gn::engineLog("LOAD TIME : %d, %d, %d, %d, %d", server->year, server->month, server->day,
+                      server->hour, server->minute);
         gn::engineLog("Time : %s  GAME VER: %d", time.c_str(), newest);
         gn::SettingsStore& store = gn::settings();
         if (beginsNewDay(*server, store.getString(kLastDayKey, kNoDayRecorded))) {

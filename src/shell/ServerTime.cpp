@@ -19,7 +19,9 @@ constexpr Field kMinute{14, 2};
 constexpr std::size_t kDateLength = kDay.at + kDay.length;
 constexpr std::size_t kTimeLength = kMinute.at + kMinute.length;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Every character of the field must be a digit.
 std::optional<int> digitsOf(std::string_view text, Field field) {

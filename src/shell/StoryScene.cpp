@@ -102,7 +102,9 @@ gn::Scene* StoryScene::createScene() {
     return scene;
 }
 
-StoryScene* StoryScene::create() { return gn::makeAutoreleased<StoryScene>(&StoryScene::init); }
+StoryScene* StoryScene::create() {
+    return gn::makeAutoreleased<StoryScene>(&StoryScene::init);
+}
 
 bool StoryScene::init() {
     if (!gn::Layer::init()) return false;
@@ -120,8 +122,8 @@ void StoryScene::TransiationString() {
 
 void StoryScene::loadImages(float) {
     gi_imagesTotal = kImagesToLoad;
-    gn::TextureCache::shared().addImageAsync(kSheetTexture, [this](gn::Texture2D* texture) { imageLoaded(texture); },
-                                             this);
+    gn::TextureCache::shared().addImageAsync(
+        kSheetTexture, [this](gn::Texture2D* texture) { imageLoaded(texture); }, this);
 }
 
 void StoryScene::imageLoaded(gn::Texture2D*) {
@@ -165,7 +167,8 @@ void StoryScene::initStart() {
 
     gn::Sprite* skipOut = gn::Sprite::createWithSpriteFrameName("Prolog_Skip_Out.png");
     gn::Sprite* skipIn = gn::Sprite::createWithSpriteFrameName("Prolog_Skip_In.png");
-    auto* skip = gn::MenuItemSprite::create(skipOut, skipIn, [this](gn::Ref*) { menuCallback(prologSkipTag); });
+    auto* skip =
+        gn::MenuItemSprite::create(skipOut, skipIn, [this](gn::Ref*) { menuCallback(prologSkipTag); });
     if (skip) {
         skip->setTag(prologSkipTag);
         skip->setScale(kSkipScale);

@@ -52,7 +52,7 @@ private:
     int gi_languageCode = 0;  // 2 Korean, 3 Japanese, else English
     int gi_imagesLoaded = 0;
     int gi_imagesTotal = 0;
-    gn::Node* gp_prologLayer = nullptr;  // the whole screen; the layers below are its children
+    gn::Node* gp_prologLayer = nullptr;        // the whole screen; the layers below are its children
     std::array<gn::Node*, 2> gp_upperStrip{};  // scrolled right
     std::array<gn::Node*, 2> gp_lowerStrip{};  // scrolled left
     gn::SkeletonNode* gp_skeleton = nullptr;

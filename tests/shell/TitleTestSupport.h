@@ -60,8 +60,9 @@ public:
     static constexpr gn::Size kArt{64, 64};
 
     TitleWorld() : engine(kTitleFixtures) {
-        for (const char* image : {"Tilte_Background.png", "Intro.png", "Tilte_Updata_Out.png", "Tilte_Updata_In.png",
-                                  "TITLE_01.png", "TITLE_Character.png", "Common_Check.png", "PrologSheet.png"}) {
+        for (const char* image :
+             {"Tilte_Background.png", "Intro.png", "Tilte_Updata_Out.png", "Tilte_Updata_In.png",
+              "TITLE_01.png", "TITLE_Character.png", "Common_Check.png", "PrologSheet.png"}) {
             engine.registerImage(image, kArt);
         }
         auto recording = std::make_unique<RecordingSettingsStore>();

@@ -1,12 +1,11 @@
-#include "shell/AppDelegate.h"
-
+#include "TitleTestSupport.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GraphicsView.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/services/fakes/RecordingPurchases.h"
 #include "platform/services/fakes/RecordingVideoAds.h"
+#include "shell/AppDelegate.h"
 #include "shell/Logo.h"
-#include "TitleTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "shell/Logo.h"
-
-#include "shell/LegacyStore.h"
-#include "shell/SaveStore.h"
 #include "TitleTestSupport.h"
+#include "shell/LegacyStore.h"
+#include "shell/Logo.h"
+#include "shell/SaveStore.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,8 @@ protected:
     // Writes a value the way the previous version did.
     void writeLegacy(const std::string& name, int index, int hero, const std::string& decimal) {
         const std::string key = legacyKey(legacyKeyMaterial(), legacyKeyMaterial().source, name, index);
-        world.store->setString(dataByKeyValue(SaveStore::storedName(name, index, hero)), legacyScramble(decimal, key));
+        world.store->setString(dataByKeyValue(SaveStore::storedName(name, index, hero)),
+                               legacyScramble(decimal, key));
     }
     void readyTitle() {
         world.engine.runScene(Logo::createScene());
@@ -40,7 +40,10 @@ protected:
     std::vector<std::string> markLines() const {
         std::vector<std::string> marks;
         for (const std::string& line : world.engine.logLines()) {
-            if (!line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }) && line.size() <= 2) marks.push_back(line);
+            if (!line.empty() &&
+                std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                line.size() <= 2)
+                marks.push_back(line);
         }
         return marks;
     }
@@ -89,9 +92,9 @@ TEST_F(LegacyMigrationTest, LegacyValuesBecomeCurrentUnderTheSameNameAndIndex) {
 }
 
 TEST_F(LegacyMigrationTest, EntriesOutsideTheListAreLeftAsTheyAre) {
-    for (const auto& [name, index, hero] : {Entry{"DB_Lv", 6, 0}, Entry{"DB_UnitLv", 13, 0}, Entry{"ACHV_Lv", 19, 0},
-                                            Entry{"DB_CP", 21, 0}, Entry{"DB_Stage2", 0, 0}, Entry{"DB_Upgrade", 1, 6},
-                                            Entry{"DB_Choice", 0, 0}}) {
+    for (const auto& [name, index, hero] :
+         {Entry{"DB_Lv", 6, 0}, Entry{"DB_UnitLv", 13, 0}, Entry{"ACHV_Lv", 19, 0}, Entry{"DB_CP", 21, 0},
+          Entry{"DB_Stage2", 0, 0}, Entry{"DB_Upgrade", 1, 6}, Entry{"DB_Choice", 0, 0}}) {
         writeLegacy(name, index, hero, "42");
     }
     const auto before = [&] {
@@ -123,22 +126,24 @@ TEST_F(LegacyMigrationTest, DamagedLegacyTextsGiveTheirLeadingNumberOrZero) {
     const Case cases[] = {{"-15", -15}, {"12ab", 12}, {"abc", 0}, {"", 0}};
     for (int i = 0; i < 4; ++i) writeLegacy("DB_ItemList", i + 1, 0, cases[i].decimal);
     readyTitle();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(SaveStore().load("DB_ItemList", i + 1, 0), cases[i].value) << cases[i].decimal;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(SaveStore().load("DB_ItemList", i + 1, 0), cases[i].value) << cases[i].decimal;
 }
 
 TEST(LegacyKeyTest, TheKeyIsPickedFromTheMappedSourceAndTheFirstPositionFollowsTheIndex) {
     // A source with digits and hyphens where the map applies (the first 30) and beyond it.
     const std::string source = "0123456789-abcdefghijklmnopqrs0123456789-ABCDEFGHIJK";
     ASSERT_EQ(source.size(), kLegacySourceLength);
-    const LegacyCharSubstitution map[] = {{'-', 'H'}, {'0', 'Z'}, {'1', 'Y'}, {'2', 'X'}, {'3', 'W'}, {'4', 'V'},
-                                          {'5', 'U'}, {'6', 'T'}, {'7', 'S'}, {'8', 'R'}, {'9', 'Q'}};
+    const LegacyCharSubstitution map[] = {{'-', 'H'}, {'0', 'Z'}, {'1', 'Y'}, {'2', 'X'},
+                                          {'3', 'W'}, {'4', 'V'}, {'5', 'U'}, {'6', 'T'},
+                                          {'7', 'S'}, {'8', 'R'}, {'9', 'Q'}};
     const LegacyKeyPositions positions[] = {{"DB_Lv", {0, 10, 30, 51}, 3}, {"DB_GOLD", {2, 3, 4, 5}}};
     const LegacyKeyMaterial material{source, map, positions};
 
     EXPECT_EQ(substitutedSource(material, source), "ZYXWVUTSRQHabcdefghijklmnopqrs0123456789-ABCDEFGHIJK");
-    EXPECT_EQ(legacyKey(material, source, "DB_Lv", 0), "ZH0K");   // position 30 is past the map
-    EXPECT_EQ(legacyKey(material, source, "DB_Lv", 2), "TH0K");   // 0 + 2 x 3
-    EXPECT_EQ(legacyKey(material, source, "DB_Lv", 18), "XH0K");  // 54 wraps round to 2
+    EXPECT_EQ(legacyKey(material, source, "DB_Lv", 0), "ZH0K");    // position 30 is past the map
+    EXPECT_EQ(legacyKey(material, source, "DB_Lv", 2), "TH0K");    // 0 + 2 x 3
+    EXPECT_EQ(legacyKey(material, source, "DB_Lv", 18), "XH0K");   // 54 wraps round to 2
     EXPECT_EQ(legacyKey(material, source, "DB_GOLD", 9), "XWVU");  // scalars ignore the index
     EXPECT_EQ(legacyKey(material, source, "DB_Nope", 0), "");
 }
@@ -156,8 +161,8 @@ TEST(LegacyKeyTest, ScramblingTwiceGivesTheTextBack) {
 TEST(LegacyKeyTest, OnlyCanonicalBase64OfANumberCountsAsConverted) {
     EXPECT_TRUE(isCurrentFormatValue(dataByKeyValue("0")));
     EXPECT_TRUE(isCurrentFormatValue(dataByKeyValue("-250")));
-    for (const std::string& raw : {std::string(), dataByKeyValue("12a"), dataByKeyValue(""), std::string("MTI"),
-                                  legacyScramble("120", "QhTz")}) {
+    for (const std::string& raw : {std::string(), dataByKeyValue("12a"), dataByKeyValue(""),
+                                   std::string("MTI"), legacyScramble("120", "QhTz")}) {
         EXPECT_FALSE(isCurrentFormatValue(raw)) << raw;
     }
 }

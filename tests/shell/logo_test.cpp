@@ -1,5 +1,6 @@
 #include "shell/Logo.h"
 
+#include "TitleTestSupport.h"
 #include "lobby/HelloWorld.h"
 #include "platform/engine/Director.h"
 #include "platform/resources/SpriteFrameCache.h"
@@ -9,7 +10,6 @@
 #include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
 #include "shell/StoryScene.h"
-#include "TitleTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,14 @@
 // The title's time and version request against a real HTTP server on this machine.
-#include "shell/Logo.h"
-
+#include "TitleTestSupport.h"
 #include "lobby/HelloWorld.h"
 #include "platform/base/TaskQueue.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
+#include "shell/Logo.h"
 #include "shell/SaveStore.h"
 #include "support/LocalHttpServer.h"
-#include "TitleTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +55,9 @@ protected:
         return true;
     }
 
-    void answer(const std::string& body, int status = 200) { server.route("/serverTime.php", Reply{status, {}, body}); }
+    void answer(const std::string& body, int status = 200) {
+        server.route("/serverTime.php", Reply{status, {}, body});
+    }
 
     Logo* startTitle() {
         world.engine.runScene(Logo::createScene());
@@ -102,10 +103,10 @@ TEST_F(LogoVersionCheckTest, OnlyALaterServerDateMarksANewDay) {
         const char* server;
         bool newDay;
     };
-    for (const Case& c : {Case{"2026-12-25 23:59:00", "2026-12-26 00:00:01", true},
-                          Case{"2026-12-26 00:00:01", "2026-12-26 23:00:00", false},
-                          Case{"2026-12-27 10:00:00", "2026-12-26 10:00:00", false},
-                          Case{"", "2026-12-26 10:00:00", true}}) {
+    for (const Case& c :
+         {Case{"2026-12-25 23:59:00", "2026-12-26 00:00:01", true},
+          Case{"2026-12-26 00:00:01", "2026-12-26 23:00:00", false},
+          Case{"2026-12-27 10:00:00", "2026-12-26 10:00:00", false}, Case{"", "2026-12-26 10:00:00", true}}) {
         world.store->setString("skcmqw12", c.stored);
         SaveStore().save("DB_Day", 0, 0, 0);  // the lobby has paid the last day
         answer(std::string(R"({"TIME": ")") + c.server + R"(", "VER": 100})");
@@ -148,9 +149,10 @@ TEST_F(LogoVersionCheckTest, UnusableRepliesChangeNothing) {
         const char* body;
         int status;
     };
-    for (const Case& c : {Case{"<html>busy</html>", 200}, Case{R"({"TIME": "2026-12-26 07:45)", 200},
-                          Case{"[2026, 161]", 200}, Case{R"({"TIME": "2026-12-26 07:45:09", "VER": 999})", 500},
-                          Case{R"({"TIME": 20261226, "VER": "999"})", 200}}) {
+    for (const Case& c :
+         {Case{"<html>busy</html>", 200}, Case{R"({"TIME": "2026-12-26 07:45)", 200},
+          Case{"[2026, 161]", 200}, Case{R"({"TIME": "2026-12-26 07:45:09", "VER": 999})", 500},
+          Case{R"({"TIME": 20261226, "VER": "999"})", 200}}) {
         answer(c.body, c.status);
         Logo* title = startTitle();
         ASSERT_TRUE(waitForReply());

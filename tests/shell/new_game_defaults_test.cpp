@@ -1,7 +1,6 @@
-#include "shell/Logo.h"
-
-#include "shell/SaveStore.h"
 #include "TitleTestSupport.h"
+#include "shell/Logo.h"
+#include "shell/SaveStore.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +39,14 @@ std::vector<std::string> expectedOrder() {
         names.push_back("DB_Exp" + std::to_string(hero));
     }
     for (int hero = 1; hero <= 4; ++hero) {
-        for (int i = 1; i <= 8; ++i) names.push_back("DB_Upgrade" + std::to_string(hero) + "_" + std::to_string(i));
+        for (int i = 1; i <= 8; ++i)
+            names.push_back("DB_Upgrade" + std::to_string(hero) + "_" + std::to_string(i));
     }
     for (int i = 1; i <= 12; ++i) names.push_back("DB_ItemList" + std::to_string(i));
     names.insert(names.end(), {"DB_ItemSlot1", "DB_ItemSlot2", "DB_ItemSlot5"});
     for (int i = 1; i <= 12; ++i) {
-        for (const char* name : {"DB_UnitLv", "DB_UnitLife", "DB_UnitExp"}) names.push_back(name + std::to_string(i));
+        for (const char* name : {"DB_UnitLv", "DB_UnitLife", "DB_UnitExp"})
+            names.push_back(name + std::to_string(i));
     }
     names.insert(names.end(), {"DB_UnitLv1", "DB_UnitSlot"});
     for (int i = 1; i <= 18; ++i) {
@@ -66,7 +67,7 @@ TEST_F(NewGameDefaultsTest, WritesEveryEntryInOrderThenTheTwoPlainKeys) {
     std::vector<std::string> written = test::storedNamesOf(world.store->writes());
     ASSERT_GE(written.size(), 2u);
     const std::vector<test::RecordingSettingsStore::Write> plain(world.store->writes().end() - 2,
-                                                                world.store->writes().end());
+                                                                 world.store->writes().end());
     EXPECT_EQ(plain[0].key, "DB_choiceStory");
     EXPECT_EQ(plain[1].key, "DB_Story");
     written.resize(written.size() - 2);
@@ -92,8 +93,8 @@ TEST_F(NewGameDefaultsTest, LaterRowsWinOverTheLoopsAndUnnamedEntriesStayMissing
     EXPECT_EQ(load("DB_UnitSlot", 0), 1);
     EXPECT_EQ(load("DB_KEY", 0), 7);
 
-    for (const char* missing : {"DB_Lv6", "DB_Exp6", "DB_Upgrade5_1", "DB_Upgrade6_8", "DB_UnitLv13", "ACHV_Lv19",
-                                      "DB_Stage", "DB_Day0"}) {
+    for (const char* missing : {"DB_Lv6", "DB_Exp6", "DB_Upgrade5_1", "DB_Upgrade6_8", "DB_UnitLv13",
+                                "ACHV_Lv19", "DB_Stage", "DB_Day0"}) {
         EXPECT_FALSE(world.store->contains(dataByKeyValue(missing))) << missing;
     }
 }

@@ -18,8 +18,9 @@ TEST(ServerTimeTest, TheServerTextIsCutAtFixedPositions) {
 }
 
 TEST(ServerTimeTest, TextsThatHoldNoDateAreRefused) {
-    for (const char* text : {"", "t", "2026-12-26", "2026-12-26 07:4", "20X6-12-26 07:45:00", "2026-13-01 00:00:00",
-                             "2026-00-10 00:00:00", "2026-12-00 00:00:00", "2026-12-32 00:00:00"}) {
+    for (const char* text :
+         {"", "t", "2026-12-26", "2026-12-26 07:4", "20X6-12-26 07:45:00", "2026-13-01 00:00:00",
+          "2026-00-10 00:00:00", "2026-12-00 00:00:00", "2026-12-32 00:00:00"}) {
         EXPECT_FALSE(readServerTime(text).has_value()) << text;
     }
 }
@@ -41,11 +42,11 @@ TEST_P(NewDayRuleTest, OnlyALaterDateBeginsADay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, NewDayRuleTest,
-    ::testing::Values(DayCase{"2026-12-26 00:01:00", "t", true},                    // first day ever
-                      DayCase{"2026-12-26 00:01:00", "2026-12-25 23:59:00", true},  // next day
-                      DayCase{"2026-12-26 23:59:00", "2026-12-26 00:01:00", false}, // later the same day
-                      DayCase{"2026-12-26 00:01:00", "2026-12-26 00:01:00", false}, // the same moment
-                      DayCase{"2026-12-24 12:00:00", "2026-12-26 12:00:00", false}, // clock turned back
+    ::testing::Values(DayCase{"2026-12-26 00:01:00", "t", true},                     // first day ever
+                      DayCase{"2026-12-26 00:01:00", "2026-12-25 23:59:00", true},   // next day
+                      DayCase{"2026-12-26 23:59:00", "2026-12-26 00:01:00", false},  // later the same day
+                      DayCase{"2026-12-26 00:01:00", "2026-12-26 00:01:00", false},  // the same moment
+                      DayCase{"2026-12-24 12:00:00", "2026-12-26 12:00:00", false},  // clock turned back
                       DayCase{"2026-11-30 12:00:00", "2026-12-01 12:00:00", false},
                       DayCase{"2027-01-01 00:00:00", "2026-12-31 23:59:00", true},  // the year decides first
                       DayCase{"2026-12-01 00:00:00", "2026-11-30 00:00:00", true},

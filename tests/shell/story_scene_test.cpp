@@ -1,5 +1,4 @@
-#include "shell/StoryScene.h"
-
+#include "TitleTestSupport.h"
 #include "battle/GameScene.h"
 #include "lobby/HelloWorld.h"
 #include "platform/scene/Menu.h"
@@ -7,7 +6,7 @@
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "shell/LoadingScene.h"
-#include "TitleTestSupport.h"
+#include "shell/StoryScene.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +70,8 @@ TEST_F(StorySceneTest, BuildsOnlyOnceItsSheetIsIn) {
     EXPECT_EQ(story->upperStrip(0)->getScale(), 1.25f);
 
     const auto& nodes = story->prologLayer()->getChildren();
-    const auto flipped = std::count_if(nodes.begin(), nodes.end(), [](const auto& n) { return n->isFlippedY(); });
+    const auto flipped =
+        std::count_if(nodes.begin(), nodes.end(), [](const auto& n) { return n->isFlippedY(); });
     EXPECT_EQ(flipped, 1);  // the upper bar
 
     gn::Menu* menu = skipMenu(story);
@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, StoryLanguageTest,
                                            LanguageCase{7, gn::DeviceLanguage::Other, "Prolog_En.json"}));
 
 TEST_F(StorySceneTest, StoryProgressBecomesOneWhenBuiltAndNeverGoesBack) {
-    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{-3, 1}, std::pair{1, 1}, std::pair{2, 2}}) {
+    for (const auto& [before, after] :
+         {std::pair{0, 1}, std::pair{-3, 1}, std::pair{1, 1}, std::pair{2, 2}}) {
         world.store->setInt("DB_Story", before);
         const int flushes = world.store->flushCount();
         enterAndPlay();
@@ -151,7 +152,8 @@ TEST_F(StorySceneTest, AfterSeventyThreeSecondsANewGameGoesIntoTheTutorial) {
     EXPECT_TRUE(world.store->writes().empty());  // the battle reads "DB_Story" 1 as the tutorial
     // The music is left to the battle: the prologue starts none on this way out.
     const auto& calls = world.audio->calls();
-    const auto click = std::find_if(calls.begin(), calls.end(), [](const AudioCall& c) { return c.file == "IE01.wav"; });
+    const auto click =
+        std::find_if(calls.begin(), calls.end(), [](const AudioCall& c) { return c.file == "IE01.wav"; });
     EXPECT_TRUE(std::none_of(click, calls.end(), [](const AudioCall& c) { return c.file == "BGM001.ogg"; }));
 }
 

@@ -26,16 +26,22 @@ bool GraphicsView::initWithTitle(const std::string& title) {
     return true;
 }
 
-GraphicsView* GraphicsView::engineView() { return currentView().get(); }
+GraphicsView* GraphicsView::engineView() {
+    return currentView().get();
+}
 
 void GraphicsView::setEngineView(GraphicsView* view) {
     if (currentView().get() == view) return;
     currentView() = RefPtr<GraphicsView>(view);
 }
 
-void GraphicsView::setGLContextAttrs(const GLContextAttrs& attrs) { currentAttrs() = attrs; }
+void GraphicsView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    currentAttrs() = attrs;
+}
 
-GLContextAttrs GraphicsView::glContextAttrs() { return currentAttrs(); }
+GLContextAttrs GraphicsView::glContextAttrs() {
+    return currentAttrs();
+}
 
 void GraphicsView::setDesignResolutionSize(Size design, DesignSurface::Policy policy) {
     Director::shared().getSurface().setDesignResolutionSize(design, policy);
@@ -45,8 +51,12 @@ Size GraphicsView::getDesignResolutionSize() const {
     return Director::shared().getSurface().getDesignResolutionSize();
 }
 
-void GraphicsView::setFrameSize(Size frame) { Director::shared().getSurface().setFrameSize(frame); }
+void GraphicsView::setFrameSize(Size frame) {
+    Director::shared().getSurface().setFrameSize(frame);
+}
 
-Size GraphicsView::getFrameSize() const { return Director::shared().getSurface().getFrameSize(); }
+Size GraphicsView::getFrameSize() const {
+    return Director::shared().getSurface().getFrameSize();
+}
 
 }  // namespace gn
