@@ -238,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(Offer, StageSkipTest,
                                            SkipCase{"Tower", 110, 0, 8, 5000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(HudTest, PressingTheStageSkipOfferPaysForItAndHidesIt) {
+    save("DB_GetStage", 3);
+    save("DB_GOLD", 1000);
+    GameScene* scene = enterAndStart();
+    engine.advanceSeconds(0.5);
+    ASSERT_TRUE(scene->gp_stageSkip->isVisible());
+    engine.tap({568, 320});
+    EXPECT_EQ(load("DB_GOLD"), 600);
+    EXPECT_FALSE(scene->gp_stageSkip->isVisible());
+}
+
 TEST_F(HudTest, TheTutorialBuildsTheMainModeHud) {
     gn::settings().setInt("DB_choiceStory", 1);
     save("DB_GetStage", 8);

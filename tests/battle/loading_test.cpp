@@ -220,6 +220,20 @@ TEST_F(LoadingTest, TheTutorialStartsAfterOneAndAHalfSecondsWithASingleBoss) {
     EXPECT_EQ(engine.opacityOf(scene->gp_tutorial.back().get()), 0);
 }
 
+TEST_F(LoadingTest, ABattleWithoutAnyOfItsArtStillReachesPlay) {
+    // Every load fails and every image is missing: the count still reaches the target.
+    restart();
+    gn::TextureCache::shared().setMissingImagePolicy(gn::MissingImagePolicy::Strict);
+    for (int mode : {0, 3, 112}) {
+        setMode(mode);
+        engine.clearLog();
+        GameScene* scene = enterAndStart();
+        EXPECT_EQ(scene->gi_imageCount, scene->gi_imageMax) << mode;
+        EXPECT_TRUE(playing(scene)) << mode;
+        EXPECT_TRUE(engine.logged("DB_UnitSlot = ")) << mode;
+    }
+}
+
 TEST_F(LoadingTest, TheServantsTimerStartsByItsSlot) {
     struct Case {
         int slot;

@@ -86,5 +86,11 @@ TEST_F(TextTest, TheDangerNoticeFollowsTheMapAndTheFourthRepeatsTheFirst) {
     }
 }
 
+TEST_F(TextTest, TheWaveLabelIsCutAtNinetyNineCharacters) {
+    gn::settings().setInt("Language", 1);  // a file whose wave text is 150 characters long
+    GameScene* scene = enterAndLoad();
+    EXPECT_EQ(scene->gp_waveLabel->getString(), "1" + std::string(98, 'x'));
+}
+
 }  // namespace
 }  // namespace gravenook::test
