@@ -51,9 +51,10 @@ RunResult runHeadless(Application& application, const HostOptions& options) {
     RunResult result;
     {
         SceneRenderer drawing(renderer.get());
-        if (!application.launch()) return failure("the application did not launch");
+        const bool launched = application.launch();
+        if (!launched) result = failure("the application did not launch");
         int ran = 0;
-        for (int frame = 1; frame <= options.frames; ++frame) {
+        for (int frame = 1; launched && frame <= options.frames; ++frame) {
             player.runFrame(frame, director.getInput());
             if (application.runFrames(1) < 1) {
                 engineLog("Host: the application ended at frame %d", frame);

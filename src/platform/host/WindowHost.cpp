@@ -213,7 +213,10 @@ RunResult runWindow(Application& application, const HostOptions& options) {
         EventPump events(window.get(), renderer.get(), application);
         events.syncFrameSize();
         SDL_StopTextInput();  // SDL starts with it on; the text boxes turn it on when needed
-        if (!application.launch()) return {kExitFailure, "the application did not launch"};
+        if (!application.launch()) {
+            director.reset();
+            return {kExitFailure, "the application did not launch"};
+        }
 
         // Whole frames of the animation interval, as many as real time asks for (a stall
         // runs a few at most), with the script's actions at the start of theirs.
