@@ -21,9 +21,6 @@ constexpr int kOtherDangerOutline = 1;
 // Stages 1 to 4 name their danger texts; the fourth has none of its own and repeats the first.
 constexpr std::array<int, 5> kDangerTextSlot{12, 12, 13, 14, 12};
 
-}  // namespace
-
-namespace {
 void buildPlayLayerAndDanger(GameScene& scene, int outlineWidth) {
     gn::Node* play = gn::Node::create();
     play->setName("playLayer");
@@ -47,6 +44,7 @@ void buildPlayLayerAndDanger(GameScene& scene, int outlineWidth) {
     const int stage = scene.gi_stage >= 1 && scene.gi_stage <= 4 ? scene.gi_stage : 1;
     scene.gp_dangerLabel->setString(scene.gs_text[kDangerTextSlot[stage]]);
 }
+
 }  // namespace
 
 void GameScene::initBg() {
