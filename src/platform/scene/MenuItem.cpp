@@ -4,6 +4,9 @@ namespace gn {
 
 bool MenuItem::initWithCallback(Callback callback) {
     setAnchorPoint({0.5f, 0.5f});
+    // A button's images and the labels put on it fade with the button (and with its menu), so
+    // a button set to opacity 0 is really gone from sight.
+    setCascadeOpacityEnabled(true);
     callback_ = std::move(callback);
     return true;
 }

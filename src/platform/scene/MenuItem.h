@@ -1,5 +1,6 @@
 // A button of a menu: a tag, a callback with the item as sender, and an enabled flag. Disabled
-// or hidden items take no touches.
+// or hidden items take no touches. An item passes its opacity on to its images and to whatever
+// is added to it.
 #pragma once
 
 #include "platform/scene/Node.h"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,33 @@ TEST_F(NodeTest, VisibilityHidesASubtreeFromDrawingAndOpacityCascadesOnlyWhenAsk
     scene_->visit([&](Node& n, const AffineTransform&, std::uint8_t) { drawn += &n == child ? 1 : 0; });
     EXPECT_EQ(drawn, 1);
     EXPECT_FALSE(testing::EngineHarness::isShown(child));
+}
+
+TEST_F(NodeTest, MenuItemsPassTheirOpacityToTheirImagesAndWhatIsAddedToThem) {
+    engine_.registerImage("b.png", {10, 10});
+    auto* item = MenuItemSprite::createWithFiles("b.png", "", nullptr);
+    Node* price = Node::create();  // a label the game adds to the button
+    item->addChild(price);
+    Menu* menu = Menu::create(item);
+    scene_->addChild(menu);
+    struct Row {
+        std::uint8_t menu;
+        std::uint8_t item;
+        int shown;
+    };
+    const Row rows[] = {{255, 255, 255}, {255, 0, 0}, {255, 150, 150}, {0, 255, 0}, {128, 128, 64}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "menu " << int{row.menu} << ", item " << int{row.item});
+        menu->setOpacity(row.menu);
+        item->setOpacity(row.item);
+        EXPECT_EQ(item->getNormalImage()->getDisplayedOpacity(), row.shown);
+        EXPECT_EQ(price->getDisplayedOpacity(), row.shown);
+        int drawnOpacity = -1;
+        scene_->visit([&](Node& n, const AffineTransform&, std::uint8_t opacity) {
+            if (&n == item->getNormalImage()) drawnOpacity = opacity;
+        });
+        EXPECT_EQ(drawnOpacity, row.shown);
+    }
 }
 
 class Lifecycle : public Node {
