@@ -41,6 +41,9 @@ public:
     void setPlaceHolder(const std::string& text) { placeholder_ = text; }
     const std::string& getPlaceHolder() const { return placeholder_; }
     void setPlaceholderFontColor(Color3B color) { placeholderColor_ = color; }
+    // The placeholder's own font size; until one is set (or after 0) it follows the text's.
+    void setPlaceholderFontSize(float size) { placeholderFontSize_ = size > 0 ? size : 0.0f; }
+    float getPlaceholderFontSize() const { return placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_; }
     // In characters (code points); 0 or less: no limit.
     void setMaxLength(int length);
     int getMaxLength() const { return maxLength_; }
@@ -76,6 +79,7 @@ private:
     Color3B fontColor_;
     std::string placeholder_;
     Color3B placeholderColor_;
+    float placeholderFontSize_ = 0.0f;  // 0: the text's size
     int maxLength_ = 0;
     InputFlag inputFlag_ = InputFlag::Sensitive;
     InputMode inputMode_ = InputMode::SingleLine;

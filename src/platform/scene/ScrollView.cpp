@@ -26,6 +26,7 @@ bool ScrollView::initWithViewSize(Size viewSize, Node* container) {
 void ScrollView::setViewSize(Size size) {
     viewSize_ = size;
     Node::setContentSize(size);
+    if (container_) setContentOffset(minContainerOffset());
 }
 
 void ScrollView::setContentSize(Size size) {
@@ -35,18 +36,25 @@ void ScrollView::setContentSize(Size size) {
         return;
     }
     container_->setContentSize(size);
+    setContentOffset(minContainerOffset());
 }
 
 Size ScrollView::getContentSize() const {
     return container_ ? container_->getContentSize() : Size{};
 }
 
+float ScrollView::slack() const {
+    // A container whose size was never set fills the window: it starts at the view's origin.
+    const float height = getContentSize().height;
+    return height > 0.0f ? viewSize_.height - height : 0.0f;
+}
+
 Vec2 ScrollView::minContainerOffset() const {
-    return {0, std::min(0.0f, viewSize_.height - getContentSize().height)};
+    return {0, slack()};
 }
 
 Vec2 ScrollView::maxContainerOffset() const {
-    return {0, 0};
+    return {0, std::max(0.0f, slack())};
 }
 
 Vec2 ScrollView::clamped(Vec2 offset) const {

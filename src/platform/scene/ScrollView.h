@@ -1,6 +1,8 @@
 // A vertical scroll view: a window of `viewSize` onto a container node of `contentSize`; the
-// container's position is the content offset. Dragging inside the window scrolls it, kept
-// between the bottom and the top of the content.
+// container's position is the content offset. A list reads from its top, so setting the content
+// size shows the top of the content (the container's top edge on the view's top edge); a
+// content shorter than the view stays there. Dragging inside the window scrolls it, kept
+// between the top and the bottom of the content.
 #pragma once
 
 #include "platform/scene/Layer.h"
@@ -21,7 +23,8 @@ public:
     Size getContentSize() const;
     void setContentOffset(Vec2 offset);
     Vec2 getContentOffset() const;
-    // The offsets that show the top (max) and the bottom (min) of the content.
+    // The offsets that show the top (min: viewHeight - contentHeight) and the bottom (max: 0,
+    // or the top one when the content is shorter than the view) of the content.
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
     void setDirection(Direction direction) { direction_ = direction; }
@@ -38,6 +41,8 @@ protected:
 
 private:
     Vec2 clamped(Vec2 offset) const;
+    // View height minus content height: the offset that shows the top of the content.
+    float slack() const;
 
     Node* container_ = nullptr;  // our child
     Size viewSize_;

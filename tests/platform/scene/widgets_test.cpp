@@ -168,6 +168,33 @@ TEST_F(Widgets, ScrollViewDragsItsContainerWithinTheContent) {
     EXPECT_EQ(view->getContentOffset(), view->maxContainerOffset());
 }
 
+TEST_F(Widgets, ScrollViewStartsAtTheTopOfItsContent) {
+    struct Row {
+        const char* name;
+        Size content;
+        float offsetY;
+    };
+    // View 610 x 432, as the lobby's lists use it.
+    const Row rows[] = {
+        {"taller content", {600, 480}, -48},
+        {"much taller content", {600, 2160}, -1728},
+        {"shorter content stays at the top", {600, 300}, 132},
+        {"content never sized fills the view", {0, 0}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ScrollView* view = ScrollView::create({610, 432});
+        view->setPosition(269, 76);
+        view->setContentSize(row.content);
+        EXPECT_EQ(view->getContentOffset(), (Vec2{0, row.offsetY}));
+        EXPECT_EQ(view->getContentOffset(), view->minContainerOffset());
+        scene_->addChild(view);
+        engine_.drag({500, 200}, {500, 150});  // pulling down past the top: stays at the top
+        EXPECT_EQ(view->getContentOffset(), (Vec2{0, row.offsetY}));
+        view->removeFromParent();
+    }
+}
+
 TEST_F(Widgets, EditBoxTellsItsDelegateAndKeepsPasswordsOutOfSight) {
     struct Delegate : EditBoxDelegate {
         std::vector<std::string> calls;
@@ -186,6 +213,11 @@ TEST_F(Widgets, EditBoxTellsItsDelegateAndKeepsPasswordsOutOfSight) {
     box->setInputFlag(EditBox::InputFlag::Password);
     box->setReturnType(EditBox::ReturnType::Done);
     EXPECT_EQ(box->getDisplayText(), "Password");
+    box->setFont("fonts/POP.otf", 30);
+    EXPECT_EQ(box->getPlaceholderFontSize(), 30);  // follows the text until set
+    box->setPlaceholderFontSize(20);
+    EXPECT_EQ(box->getPlaceholderFontSize(), 20);
+    EXPECT_EQ(box->getFontSize(), 30);
     box->beginEditing();
     box->insertText("ab");
     box->insertText("cdef");  // only two more fit
