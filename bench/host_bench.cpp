@@ -2,7 +2,7 @@
 // turned, some translucent) and 50 labels, drawn by SDL's software renderer into memory.
 #include "platform/engine/Director.h"
 #include "platform/host/DemoScene.h"
-#include "platform/host/HostTestSupport.h"
+#include "support/ScreenPixels.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/host/SdlSession.h"
 #include "platform/resources/FileUtils.h"

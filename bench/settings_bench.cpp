@@ -1,7 +1,7 @@
 // The settings store under the cloud restore's load: about 250 values written with a flush
 // after each one, and as many reads, on the SQLite store in a temporary folder.
 #include "platform/store/SqliteSettingsStore.h"
-#include "platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,12 +5,41 @@
 #include "platform/resources/FileUtils.h"
 #include "platform/services/Purchases.h"
 #include "platform/services/VideoAds.h"
+#include "battle/GameScene.h"
+#include "lobby/HelloWorld.h"
+#include "results/GameResult.h"
+#include "results/RankScene.h"
+#include "shell/LoadingScene.h"
 #include "shell/Logo.h"
+#include "shell/StoryScene.h"
+#include "shop/ShopScene.h"
+#include "stages/StageScene.h"
+#include "stages/StageScene2.h"
 
 #include <string>
 #include <vector>
 
 namespace gravenook {
+namespace {
+
+struct NamedScreen {
+    std::string_view name;
+    gn::Scene* (*scene)();  // null: the title, run directly
+};
+
+constexpr std::array<NamedScreen, 9> kNamedScreens{{
+    {"title", nullptr},
+    {"story", &LoadingScene<StoryScene>::scene},
+    {"lobby", &LoadingScene<HelloWorld>::scene},
+    {"battle", &LoadingScene<GameScene>::scene},
+    {"result", &LoadingScene<GameResult>::scene},
+    {"records", &LoadingScene<RankScene>::scene},
+    {"shop", &LoadingScene<ShopScene>::scene},
+    {"stages", &LoadingScene<StageScene>::scene},
+    {"tower", &LoadingScene<StageScene2>::scene},
+}};
+
+}  // namespace
 
 void AppDelegate::initGLContextAttrs() {
     gn::GraphicsView::setGLContextAttrs(kContextAttrs);
@@ -35,7 +64,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     gn::Director& director = gn::Director::shared();
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameIntervalSeconds);
-    director.runWithScene(Logo::createScene());
+    director.runWithScene(firstScene_ ? firstScene_() : Logo::createScene());
     return true;
 }
 
@@ -45,6 +74,16 @@ void AppDelegate::applicationDidEnterBackground() {
 
 void AppDelegate::applicationWillEnterForeground() {
     gn::Director::shared().startAnimation();
+}
+
+bool AppDelegate::setFirstScreen(std::string_view name) {
+    for (const NamedScreen& screen : kNamedScreens) {
+        if (screen.name == name) {
+            firstScene_ = screen.scene;
+            return true;
+        }
+    }
+    return false;
 }
 
 AppDelegate& loadGameLibrary() {

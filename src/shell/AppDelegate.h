@@ -6,6 +6,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GraphicsView.h"
 
+namespace gn {
+class Scene;
+}
+
 #include <array>
 #include <string_view>
 
@@ -41,6 +45,14 @@ public:
     // they are and carry on where they stopped.
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // A development host may start on another screen by name ("title", "story", "lobby",
+    // "battle", "result", "records", "shop", "stages", "tower"), reached through the loading
+    // scene like any switch. False, and nothing changed, when no screen has that name.
+    [[nodiscard]] bool setFirstScreen(std::string_view name);
+
+private:
+    gn::Scene* (*firstScene_)() = nullptr;  // null: the title, run directly
 };
 
 // The library's entry, called once when the platform part loads the game: logs one line and

@@ -53,7 +53,7 @@ TEST_F(HeadlessNewGameTest, ATouchOnTheTitleOfAFreshInstallWritesTheNewGame) {
 
     auto store = gn::SqliteSettingsStore::open(file(gn::SqliteSettingsStore::kDefaultFileName));
     ASSERT_NE(store, nullptr);
-    if (!store->contains("LogoStart")) GTEST_SKIP() << "the program does not start the game's application yet";
+    ASSERT_TRUE(store->contains("LogoStart")) << "the title never ran";
 
     const SaveStore save(*store);
     EXPECT_EQ(store->getInt("PrewNum"), 1);

@@ -81,6 +81,7 @@ void EngineHarness::resetEngine() {
     textures.setMissingImagePolicy(MissingImagePolicy::Strict);
     FileUtils& files = FileUtils::shared();
     files.setResourceRoot({});
+    files.setAssetFolders({});
     files.setSearchPaths(fixtureFolder_.empty() ? std::vector<std::string>{}
                                                 : std::vector<std::string>{fixtureFolder_});
     installSettings(std::make_unique<MemorySettingsStore>());

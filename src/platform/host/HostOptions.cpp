@@ -95,9 +95,22 @@ private:
             }
         } else if (name == "--log") {
             if (auto text = value(name)) options_.logFile = std::string(*text);
+        } else if (name == "--set") {
+            if (auto text = value(name)) preset(*text);
+        } else if (name == "--scene") {
+            if (auto text = value(name)) options_.firstScreen = std::string(*text);
         } else {
             fail("unknown option '" + std::string(name) + "'");
         }
+    }
+
+    void preset(std::string_view text) {
+        const std::size_t equals = text.find('=');
+        if (equals == 0 || equals == std::string_view::npos) {
+            fail("--set takes KEY=VALUE, not '" + std::string(text) + "'");
+            return;
+        }
+        options_.presets.push_back({std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))});
     }
 
     void language(std::string_view text) {
@@ -178,7 +191,11 @@ std::string usageText() {
            "  --assets DIR           search DIR first for the game's files (repeatable)\n"
            "  --lang ko|en|ja        the device language\n"
            "  --seed N               seed the random generator\n"
-           "  --log FILE             copy the engine log to FILE\n";
+           "  --log FILE             copy the engine log to FILE\n"
+           "  --set KEY=VALUE        write a settings value before the game starts (repeatable;\n"
+           "                         a whole number is stored as an int, else as text)\n"
+           "  --scene NAME           start on another screen: title, story, lobby, battle, result,\n"
+           "                         records, shop, stages, tower\n";
 }
 
 }  // namespace gn::host

@@ -17,6 +17,13 @@ struct ScreenshotRequest {
     int frame = 0;  // 1-based: the image shows the scene after this frame ran
 };
 
+// A settings value written before the game starts (--set KEY=VALUE): a whole number is
+// written as an int, anything else as a string.
+struct PresetSetting {
+    std::string key;
+    std::string value;
+};
+
 struct HostOptions {
     bool headless = false;
     bool help = false;
@@ -28,6 +35,8 @@ struct HostOptions {
     std::optional<DeviceLanguage> language;  // unset: the computer's locale decides
     std::optional<unsigned> seed;            // unset: seeded from the system
     std::string logFile;
+    std::vector<PresetSetting> presets;  // in the order given; a later one wins
+    std::string firstScreen;             // empty: the game's own first screen
 };
 
 struct ParsedOptions {

@@ -18,6 +18,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 
@@ -26,6 +27,21 @@ namespace {
 
 // What a missing image becomes: a box this large, named after its file.
 constexpr Size kPlaceholderImageSize{64, 64};
+
+void writePresets(const std::vector<PresetSetting>& presets) {
+    if (presets.empty()) return;
+    SettingsStore& store = settings();
+    for (const PresetSetting& preset : presets) {
+        int number = 0;
+        const char* end = preset.value.data() + preset.value.size();
+        const auto [ptr, ec] = std::from_chars(preset.value.data(), end, number);
+        if (!preset.value.empty() && ec == std::errc{} && ptr == end)
+            store.setInt(preset.key, number);
+        else
+            store.setString(preset.key, preset.value);
+    }
+    if (!store.flush()) engineLog("Host: the preset settings could not be flushed");
+}
 
 void installStores(const std::string& folder) {
     const std::string settingsPath = folder + SqliteSettingsStore::kDefaultFileName;
@@ -59,14 +75,13 @@ std::string installDesktopServices(const HostOptions& options, Sound sound) {
 
     FileUtils& files = FileUtils::shared();
     if (!options.dataFolder.empty()) files.setWritablePath(options.dataFolder);
-    // Prepended last-to-first, so the first --assets folder is searched first.
-    for (auto folder = options.assetFolders.rbegin(); folder != options.assetFolders.rend(); ++folder) {
-        files.addSearchPathFront(*folder);
-    }
+    // Asset folders, not search folders: the game replaces the search order at start-up.
+    files.setAssetFolders(options.assetFolders);
     TextureCache::shared().setMissingImagePolicy(MissingImagePolicy::Placeholder, kPlaceholderImageSize);
 
     const std::string writable = files.writablePath();
     installStores(writable);
+    writePresets(options.presets);
 
     installPurchases(std::make_unique<DesktopPurchases>());
     installVideoAds(std::make_unique<DesktopVideoAds>());

@@ -2,12 +2,12 @@
 // application in a window or headless. See README, "The gravenook program".
 
 #include "platform/engine/Application.h"
-#include "platform/host/DemoScene.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostServices.h"
 #include "platform/host/SdlSession.h"
 #include "platform/host/WindowHost.h"
+#include "shell/AppDelegate.h"
 
 #include <cstdio>
 #include <memory>
@@ -19,9 +19,11 @@ namespace {
 constexpr int kExitBadCommandLine = 2;
 constexpr int kExitRunFailed = 1;
 
-// The application the program runs; the game's own application object takes this one's place.
-std::unique_ptr<gn::Application> makeApplication() {
-    return std::make_unique<gn::host::DemoApplication>();
+// The application the program runs: the game's own, created when the library is loaded.
+gn::Application* loadApplication(const gn::host::HostOptions& options) {
+    gravenook::AppDelegate& application = gravenook::loadGameLibrary();
+    if (!options.firstScreen.empty() && !application.setFirstScreen(options.firstScreen)) return nullptr;
+    return &application;
 }
 
 }  // namespace
@@ -54,11 +56,15 @@ int main(int argc, char** argv) {
             gn::host::shutDownDesktopServices();
             return kExitBadCommandLine;
         }
-        {
-            std::unique_ptr<gn::Application> application = makeApplication();
-            result = options.headless ? gn::host::runHeadless(*application, options)
-                                      : gn::host::runWindow(*application, options);
+        gn::Application* application = loadApplication(options);
+        if (!application) {
+            std::fprintf(stderr, "gravenook: no screen named '%s'\n%s", options.firstScreen.c_str(),
+                         gn::host::usageText().c_str());
+            gn::host::shutDownDesktopServices();
+            return kExitBadCommandLine;
         }
+        result = options.headless ? gn::host::runHeadless(*application, options)
+                                  : gn::host::runWindow(*application, options);
         gn::host::shutDownDesktopServices();
     }
     if (result.exitCode != 0) std::fprintf(stderr, "gravenook: %s\n", result.error.c_str());

@@ -74,9 +74,26 @@ std::string FileUtils::underRoot(const std::string& path) const {
     return joinPath(resourceRoot_, path);
 }
 
+std::string FileUtils::findBelow(const std::string& root, const std::string& name) const {
+    const auto below = [&](const std::string& path) {
+        return path.front() == '/' ? path : joinPath(root, path);
+    };
+    for (const std::string& folder : searchPaths_) {
+        std::string candidate = below(joinPath(folder, name));
+        if (isRegularFile(candidate)) return candidate;
+    }
+    std::string alone = below(name);
+    return isRegularFile(alone) ? alone : std::string{};
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
     if (name.front() == '/') return isRegularFile(name) ? name : std::string{};
+    for (const std::string& assets : assetFolders_) {
+        std::string found = findBelow(assets, name);
+        if (!found.empty()) return found;
+    }
+    // Search folders may be absolute themselves; underRoot leaves those as they are.
     for (const std::string& folder : searchPaths_) {
         std::string candidate = underRoot(joinPath(folder, name));
         if (isRegularFile(candidate)) return candidate;

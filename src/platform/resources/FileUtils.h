@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gn {
@@ -24,6 +25,12 @@ public:
     // ("Sprite", "Spine"), so a run from elsewhere points this at that tree.
     void setResourceRoot(const std::string& folder);
     const std::string& resourceRoot() const { return resourceRoot_; }
+
+    // Asset folders laid out like the game's asset tree (e.g. --assets DIR), searched before the
+    // resource root: in each, every search folder in order, then the name alone. They survive
+    // the game setting its own search order at start-up.
+    void setAssetFolders(std::vector<std::string> folders) { assetFolders_ = std::move(folders); }
+    const std::vector<std::string>& assetFolders() const { return assetFolders_; }
 
     // Tries "<folder>/<name>" for each folder in order (a name with its own folder part is tried
     // below each folder), then the name alone; empty when no file exists. An absolute name is
@@ -44,9 +51,11 @@ public:
 private:
     FileUtils() = default;
     std::string underRoot(const std::string& path) const;
+    std::string findBelow(const std::string& root, const std::string& name) const;
 
     std::vector<std::string> searchPaths_;
     std::string resourceRoot_;
+    std::vector<std::string> assetFolders_;
     mutable std::string writablePath_;  // resolved on first use when not set
 };
 

@@ -1,7 +1,7 @@
 #include "platform/base/TaskQueue.h"
 #include "platform/bridge/PlatformBridge.h"
 #include "platform/store/SqliteSettingsStore.h"
-#include "platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,14 @@
 // Runs the built program headless, as README's commands do, and looks at what it wrote.
-#include "HostTestSupport.h"
-#include "platform/host/DemoScene.h"
+#include "support/ScreenPixels.h"
+#include "platform/base/Geometry.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace gn::host {
 namespace {
@@ -30,45 +26,7 @@ constexpr int kPlaceholderHalf = 32;  // the program's missing images are 64 x 6
 constexpr Rgba kPlaceholderOnBlack{39, 60, 86};
 constexpr Rgba kBlack{0, 0, 0};
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error together
-};
-
-// Starts the program with these arguments (no shell in between) and waits for it. `extraEnv`
-// entries ("NAME=value") are added to the test's own environment.
-ProgramRun runProgram(const std::vector<std::string>& args, const std::string& outputFile,
-                      const std::vector<std::string>& extraEnv = {}) {
-    std::vector<char*> argv;
-    std::string program = kProgram;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> envCopies = extraEnv;
-    std::vector<char*> envp;
-    for (std::string& entry : envCopies) envp.push_back(entry.data());
-    for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    ProgramRun run;
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, kProgram, &files, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) return run;
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::ifstream in(outputFile);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.output = text.str();
-    return run;
-}
+using gn::testing::ProgramRun;
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -76,7 +34,7 @@ protected:
 
     ProgramRun run(std::vector<std::string> args, const std::vector<std::string>& extraEnv = {}) {
         args.insert(args.end(), {"--data", folder_.file("data")});
-        return runProgram(args, folder_.file("output.txt"), extraEnv);
+        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"), extraEnv);
     }
     std::string writeScript(const std::string& text) {
         const std::string path = folder_.file("input.txt");
@@ -92,76 +50,64 @@ protected:
     testsupport::TempFolder folder_;
 };
 
-TEST_F(EndToEnd, HeadlessRunPlaysTheScriptAndWritesScreenshots) {
-    const std::string before = folder_.file("before.png");
-    const std::string after = folder_.file("after.png");
-    const std::string script = writeScript("# the demo's button, tapped once\n6 tap 568 200\n");
-    const ProgramRun result = run({"--headless",
-                                   "--frames",
-                                   "10",
-                                   "--input",
-                                   script,
-                                   "--assets",
-                                   kStandInAssets,
-                                   "--screenshot",
-                                   before,
-                                   "--at",
-                                   "5",
-                                   "--screenshot",
-                                   after,
-                                   "--at",
-                                   "8",
-                                   "--seed",
-                                   "7",
-                                   "--lang",
-                                   "en",
-                                   "--log",
-                                   folder_.file("run.log")});
+TEST_F(EndToEnd, HeadlessRunStartsTheTitleAndWritesScreenshots) {
+    const std::string early = folder_.file("early.png");
+    const std::string late = folder_.file("late.png");
+    const ProgramRun result = run({"--headless", "--frames", "60", "--assets", kStandInAssets,
+                                   "--set", "timeServiceBase=none", "--screenshot", early, "--at", "5",
+                                   "--screenshot", late, "--at", "60", "--seed", "7", "--lang", "en",
+                                   "--log", folder_.file("run.log")});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
-    SDL_Surface* first = IMG_Load(before.c_str());
-    SDL_Surface* second = IMG_Load(after.c_str());
+    SDL_Surface* first = IMG_Load(early.c_str());
+    SDL_Surface* second = IMG_Load(late.c_str());
     ASSERT_NE(first, nullptr) << IMG_GetError();
     ASSERT_NE(second, nullptr) << IMG_GetError();
-    EXPECT_EQ(first->w, kSurfaceWidth);
-    EXPECT_EQ(first->h, kSurfaceHeight);
-    EXPECT_EQ(second->w, kSurfaceWidth);
-    EXPECT_EQ(second->h, kSurfaceHeight);
-
-    // The marker is a missing image: a 64 x 64 box centred on its position, in both frames.
-    // Pixels near its corners are clear of the file name written across its middle.
-    const Vec2 marker = DemoLayout::kMarkerCentre;
-    constexpr float kInside = kPlaceholderHalf - 4;
-    constexpr float kOutside = kPlaceholderHalf + 4;
     for (SDL_Surface* image : {first, second}) {
-        for (const Vec2 corner : {Vec2{-kInside, kInside}, Vec2{kInside, kInside}, Vec2{-kInside, -kInside},
-                                  Vec2{kInside, -kInside}}) {
-            const Rgba pixel = at(image, marker, corner.x, corner.y);
-            EXPECT_TRUE(near(pixel, kPlaceholderOnBlack)) << "inside the marker: " << describe(pixel);
-        }
-        for (const Vec2 beside :
-             {Vec2{-kOutside, kInside}, Vec2{kOutside, -kInside}, Vec2{0, kOutside}, Vec2{0, -kOutside}}) {
-            const Rgba pixel = at(image, marker, beside.x, beside.y);
-            EXPECT_TRUE(near(pixel, kBlack)) << "beside the marker: " << describe(pixel);
-        }
+        EXPECT_EQ(image->w, kSurfaceWidth);
+        EXPECT_EQ(image->h, kSurfaceHeight);
     }
 
-    // The reply appears only after the scripted tap on the button.
-    const Vec2 reply = DemoLayout::kReplyCentre;
-    EXPECT_TRUE(near(at(first, reply, -kInside, kInside), kBlack))
-        << describe(at(first, reply, -kInside, kInside));
-    EXPECT_TRUE(near(at(second, reply, -kInside, kInside), kPlaceholderOnBlack))
-        << describe(at(second, reply, -kInside, kInside));
+    // The title's loading picture is a missing image: a 64 x 64 box centred at (568, 160), shown
+    // once the title starts loading its sheets a tenth of a second in. Pixels near its corners
+    // are clear of the file name written across its middle.
+    const Vec2 loading{568, 160};
+    constexpr float kInside = kPlaceholderHalf - 4;
+    constexpr float kOutside = kPlaceholderHalf + 4;
+    for (const Vec2 corner :
+         {Vec2{-kInside, kInside}, Vec2{kInside, kInside}, Vec2{-kInside, -kInside}, Vec2{kInside, -kInside}}) {
+        EXPECT_TRUE(near(at(first, loading, corner.x, corner.y), kBlack))
+            << "no loading box yet: " << describe(at(first, loading, corner.x, corner.y));
+        const Rgba pixel = at(second, loading, corner.x, corner.y);
+        EXPECT_TRUE(near(pixel, kPlaceholderOnBlack)) << "inside the loading box: " << describe(pixel);
+    }
+    for (const Vec2 beside : {Vec2{-kOutside, kInside}, Vec2{kOutside, -kInside}}) {
+        const Rgba pixel = at(second, loading, beside.x, beside.y);
+        EXPECT_TRUE(near(pixel, kBlack)) << "beside the loading box: " << describe(pixel);
+    }
     SDL_FreeSurface(first);
     SDL_FreeSurface(second);
 
     std::ifstream log(folder_.file("run.log"));
     std::ostringstream lines;
     lines << log.rdbuf();
-    EXPECT_NE(lines.str().find("Demo: button tapped (1)"), std::string::npos) << lines.str();
-    EXPECT_EQ(lines.str().find("Demo_Marker.png", lines.str().find("Demo_Marker.png") + 1), std::string::npos)
+    const std::string text = lines.str();
+    const std::size_t firstMention = text.find("Title_Loading_01.png");
+    EXPECT_NE(firstMention, std::string::npos) << text;
+    EXPECT_EQ(text.find("Title_Loading_01.png", firstMention + 1), std::string::npos)
         << "a missing file is logged once:\n"
-        << lines.str();
+        << text;
+}
+
+TEST_F(EndToEnd, PresetSettingsAndAFirstScreenReachTheBattle) {
+    const ProgramRun result = run({"--headless", "--frames", "150", "--assets", kStandInAssets, "--set",
+                                   "Lmmwmk23ed=3", "--scene", "battle", "--log", folder_.file("run.log")});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find("LOADING...."), std::string::npos) << result.output;
+
+    const ProgramRun unknown = run({"--headless", "--frames", "1", "--scene", "nowhere"});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_NE(unknown.output.find("no screen named 'nowhere'"), std::string::npos) << unknown.output;
 }
 
 TEST_F(EndToEnd, RefusesABadOptionWithAMessageAndANonZeroExit) {
@@ -190,17 +136,20 @@ TEST_F(EndToEnd, RefusesAnUnreadableOrMalformedScript) {
     EXPECT_NE(malformed.output.find("line 1: tap takes X Y"), std::string::npos) << malformed.output;
 }
 
+// The title takes keys once its pictures are in, well before frame 30.
 TEST_F(EndToEnd, TheBackKeyEndsTheRunEarlyAndCleanly) {
-    const std::string script = writeScript("3 key back\n");
-    const ProgramRun result = run({"--headless", "--frames", "50", "--input", script});
+    const std::string script = writeScript("30 key back\n");
+    const ProgramRun result =
+        run({"--headless", "--frames", "90", "--set", "timeServiceBase=none", "--input", script});
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("the application ended at frame"), std::string::npos) << result.output;
 }
 
 TEST_F(EndToEnd, AWindowRunEndsOnTheBackKeyLikeTheGamesExit) {
     // SDL's dummy drivers stand in for a display and a sound card.
-    const std::string script = writeScript("3 key back\n");
-    const ProgramRun result = run({"--input", script}, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+    const std::string script = writeScript("30 key back\n");
+    const ProgramRun result = run({"--set", "timeServiceBase=none", "--input", script},
+                                  {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 

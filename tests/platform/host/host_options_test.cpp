@@ -22,7 +22,8 @@ TEST(HostOptions, ReadsEveryOptionOfAHeadlessRun) {
     const ParsedOptions parsed =
         parse({"--headless", "--frames", "120", "--input", "in.txt", "--screenshot", "a.png", "--at", "10",
                "--screenshot", "b.png", "--at", "120", "--data", "/tmp/d", "--assets", "one", "--assets", "two",
-               "--lang", "ja", "--seed", "4294967295", "--log", "run.log"});
+               "--lang", "ja", "--seed", "4294967295", "--log", "run.log", "--set", "Lmmwmk23ed=112", "--set",
+               "timeServiceBase=http://127.0.0.1:8/a=b", "--scene", "battle"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const HostOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -38,6 +39,12 @@ TEST(HostOptions, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(o.language, DeviceLanguage::Japanese);
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.logFile, "run.log");
+    ASSERT_EQ(o.presets.size(), 2u);
+    EXPECT_EQ(o.presets[0].key, "Lmmwmk23ed");
+    EXPECT_EQ(o.presets[0].value, "112");
+    EXPECT_EQ(o.presets[1].key, "timeServiceBase");  // only the first '=' splits
+    EXPECT_EQ(o.presets[1].value, "http://127.0.0.1:8/a=b");
+    EXPECT_EQ(o.firstScreen, "battle");
 }
 
 TEST(HostOptions, LanguageNames) {
@@ -71,6 +78,8 @@ TEST(HostOptions, RefusesBadCommandLinesWithAClearMessage) {
         {{"--seed", "-1"}, "--seed"},
         {{"--input", "--headless"}, "--input needs a value"},
         {{"--data", ""}, "non-empty"},
+        {{"--set", "novalue"}, "KEY=VALUE"},
+        {{"--set", "=3"}, "KEY=VALUE"},
     };
     for (const Refused& c : cases) {
         const ParsedOptions parsed = parseHostOptions(c.args);

@@ -1,4 +1,4 @@
-#include "HostTestSupport.h"
+#include "support/ScreenPixels.h"
 #include "platform/engine/Director.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/host/SdlSession.h"

@@ -123,6 +123,7 @@ protected:
         textures.setMissingImagePolicy(MissingImagePolicy::Strict);
         FileUtils::shared().setSearchPaths({});
         FileUtils::shared().setResourceRoot({});
+        FileUtils::shared().setAssetFolders({});
         forgetMissingFileReports();
         AutoreleasePool::shared().drain();
     }

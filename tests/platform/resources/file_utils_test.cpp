@@ -74,6 +74,23 @@ TEST_F(FileLookupTest, AbsoluteFolderAddedInFrontIsTriedFirst) {
     EXPECT_EQ(files.fullPathForFilename(tree.file("Sprite/a.png")), tree.file("Sprite/a.png"));
 }
 
+TEST_F(FileLookupTest, AssetFoldersComeFirstAndOutliveANewSearchOrder) {
+    ScratchFolder tree;
+    ScratchFolder assets;
+    tree.write("Sprite/a.png", "tree");
+    tree.write("b.json", "tree");
+    assets.write("Sprite/a.png", "assets");
+    assets.write("c.json", "assets");
+    FileUtils& files = FileUtils::shared();
+    files.setResourceRoot(tree.path());
+    files.setAssetFolders({assets.path()});
+    files.setSearchPaths(kGameFolders);  // as the game does at start-up
+
+    EXPECT_EQ(files.getStringFromFile("a.png"), "assets");  // below a search folder of the asset tree
+    EXPECT_EQ(files.getStringFromFile("c.json"), "assets");  // the name alone in the asset tree
+    EXPECT_EQ(files.getStringFromFile("b.json"), "tree");    // then the usual lookup
+}
+
 TEST_F(FileLookupTest, WholeFileIsReadIncludingZeroBytes) {
     ScratchFolder tree;
     const std::string binary("ab\0cd\xff", 6);

@@ -1,5 +1,5 @@
 #include "platform/store/ProtectedStore.h"
-#include "platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

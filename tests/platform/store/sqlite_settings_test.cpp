@@ -1,5 +1,5 @@
 #include "platform/store/SqliteSettingsStore.h"
-#include "platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-// Shared by the host tests: a temporary folder, PNG files made on the spot, and reading back
+// Shared by the tests that draw: a temporary folder, PNG files made on the spot, and reading back
 // the pixels of a drawn surface or a written screenshot.
 #pragma once
+
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,25 +16,8 @@
 
 namespace gn::host::testsupport {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gravenook-host-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+// Host tests name the shared temporary folder through this namespace.
+using TempFolder = gn::testing::TempFolder;
 
 struct Rgba {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;

@@ -1,0 +1,60 @@
+// The program started straight into a battle of each kind, as a developer does with --scene:
+// the battle loads without its art, starts play, and its HUD is laid out on screen.
+#include "support/ProgramRun.h"
+#include "support/ScreenPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gravenook {
+namespace {
+
+using gn::host::testsupport::describe;
+using gn::host::testsupport::near;
+using gn::host::testsupport::pixelAt;
+using gn::host::testsupport::Rgba;
+
+constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
+constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
+constexpr int kFrames = 150;  // loading, then the start animation of at most 1.5 s
+constexpr int kSurfaceHeight = 640;
+constexpr Rgba kBlack{0, 0, 0};
+
+struct BattleMode {
+    const char* what;
+    int mode;
+};
+
+constexpr BattleMode kModes[] = {{"main mode", 0}, {"time attack, map 2 normal", 3}, {"tower floor 12", 112}};
+
+TEST(HeadlessBattle, EveryModeReachesPlayWithItsHudLaidOut) {
+    for (const BattleMode& mode : kModes) {
+        SCOPED_TRACE(mode.what);
+        gn::testing::TempFolder folder;
+        const std::string screenshot = folder.file("battle.png");
+        const gn::testing::ProgramRun run = gn::testing::runProgram(
+            kProgram,
+            {"--headless", "--frames", std::to_string(kFrames), "--data", folder.file("data"), "--assets",
+             kStandInAssets, "--set", "Lmmwmk23ed=" + std::to_string(mode.mode), "--scene", "battle",
+             "--screenshot", screenshot, "--at", std::to_string(kFrames)},
+            folder.file("output.txt"));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        // The last line play's start writes.
+        EXPECT_NE(run.output.find("DB_UnitSlot = "), std::string::npos) << run.output;
+
+        SDL_Surface* image = IMG_Load(screenshot.c_str());
+        ASSERT_NE(image, nullptr) << IMG_GetError();
+        // The pause button, a missing image drawn as a 64 x 64 box centred at (1081, 597).
+        for (const auto& [dx, dy] : {std::pair{-28, 28}, std::pair{28, -28}}) {
+            const Rgba inside = pixelAt(image, 1081 + dx, kSurfaceHeight - (597 + dy));
+            EXPECT_FALSE(near(inside, kBlack)) << "pause button " << describe(inside);
+        }
+        const Rgba beside = pixelAt(image, 1081 - 40, kSurfaceHeight - 597);
+        EXPECT_TRUE(near(beside, kBlack)) << "left of the pause button " << describe(beside);
+        SDL_FreeSurface(image);
+    }
+}
+
+}  // namespace
+}  // namespace gravenook

@@ -1,0 +1,47 @@
+#include "support/ProgramRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace gn::testing {
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& outputFile, const std::vector<std::string>& extraEnv) {
+    std::vector<std::string> argCopies;
+    argCopies.push_back(program);
+    argCopies.insert(argCopies.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : argCopies) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envCopies = extraEnv;
+    std::vector<char*> envp;
+    for (std::string& entry : envCopies) envp.push_back(entry.data());
+    for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    ProgramRun run;
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) return run;
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::ifstream in(outputFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+}  // namespace gn::testing
