@@ -1,0 +1,174 @@
+#include "battle/MissionBanner.h"
+
+#include "battle/BattleNodes.h"
+#include "data/Challenge.h"
+#include "data/InfinityFloors.h"
+#include "data/Missions.h"
+#include "platform/actions/Actions.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/Random.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
+#include "shell/TextTable.h"
+
+#include <array>
+#include <string_view>
+
+namespace gravenook {
+namespace {
+
+constexpr std::string_view kPlateImage = "Result_MissionBlank.png";
+constexpr std::string_view kCoinImage = "Common_S.png";
+constexpr int kPlateZ = 14;  // above the HUD
+constexpr int kCoinZ = 8;
+constexpr int kLabelZ = 12;
+constexpr gn::Vec2 kCoinPosition{875, 127};
+constexpr gn::Color4B kOutlineColour{0, 0, 0, 255};
+constexpr int kOutlineWidth = 1;
+
+enum class Font { Battle, Number };
+
+// One label of the plate; the text label is centred, the numbers hang off their left or
+// right end so they stay put whatever their length.
+struct BannerLabel {
+    const char* name;
+    Font font;
+    float size;
+    gn::Vec2 position;
+    gn::Vec2 anchor;
+};
+
+constexpr BannerLabel kTextLabel{MissionBanner::kTextName, Font::Battle, 30, {485, 61}, {0.5f, 0.5f}};
+constexpr BannerLabel kTitleLabel{MissionBanner::kTitleName, Font::Number, 25, {50, 115}, {0.0f, 0.5f}};
+constexpr BannerLabel kRewardLabel{MissionBanner::kRewardName, Font::Number, 20, {860, 128}, {1.0f, 0.5f}};
+constexpr BannerLabel kZeroLabel{MissionBanner::kZeroName, Font::Number, 20, {860, 128}, {1.0f, 0.5f}};
+constexpr const char* kZeroText = "0";
+
+// Where each family of mission texts starts in the battle's text table: key n of a family sits
+// at its first slot + n - 1, as the battle's text loader lays them out.
+struct TextSlots {
+    MissionTextFamily family;
+    int firstSlot;
+};
+constexpr std::array kTextSlots{
+    TextSlots{MissionTextFamily::BattleMission, 40},
+    TextSlots{MissionTextFamily::TimeMission, 90},
+    TextSlots{MissionTextFamily::Stage2GameMode, 110},
+};
+
+std::string render(const MissionText& text, std::span<const std::string> texts) {
+    if (text.empty()) return std::string();
+    for (const TextSlots& row : kTextSlots) {
+        if (row.family != text.family) continue;
+        const auto slot = static_cast<std::size_t>(row.firstSlot + text.number - 1);
+        // A table too short for the key reads as a missing text: empty, formatted as such.
+        const std::string_view translated = slot < texts.size() ? std::string_view(texts[slot]) : "";
+        return text.render(translated, kBattleBannerTextLimitBytes);
+    }
+    return std::string();
+}
+
+gn::Sprite* frameOrFile(std::string_view image) {
+    const std::string name(image);
+    if (gn::Sprite* sprite = gn::Sprite::createWithSpriteFrameName(name)) return sprite;
+    return gn::Sprite::create(name);
+}
+
+gn::Label* makeLabel(gn::Node* plate, const BannerLabel& row, int fontIndex, const std::string& text) {
+    const std::string_view font = row.font == Font::Number ? fontList[kNumberFontIndex] : fontList[fontIndex];
+    gn::Label* label = gn::Label::createWithTTF(text, std::string(font), row.size, {},
+                                                gn::TextHAlignment::Left, gn::TextVAlignment::Top);
+    if (!label) return nullptr;
+    label->setName(row.name);
+    label->setAnchorPoint(row.anchor);
+    label->setPosition(row.position);
+    label->enableOutline(kOutlineColour, kOutlineWidth);
+    return attach(plate, label, kLabelZ);
+}
+
+}  // namespace
+
+MissionBanner MissionBanner::build(gn::Node* parent, int fontIndex, bool showsCoin) {
+    // A font index outside the list would read past it; the number font is always there.
+    if (fontIndex < 0 || fontIndex >= static_cast<int>(fontList.size())) fontIndex = kNumberFontIndex;
+
+    MissionBanner banner;
+    gn::Sprite* plate = frameOrFile(kPlateImage);
+    if (!plate) plate = gn::Sprite::create();
+    plate->setName("missionBanner");
+    plate->setPosition(kMissionBannerSlide.start);
+    attach(parent, plate, kPlateZ);
+    banner.plate_ = plate;
+
+    if (showsCoin) {
+        if (gn::Sprite* coin = frameOrFile(kCoinImage)) {
+            coin->setName(kCoinName);
+            coin->setPosition(kCoinPosition);
+            attach(plate, coin, kCoinZ);
+        }
+    }
+    banner.text_ = makeLabel(plate, kTextLabel, fontIndex, "");
+    banner.title_ = makeLabel(plate, kTitleLabel, fontIndex, "");
+    banner.reward_ = makeLabel(plate, kRewardLabel, fontIndex, "");
+    return banner;
+}
+
+void MissionBanner::setText(const std::string& text) {
+    if (text_) text_->setString(text);
+}
+
+void MissionBanner::setTitle(const std::string& title) {
+    if (title_) title_->setString(title);
+}
+
+void MissionBanner::setReward(const std::string& reward) {
+    if (reward_) reward_->setString(reward);
+}
+
+void MissionBanner::addZeroLabel() {
+    if (plate_) (void)makeLabel(plate_.get(), kZeroLabel, kNumberFontIndex, kZeroText);
+}
+
+void MissionBanner::slideIn() {
+    if (!plate_) return;
+    const MissionBannerSlide& slide = kMissionBannerSlide;
+    plate_->runAction(gn::Sequence::create(
+        gn::DelayTime::create(slide.waitSeconds), gn::MoveTo::create(slide.moveInSeconds, slide.shown),
+        gn::DelayTime::create(slide.holdSeconds), gn::MoveTo::create(slide.moveOutSeconds, slide.parked)));
+}
+
+void MissionBanner::showMainMission(int missionNumber, std::span<const std::string> texts) {
+    const MainMissionBanner form = mainMissionBanner(missionNumber);
+    setText(render(form.text, texts));
+    setTitle(render(form.title, texts));
+    setReward(form.rewardText);
+    if (form.showsZeroLabel) addZeroLabel();
+    if (form.slidesIn) slideIn();
+}
+
+std::optional<MissionBanner::DrawnChallenge> MissionBanner::showTimeChallenge(
+    int mode, int heroLevel, std::span<const std::string> texts) {
+    const std::optional<TimeChallenge> challenge =
+        drawTimeChallenge(mode, heroLevel, [] { return gn::random().next(); });
+    if (!challenge) {
+        gn::engineLog("MissionBanner: no time-attack challenge for mode %d", mode);
+        slideIn();
+        return std::nullopt;
+    }
+    setText(render(challenge->text, texts));
+    const int number = handOverTimeChallenge(*challenge, mode, SaveStore(), gn::settings());
+    setTitle(timeAttackBattleTitle(number));
+    setReward(challenge->rewardText);
+    slideIn();
+    return DrawnChallenge{challenge->gi_challengeNum, challenge->gi_challenge, number};
+}
+
+void MissionBanner::showFloor(const FloorMissionSetup& floor, std::span<const std::string> texts) {
+    setText(render(floor.text, texts));
+    setTitle(floor.title);
+    slideIn();
+}
+
+}  // namespace gravenook
