@@ -50,21 +50,24 @@ void MoveBy::update(float t) {
 }
 
 MoveTo* MoveTo::create(float seconds, Vec2 position) {
-    return makeAutoreleased<MoveTo>(&MoveTo::init, seconds, position);
+    return makeAutoreleased<MoveTo>(&MoveTo::initTo, seconds, position);
 }
 
-bool MoveTo::init(float seconds, Vec2 position) {
+bool MoveTo::initTo(float seconds, Vec2 position) {
     end_ = position;
-    return initWithDuration(seconds);
+    return init(seconds, {});
 }
 
 void MoveTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+    MoveBy::startWithTarget(target);
+    origin_ = target->getPosition();
+    delta_ = end_ - origin_;
 }
 
 void MoveTo::update(float t) {
-    target_->setPosition(t >= 1.0f ? end_ : Vec2{lerp(start_.x, end_.x, t), lerp(start_.y, end_.y, t)});
+    const Vec2 placed = motion_.place(target_->getPosition(), delta_ * t);
+    // Nothing else moved the node: land exactly on the end point, free of rounding.
+    target_->setPosition(t >= 1.0f && !motion_.movedByOthers(origin_) ? end_ : placed);
 }
 
 // ---- JumpBy / JumpTo

@@ -1,9 +1,10 @@
 // Actions that change one property of a node over time.
 //
 // Absolute actions (…To) read their start value when they start and land exactly on their end
-// value. Relative moves, jumps and curves (…By, JumpTo, BezierTo) add their displacement to the
+// value. Every movement (moves, jumps and curves, …To and …By alike) adds its displacement to the
 // node's current position on every step, so several of them, shakes, and direct setPosition
-// calls made between frames all add up.
+// calls made between frames all add up; a …To that nothing else disturbed lands exactly on its
+// end point.
 #pragma once
 
 #include "platform/actions/Action.h"
@@ -42,16 +43,17 @@ protected:
     RelativeMotion motion_;
 };
 
-class MoveTo : public ActionInterval {
+// A move by the distance from where the node is when it starts to `position`.
+class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float seconds, Vec2 position);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 private:
-    bool init(float seconds, Vec2 position);
+    bool initTo(float seconds, Vec2 position);
     Vec2 end_;
-    Vec2 start_;
+    Vec2 origin_;
 };
 
 // Hops: `jumps` arcs of `height` points (negative: below the line) over the displacement.

@@ -123,6 +123,33 @@ TEST_F(IntervalActions, OverlappingMovesShakesAndDirectPositionChangesAddUp) {
     EXPECT_NEAR(node_->getPositionY(), 1040, 1e-3);
 }
 
+TEST_F(IntervalActions, MoveToAddsUpWithAWalkAndAShakeOnTheSameNode) {
+    // A monster rises to its lane while its frame step walks it left and the screen shakes it.
+    struct Row {
+        const char* name;
+        float moveSeconds;
+        float shakeSeconds;
+    };
+    const Row rows[] = {
+        {"shake ends first", 0.5f, 0.3f},
+        {"shake outlasts the move", 0.2f, 0.5f},
+    };
+    constexpr float kWalkPerFrame = 2.0f;
+    constexpr int kFrames = 60;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        node_->setPosition(0, 0);
+        node_->runAction(MoveTo::create(row.moveSeconds, {0, 100}));
+        node_->runAction(Shake::create(row.shakeSeconds, 10));
+        for (int frame = 0; frame < kFrames; ++frame) {
+            engine_.stepFrames(1);
+            node_->setPositionX(node_->getPositionX() - kWalkPerFrame);
+        }
+        EXPECT_NEAR(node_->getPositionX(), -kWalkPerFrame * kFrames, 1e-3);
+        EXPECT_NEAR(node_->getPositionY(), 100, 1e-3);
+    }
+}
+
 TEST_F(IntervalActions, JumpHeightMayBeNegativeAndAFinishedHopReturnsToTheLine) {
     node_->setPosition(0, 100);
     node_->runAction(JumpBy::create(1.0f, {0, 0}, -40, 1));

@@ -115,10 +115,23 @@ TEST_F(Sequences, AKeptActionRunsAgainAfterItFinished) {
 }
 
 TEST_F(Sequences, LastAddedActionOnAPropertyWins) {
-    node_->runAction(MoveTo::create(1.0f, {100, 0}));
-    node_->runAction(MoveTo::create(1.0f, {-100, 0}));
-    engine_.advanceSeconds(1.2);
-    EXPECT_EQ(node_->getPositionX(), -100);
+    // Absolute setters overwrite each other, so the order they are applied in shows; moves add up
+    // instead (see the interval action tests).
+    node_->runAction(FadeTo::create(1.0f, 200));
+    node_->runAction(FadeTo::create(1.0f, 10));
+    node_->runAction(ScaleTo::create(1.0f, 3.0f));
+    node_->runAction(ScaleTo::create(1.0f, 0.5f));
+    node_->runAction(RotateTo::create(1.0f, 90));
+    node_->runAction(RotateTo::create(1.0f, -45));
+    engine_.advanceSeconds(0.5);
+    // About half-way from the start to the last target (within a frame).
+    EXPECT_NEAR(node_->getOpacity(), 132, 5);
+    EXPECT_NEAR(node_->getScale(), 0.75f, 0.02f);
+    EXPECT_NEAR(node_->getRotation(), -22.5f, 1.0f);
+    engine_.advanceSeconds(0.7);
+    EXPECT_EQ(node_->getOpacity(), 10);
+    EXPECT_EQ(node_->getScale(), 0.5f);
+    EXPECT_EQ(node_->getRotation(), -45);
 }
 
 TEST_F(Sequences, CallbackOfANodeRemovedWithCleanupNeverRuns) {
