@@ -111,6 +111,12 @@ bool SkeletonNode::advance(int index, Track& track, float dt) {
     track.time += dt;
     // Completion events of the current entry.
     const Entry current = track.current;
+    // A listener may clear the track (freeing `track`) or start something else on it; `track`
+    // is looked at again only when it is still the same, live entry.
+    auto unchanged = [&] {
+        auto again = tracks_.find(index);
+        return again != tracks_.end() && &again->second == &track && track.current.name == current.name;
+    };
     if (!current.name.empty()) {
         if (current.loop) {
             const float length = std::max(current.duration, kMinLoopSeconds);
@@ -118,9 +124,7 @@ bool SkeletonNode::advance(int index, Track& track, float dt) {
                 ++track.completions;
                 if (onComplete_) onComplete_(index, current.name, track.completions);
                 if (isCleanedUp()) return false;
-                auto again = tracks_.find(index);
-                if (again == tracks_.end() || &again->second != &track || track.current.name != current.name)
-                    return true;
+                if (!unchanged()) return true;
                 if (current.duration <= 0) break;
             }
         } else if (before < current.duration + 1e-5f && track.time + 1e-5f >= current.duration &&
@@ -128,7 +132,7 @@ bool SkeletonNode::advance(int index, Track& track, float dt) {
             track.completions = 1;
             if (onComplete_) onComplete_(index, current.name, 1);
             if (isCleanedUp()) return false;
-            if (tracks_.find(index) == tracks_.end() || track.current.name != current.name) return true;
+            if (!unchanged()) return true;
         }
     }
     // The next queued entry, when its start has come.

@@ -292,5 +292,29 @@ TEST_F(Widgets, ACompletionListenerMayRemoveItsSkeleton) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(Widgets, ACompletionListenerMayClearAndRestartItsTracks) {
+    write("m.json", R"({"skeleton":{"width":10,"height":10},"animations":{
+        "hit":{"x":[{"time":0.1}]},"idle":{"x":[{"time":0.5}]}}})");
+    SkeletonNode* monster = SkeletonNode::createWithFile("m.json", "m.atlas");
+    scene_->addChild(monster);
+    std::vector<std::string> events;
+    monster->setCompleteListener([&](int track, const std::string& name, int) {
+        events.push_back(name);
+        if (name != "hit") return;
+        // The track the completion came from is gone and made anew while it is reported.
+        monster->clearTracks();
+        monster->setAnimation(track, "idle", false);
+    });
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        events.clear();
+        monster->setAnimation(0, "hit", loop);
+        monster->addAnimation(0, "hit", false);  // queued, and dropped by the clear
+        engine_.advanceSeconds(1.0);
+        EXPECT_EQ(events, (std::vector<std::string>{"hit", "idle"}));
+        EXPECT_EQ(monster->getCurrentAnimation(0), "idle");
+    }
+}
+
 }  // namespace
 }  // namespace gn
