@@ -36,7 +36,8 @@ class Enemy;
 
 // The battle mode numbers kept in "Lmmwmk23ed" and in gi_choiceStage.
 inline constexpr int kMainMode = 0;
-inline constexpr int kLastTimeAttackMode = 99;  // 1 to 8 are used; the rules test up to 99
+// Modes 1 to 8 are used; the battle's rules count everything up to 99 as time attack.
+inline constexpr int kTimeAttackModeCeiling = 99;
 inline constexpr int kTowerModeBase = 100;      // floor f is mode 100 + f
 
 inline constexpr int kBattleTextSlots = 200;

@@ -207,7 +207,7 @@ constexpr float kSpinSeconds = 0.5f;
 constexpr float kFrameSeconds = 0.1f;
 
 bool isTower(int mode) {
-    return mode > kLastTimeAttackMode;
+    return mode > kTimeAttackModeCeiling;
 }
 
 bool builds(When when, int mode) {
@@ -217,9 +217,9 @@ bool builds(When when, int mode) {
         case When::MainMode:
             return mode == kMainMode;
         case When::ScoreLine:
-            return mode <= kLastTimeAttackMode;
+            return mode <= kTimeAttackModeCeiling;
         case When::TimeAttack:
-            return mode >= 1 && mode <= kLastTimeAttackMode;
+            return mode >= 1 && mode <= kTimeAttackModeCeiling;
         case When::NormalTimeAttack:
             return mode == 1 || mode == 3 || mode == 5 || mode == 7;
         case When::OneBarModes:
@@ -515,7 +515,7 @@ void GameScene::initFont() {
         makeWaveLabel(safeFormat("%d%s", {1, gs_text[kUiTextSlot]}, kShortTextLimitBytes));
         if (gp_timeLabel) gp_timeLabel->setVisible(true);
         if (gp_bestLabel) gp_bestLabel->setString(std::to_string(LoadData("DB_Rank", 1)));
-    } else if (mode <= kLastTimeAttackMode) {
+    } else if (mode <= kTimeAttackModeCeiling) {
         if (gp_scoreLabel) {
             gp_scoreLabel->setString("00:00:00");
             gp_scoreLabel->setAnchorPoint(kLeft);

@@ -285,7 +285,7 @@ void GameScene::gameStart() {
     setKeyboardEnabled(true);
     schedule(&GameScene::step);
     schedule(&GameScene::timeSum, kClockSeconds);
-    if (gi_choiceStage >= 1 && gi_choiceStage <= kLastTimeAttackMode) schedule(&GameScene::gameTime);
+    if (gi_choiceStage >= 1 && gi_choiceStage <= kTimeAttackModeCeiling) schedule(&GameScene::gameTime);
     gn::engineLog("DB_UnitSlot = %d", gi_unitSlot);
     if (gf_hpRecover > 0 || gf_mpRecover > 0) schedule(&GameScene::abilityRecover, kRecoverSeconds);
     valtrix_Reload();

@@ -30,7 +30,7 @@ void GameScene::loadChallenge() {
     gi_challengeCount = 0;
 
     // The coin sits beside a gold reward, which only the main mode and time attack pay.
-    MissionBanner banner = MissionBanner::build(this, gi_fontIndex, gi_choiceStage <= kLastTimeAttackMode);
+    MissionBanner banner = MissionBanner::build(this, gi_fontIndex, gi_choiceStage <= kTimeAttackModeCeiling);
     gp_missionBanner = banner.plate();
 
     if (gi_choiceStage >= kFirstChallengeMode && gi_choiceStage <= kLastChallengeMode) {

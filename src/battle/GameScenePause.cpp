@@ -51,7 +51,7 @@ void GameScene::menuCallback(int tag) {
             gn::audio().playBackgroundMusic("BGM001.ogg", true);
             if (gi_choiceStage == kMainMode) {
                 gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
-            } else if (gi_choiceStage <= kLastTimeAttackMode) {
+            } else if (gi_choiceStage <= kTimeAttackModeCeiling) {
                 gn::Director::shared().replaceScene(LoadingScene<StageScene>::scene());
             } else {
                 gn::Director::shared().replaceScene(LoadingScene<StageScene2>::scene());
