@@ -5,6 +5,8 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/TitleTexts.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -104,9 +106,8 @@ TEST(TextTable, BrokenFilesGiveEmptyTextsWithoutFailing) {
 class TextFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::path(GRAVENOOK_BINARY_DIR) / "shell_text_files";
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        // A folder of this process's own: test cases run side by side in separate processes.
+        folder_ = temp_.path();
         write("translationGN_kr.json", R"({"TITLE": {"Logo1": "kr1", "Logo2": "kr2", "Logo3": "kr3"}})");
         write("translationGN_jp.json", R"({"TITLE": {"Logo1": "jp1", "Logo3": "jp3"}})");
         // No English file: the missing-file case.
@@ -120,10 +121,10 @@ protected:
         gn::FileUtils::shared().setSearchPaths(savedPaths_);
         gn::FileUtils::shared().setResourceRoot(savedRoot_);
         gn::installSettings(std::make_unique<gn::MemorySettingsStore>());
-        std::filesystem::remove_all(folder_);
     }
     void write(const char* name, const char* text) { std::ofstream(folder_ / name) << text; }
 
+    gn::testing::TempFolder temp_;
     std::filesystem::path folder_;
     std::vector<std::string> savedPaths_;
     std::string savedRoot_;
