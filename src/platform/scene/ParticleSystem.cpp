@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/resources/FileUtils.h"
+#include "platform/resources/TextureCache.h"
 
 #include <pugixml.hpp>
 
@@ -20,6 +21,13 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     const std::string text = FileUtils::shared().getStringFromFile(plistFile);
+    if (text.empty() && TextureCache::shared().missingImagePolicy() == MissingImagePolicy::Placeholder) {
+        // A run without the game's art: an effect that runs until stopped, like a looping one.
+        engineLog("ParticleSystem: missing file %s, using a stand-in", plistFile.c_str());
+        file_ = plistFile;
+        setAnchorPoint({0.5f, 0.5f});
+        return true;
+    }
     pugi::xml_document document;
     if (text.empty() || !document.load_buffer(text.data(), text.size())) {
         engineLog("ParticleSystem: cannot read %s", plistFile.c_str());

@@ -13,7 +13,8 @@ class ParticleSystem : public Node {
 public:
     static constexpr float kDurationInfinity = -1.0f;
 
-    // Null (and a log line) when the file is missing or not a property list.
+    // Null (and a log line) when the file is missing or not a property list. While missing
+    // images become placeholders, a missing file gives a stand-in that runs until stopped.
     static ParticleSystem* create(const std::string& plistFile);
 
     float getDuration() const { return duration_; }

@@ -151,6 +151,19 @@ TEST_F(Widgets, ParticlesRunForTheirDurationAndRemoveThemselves) {
     engine_.advanceSeconds(0.2);
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
     EXPECT_EQ(ParticleSystem::create("absent.plist"), nullptr);
+
+    // A run without the art keeps going with a stand-in of the missing effect.
+    engine_.usePlaceholderImages();
+    ParticleSystem* standIn = ParticleSystem::create("absent.plist");
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(standIn->getDuration(), ParticleSystem::kDurationInfinity);
+    EXPECT_TRUE(engine_.logged("absent.plist"));
+    standIn->setAutoRemoveOnFinish(true);
+    scene_->addChild(standIn);
+    engine_.advanceSeconds(5.0);
+    EXPECT_EQ(standIn->getParent(), scene_);
+    write("broken.plist", "not a property list");
+    EXPECT_EQ(ParticleSystem::create("broken.plist"), nullptr) << "a damaged file is no stand-in";
 }
 
 TEST_F(Widgets, ScrollViewDragsItsContainerWithinTheContent) {
