@@ -83,6 +83,15 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return it == frames_.end() ? nullptr : it->second.get();
 }
 
+SpriteFrame* SpriteFrameCache::spriteFrameOrPlaceholder(const std::string& name) const {
+    if (SpriteFrame* frame = spriteFrameByName(name)) return frame;
+    if (TextureCache::shared().missingImagePolicy() != MissingImagePolicy::Placeholder) return nullptr;
+    Texture2D* texture = TextureCache::shared().addImage(name);
+    if (!texture) return nullptr;
+    const Size size = texture->contentSize();
+    return SpriteFrame::create(texture, {0, 0, size.width, size.height}, false, {}, size);
+}
+
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto sheet = sheets_.find(plist);
     if (sheet == sheets_.end()) return;

@@ -24,6 +24,10 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* spriteFrameByName(const std::string& name) const;  // null when unknown
+    // The cached frame; while missing images become placeholders, an unknown name gives a new
+    // frame of a placeholder image named after it (not cached, so a later sheet still wins).
+    // Null, without a log line, when neither can be had.
+    SpriteFrame* spriteFrameOrPlaceholder(const std::string& name) const;
 
     // Removes the frames this sheet added, unless another sheet has replaced them since.
     void removeSpriteFramesFromFile(const std::string& plist);

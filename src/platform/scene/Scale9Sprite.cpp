@@ -20,7 +20,7 @@ bool Scale9Sprite::initWithFile(const std::string& file, Rect capInsets) {
 }
 
 bool Scale9Sprite::initWithFrameName(const std::string& name, Rect capInsets) {
-    SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name);
+    SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameOrPlaceholder(name);
     if (!frame) {
         engineLog("Scale9Sprite: no sprite frame named %s", name.c_str());
         return false;

@@ -10,14 +10,8 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 SpriteFrame* frameNamed(const std::string& name) {
-    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name)) return frame;
     // Runs without the game's art use a placeholder image named after the frame.
-    if (TextureCache::shared().missingImagePolicy() == MissingImagePolicy::Placeholder) {
-        if (Texture2D* texture = TextureCache::shared().addImage(name)) {
-            const Size size = texture->contentSize();
-            return SpriteFrame::create(texture, {0, 0, size.width, size.height}, false, {}, size);
-        }
-    }
+    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameOrPlaceholder(name)) return frame;
     engineLog("Sprite: no sprite frame named %s", name.c_str());
     return nullptr;
 }

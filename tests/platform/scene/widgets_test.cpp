@@ -135,6 +135,15 @@ TEST_F(Widgets, NineSliceSpriteStretchesToThePreferredSize) {
     panel->setPreferredSize({400, 300});
     EXPECT_EQ(panel->getContentSize(), (Size{400, 300}));
     EXPECT_EQ(panel->getOriginalSize(), (Size{90, 60}));
+
+    // From a sheet's frame: strict runs refuse an unknown one, runs without art get a stand-in.
+    EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("Tilte_Bar.png"), nullptr);
+    engine_.usePlaceholderImages({64, 32});
+    Scale9Sprite* bar = Scale9Sprite::createWithSpriteFrameName("Tilte_Bar.png");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getOriginalSize(), (Size{64, 32}));
+    EXPECT_EQ(SpriteFrameCache::shared().spriteFrameByName("Tilte_Bar.png"), nullptr)
+        << "a stand-in is not cached, so the real sheet still wins once it is added";
 }
 
 TEST_F(Widgets, ParticlesRunForTheirDurationAndRemoveThemselves) {
