@@ -72,7 +72,7 @@ void Director::dropRunningScene() {
     if (!running_) return;
     RefPtr<Scene> old = std::move(running_);
     running_.reset();
-    input_.reset();
+    input_.forgetTouches();
     if (old->isRunning()) old->onExit();
     old->cleanup();
     // `old` goes here: the old scene is released before the next one enters.

@@ -5,7 +5,8 @@
 //   1. engine-thread tasks (platform bridge work), even while paused;
 //   2. asynchronous completions (textures, HTTP replies, services), unless paused;
 //   3. the pending scene switch: the old scene exits, is cleaned up and released, then the new
-//      one enters and at once finishes its (absent) entering transition;
+//      one enters and at once finishes its (absent) entering transition; touches in flight are
+//      forgotten, and input delivery stays switched on or off as the game left it;
 //   4. actions, with the scaled frame time;
 //   5. engine widget ticks (skeletons, particles), with the scaled frame time;
 //   6. per-frame steps, once per whole game-time frame (see Scheduler.h);

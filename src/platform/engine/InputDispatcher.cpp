@@ -160,9 +160,13 @@ void InputDispatcher::keyReleased(KeyCode key) {
     }
 }
 
-void InputDispatcher::reset() {
+void InputDispatcher::forgetTouches() {
     touches_.clear();
     claims_.clear();
+}
+
+void InputDispatcher::reset() {
+    forgetTouches();
     enabled_ = true;
 }
 

@@ -47,7 +47,10 @@ public:
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 
-    // Forgets touches in flight (scene switch, tests).
+    // Forgets touches in flight; delivery stays switched as it was (a scene switch: a screen
+    // that switched delivery off while it was being made keeps it off until it switches it on).
+    void forgetTouches();
+    // Forgets touches in flight and switches delivery on (tests, start-up state).
     void reset();
 
 private:

@@ -143,6 +143,29 @@ TEST_F(DirectorTest, PauseStopsTimersActionsAndCompletionsNotInputOrDrawingAndOu
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(DirectorTest, InputSwitchedOffWhileTheNextSceneIsMadeStaysOffThroughTheSwitch) {
+    struct Toucher : Layer {
+        int touches = 0;
+        void onTouchesBegan(const std::vector<Touch*>& t, Event*) override {
+            touches += static_cast<int>(t.size());
+        }
+    };
+    engine_.runScene(Scene::create());
+    // The next screen is made now and shuts input until its own start-up is done.
+    Scene* next = Scene::create();
+    auto* toucher = new Toucher;
+    toucher->setTouchEnabled(true);
+    next->addChild(toucher);
+    toucher->release();
+    Director::shared().getInput().setEnabled(false);
+    engine_.runScene(next);
+    engine_.tap({20, 20});
+    EXPECT_EQ(toucher->touches, 0);
+    Director::shared().getInput().setEnabled(true);
+    engine_.tap({20, 20});
+    EXPECT_EQ(toucher->touches, 1);
+}
+
 TEST_F(DirectorTest, TimeScaleOutlivesASceneSwitch) {
     engine_.runScene(Scene::create());
     Director::shared().getScheduler().setTimeScale(0.2f);
