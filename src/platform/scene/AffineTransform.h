@@ -19,6 +19,9 @@ struct AffineTransform {
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
 
+    // False for a transform that flattens the plane (a scale of 0 on some axis): nothing of a
+    // node drawn through it can be seen or hit.
+    constexpr bool isInvertible() const { return a * d - b * c != 0.0f; }
     constexpr AffineTransform inverted() const {
         const float det = a * d - b * c;
         if (det == 0.0f) return {};

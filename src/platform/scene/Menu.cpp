@@ -1,6 +1,7 @@
 #include "platform/scene/Menu.h"
 
 #include "platform/engine/DesignSurface.h"
+#include "platform/scene/AffineTransform.h"
 
 namespace gn {
 
@@ -28,7 +29,9 @@ MenuItem* Menu::itemForTouch(Vec2 designPoint) const {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        if (item->rect().containsPoint(item->convertToNodeSpace(designPoint))) return item;
+        const AffineTransform toWorld = item->nodeToWorldTransform();
+        if (!toWorld.isInvertible()) continue;  // shrunk to nothing
+        if (item->rect().containsPoint(toWorld.inverted().apply(designPoint))) return item;
     }
     return nullptr;
 }

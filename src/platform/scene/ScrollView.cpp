@@ -1,5 +1,7 @@
 #include "platform/scene/ScrollView.h"
 
+#include "platform/scene/AffineTransform.h"
+
 #include <algorithm>
 
 namespace gn {
@@ -71,8 +73,10 @@ Vec2 ScrollView::getContentOffset() const {
 
 void ScrollView::onTouchesBegan(const std::vector<Touch*>& touches, Event*) {
     if (dragging_ || !isVisibleInTree()) return;
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return;  // shrunk to nothing
     for (Touch* touch : touches) {
-        const Vec2 local = convertToNodeSpace(touch->getLocation());
+        const Vec2 local = toWorld.inverted().apply(touch->getLocation());
         if (Rect{0, 0, viewSize_.width, viewSize_.height}.containsPoint(local)) {
             dragging_ = true;
             dragTouch_ = touch->getId();

@@ -104,6 +104,30 @@ TEST_F(Input, HiddenMenusAndDisabledItemsTakeNothing) {
     }
 }
 
+TEST_F(Input, AButtonOrMenuShrunkToNothingTakesNoTouch) {
+    struct Row {
+        const char* name;
+        Vec2 itemScale;
+        float menuScale;
+    };
+    const Row rows[] = {
+        {"item scaled to 0", {0, 0}, 1},
+        {"item flattened on one axis", {1, 0}, 1},
+        {"menu scaled to 0", {1, 1}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        item_->setScale(row.itemScale.x, row.itemScale.y);
+        menu_->setScale(row.menuScale);
+        for (Vec2 point : {Vec2{200, 200}, Vec2{20, 20}, Vec2{568, 320}}) {
+            journal_.clear();
+            engine_.tap(point, 1);
+            EXPECT_EQ(journal_, (std::vector<std::string>{"layer began 1", "layer ended 1"}))
+                << "at " << point.x << ", " << point.y;
+        }
+    }
+}
+
 TEST_F(Input, AMenuKeepsWorkingWhileItsLayerListensToNothingAndSpritesDoNotBlockIt) {
     layer_->setTouchEnabled(false);
     engine_.registerImage("cover.png", {400, 400});

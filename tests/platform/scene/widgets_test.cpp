@@ -188,6 +188,9 @@ TEST_F(Widgets, ScrollViewDragsItsContainerWithinTheContent) {
     EXPECT_EQ(view->getContentOffset(), view->maxContainerOffset());
     engine_.drag({900, 150}, {900, 100});  // outside the view: nothing
     EXPECT_EQ(view->getContentOffset(), view->maxContainerOffset());
+    view->setScale(0);  // shrunk to nothing: no window left to drag in
+    engine_.drag({150, 150}, {150, 100});
+    EXPECT_EQ(view->getContentOffset(), view->maxContainerOffset());
 }
 
 TEST_F(Widgets, ScrollViewStartsAtTheTopOfItsContent) {
