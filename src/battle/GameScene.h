@@ -134,6 +134,15 @@ public:
     void onKeyPressed(gn::KeyCode key, gn::Event* event) override;
     void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
 
+    // ---- the tags of the HUD's buttons, built in GameSceneHud.cpp, dispatched on by menuCallback
+    static constexpr int kPauseTag = 1;
+    static constexpr int kResumeTag = 2;
+    static constexpr int kQuitTag = 3;
+    static constexpr int kRetryTag = 5;
+    static constexpr int kStageSkipTag = 777;
+    // What skipping main-mode stage 1, 2 or 3 costs in gold; the offer shows the first price.
+    static constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
+
     GameScene();
 
     // ---- mode and run state

@@ -143,8 +143,8 @@ constexpr std::array kUiRows{
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_hpGauge = as<gn::ProgressTimer>(n); }},
     HudRow{.kind = Kind::Bar, .image = "Play_MpGauge.png", .position = {579, 128},
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_mpGauge = as<gn::ProgressTimer>(n); }},
-    HudRow{.kind = Kind::Button, .image = "Play_Pause_Out.png", .pressed = "Play_Pause_In.png", .tag = 1,
-           .position = {1081, 597}},
+    HudRow{.kind = Kind::Button, .image = "Play_Pause_Out.png", .pressed = "Play_Pause_In.png",
+           .tag = GameScene::kPauseTag, .position = {1081, 597}},
     HudRow{.kind = Kind::StageSkipOffer},
     HudRow{.image = "Play_Shock%02d.png", .position = {115, 155}, .hidden = true, .count = 4, .number = 1, .dx = 40,
            .store = [](GameScene& s, int i, gn::Node* n) { s.gp_status[i] = as<gn::Sprite>(n); }},
@@ -186,13 +186,13 @@ constexpr std::array kUiRows{
     HudRow{.kind = Kind::File, .image = "Play_PauseBackground.png", .position = {0, -35}, .anchor = kBottomLeft,
            .z = 14, .parent = Parent::PauseLayer, .scale = 1.25f,
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_pauseBg = as<gn::Sprite>(n); }},
-    HudRow{.kind = Kind::Button, .image = "Play_PauseQuit_Out.png", .pressed = "Play_PauseQuit_In.png", .tag = 3,
-           .position = {273, 230}, .z = 14, .parent = Parent::PauseLayer},
+    HudRow{.kind = Kind::Button, .image = "Play_PauseQuit_Out.png", .pressed = "Play_PauseQuit_In.png",
+           .tag = GameScene::kQuitTag, .position = {273, 230}, .z = 14, .parent = Parent::PauseLayer},
     HudRow{.kind = Kind::Button, .image = "Play_PauseUnpause_Out.png", .pressed = "Play_PauseUnpause_In.png",
-           .tag = 2, .position = {568, 230}, .z = 14, .parent = Parent::PauseLayer},
+           .tag = GameScene::kResumeTag, .position = {568, 230}, .z = 14, .parent = Parent::PauseLayer},
     // Retry restarts a main-mode battle only; elsewhere a battle costs keys to enter.
-    HudRow{.kind = Kind::Button, .image = "Play_PauseRetry_Out.png", .pressed = "Play_PauseRetry_In.png", .tag = 5,
-           .position = {862, 230}, .z = 14, .parent = Parent::PauseLayer},
+    HudRow{.kind = Kind::Button, .image = "Play_PauseRetry_Out.png", .pressed = "Play_PauseRetry_In.png",
+           .tag = GameScene::kRetryTag, .position = {862, 230}, .z = 14, .parent = Parent::PauseLayer},
     HudRow{.image = "Play_Lock.png", .position = {862, 230}, .z = 14, .parent = Parent::PauseLayer,
            .when = When::NotMainMode},
     HudRow{.image = "Play_LockOn.png", .transparent = true, .count = 10,
@@ -200,8 +200,6 @@ constexpr std::array kUiRows{
 };
 // clang-format on
 
-constexpr int kRetryTag = 5;
-constexpr int kStageSkipTag = 777;
 constexpr float kSpinDegrees = -180.0f;
 constexpr float kSpinSeconds = 0.5f;
 constexpr float kFrameSeconds = 0.1f;
@@ -231,7 +229,7 @@ bool builds(When when, int mode) {
 }
 
 // The stage-skip offer: the price, when the offer blinks and for how long.
-constexpr int kStageSkipFirstPrice = 400;
+constexpr int kStageSkipFirstPrice = GameScene::kStageSkipPrice[1];
 constexpr int kStageSkipOpenedStages = 2;  // more than this many time-attack stages opened
 constexpr gn::Vec2 kStageSkipPosition{568, 320};
 constexpr gn::Vec2 kStageSkipPricePosition{140, 31};

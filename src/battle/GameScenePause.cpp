@@ -18,18 +18,11 @@
 namespace gravenook {
 namespace {
 
-constexpr int kPauseTag = 1;
-constexpr int kResumeTag = 2;
-constexpr int kQuitTag = 3;
-constexpr int kRetryTag = 5;
-constexpr int kStageSkipTag = 777;
 constexpr int kDeadState = 3;
 constexpr const char* kButtonSound = "IE02.wav";
 constexpr const char* kResultWaitingKey = "cniussis";
 constexpr gn::Vec2 kBannerShown{568, 562};
 constexpr gn::Vec2 kBannerParked{568, 787};
-// What skipping stage 1, 2 or 3 costs in gold.
-constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
 
 }  // namespace
 
