@@ -1,7 +1,7 @@
 // Pause and the HUD's buttons: the pause panel, quitting to the screen the battle came from,
 // retrying, and the stage skip.
 #include "battle/GameScene.h"
-#include "battle/enemies/Enemy.h"
+#include "data/Missions.h"
 #include "lobby/HelloWorld.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
@@ -13,16 +13,12 @@
 #include "stages/StageScene.h"
 #include "stages/StageScene2.h"
 
-#include <array>
-
 namespace gravenook {
 namespace {
 
 constexpr int kDeadState = 3;
 constexpr const char* kButtonSound = "IE02.wav";
 constexpr const char* kResultWaitingKey = "cniussis";
-constexpr gn::Vec2 kBannerShown{568, 562};
-constexpr gn::Vec2 kBannerParked{568, 787};
 
 }  // namespace
 
@@ -68,7 +64,7 @@ void GameScene::menuCallback(int tag) {
 }
 
 void GameScene::GamePause() {
-    if (gp_missionBanner) gp_missionBanner->setPosition(kBannerShown);
+    if (gp_missionBanner) gp_missionBanner->setPosition(kMissionBannerSlide.shown);
     setTouchEnabled(false);
     gn::audio().pauseBackgroundMusic();
     gn::Director::shared().pause();
@@ -76,7 +72,7 @@ void GameScene::GamePause() {
 }
 
 void GameScene::GameResume() {
-    if (gp_missionBanner) gp_missionBanner->setPosition(kBannerParked);
+    if (gp_missionBanner) gp_missionBanner->setPosition(kMissionBannerSlide.parked);
     setTouchEnabled(true);
     gn::Director::shared().resume();
     gn::audio().resumeBackgroundMusic();

@@ -24,11 +24,11 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
 #include "shell/TextTable.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace gravenook {
@@ -36,8 +36,6 @@ namespace {
 
 constexpr const char* kPauseNotification = "GravenookSTOP";
 constexpr const char* kBattleModeKey = "Lmmwmk23ed";
-constexpr const char* kChoiceStoryKey = "DB_choiceStory";
-constexpr const char* kStoryKey = "DB_Story";
 
 constexpr int kStartSeconds = 60;
 constexpr int kTutorialStartSeconds = 99;
@@ -193,9 +191,9 @@ bool GameScene::init() {
     gi_subStage = 0;
 
     // A tutorial asked for in the lobby is played once: the next battle is a normal one.
-    gi_tutorial = plain.getInt(kChoiceStoryKey);
+    gi_tutorial = plain.getInt(kStoryModeKey);
     if (gi_tutorial == 1) {
-        plain.setInt(kChoiceStoryKey, 0);
+        plain.setInt(kStoryModeKey, 0);
     } else {
         gi_story = plain.getInt(kStoryKey);
         gi_tutorial = gi_story;
