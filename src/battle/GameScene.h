@@ -7,6 +7,7 @@
 #pragma once
 
 #include "data/HeroStats.h"
+#include "data/InfinityFloors.h"
 #include "data/MonsterStats.h"
 #include "data/ServantStats.h"
 #include "platform/base/Geometry.h"
@@ -38,7 +39,7 @@ class Enemy;
 inline constexpr int kMainMode = 0;
 // Modes 1 to 8 are used; the battle's rules count everything up to 99 as time attack.
 inline constexpr int kTimeAttackModeCeiling = 99;
-inline constexpr int kTowerModeBase = 100;      // floor f is mode 100 + f
+inline constexpr int kTowerModeBase = kInfinityModeBase;  // floor f is mode 100 + f
 
 inline constexpr int kBattleTextSlots = 200;
 inline constexpr int kEnemyPoolSize = 41;

@@ -4,6 +4,7 @@
 // the order they were added.
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "data/Challenge.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
@@ -208,6 +209,10 @@ bool isTower(int mode) {
     return mode > kTimeAttackModeCeiling;
 }
 
+bool isNormalTimeAttack(int mode) {
+    return mode >= kFirstTimeAttackMode && mode <= kLastTimeAttackMode && mode % 2 == 1;
+}
+
 bool builds(When when, int mode) {
     switch (when) {
         case When::Always:
@@ -219,9 +224,9 @@ bool builds(When when, int mode) {
         case When::TimeAttack:
             return mode >= 1 && mode <= kTimeAttackModeCeiling;
         case When::NormalTimeAttack:
-            return mode == 1 || mode == 3 || mode == 5 || mode == 7;
+            return isNormalTimeAttack(mode);
         case When::OneBarModes:
-            return mode != kMainMode && !(mode == 1 || mode == 3 || mode == 5 || mode == 7);
+            return mode != kMainMode && !isNormalTimeAttack(mode);
         case When::NotMainMode:
             return mode != kMainMode;
     }

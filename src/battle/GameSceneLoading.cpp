@@ -3,6 +3,7 @@
 // music, the mission, the first wave, the servant, the input and the battle's timers.
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "data/Challenge.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -67,7 +68,7 @@ constexpr int kDefaultMap = 1;
 constexpr int kLastTimeAttackMapMode = 10;  // modes 9 and 10 keep map 1
 
 int timeAttackMap(int mode) {
-    return mode >= 1 && mode <= 8 ? (mode + 1) / 2 : kDefaultMap;
+    return mode >= kFirstTimeAttackMode && mode <= kLastTimeAttackMode ? (mode + 1) / 2 : kDefaultMap;
 }
 
 int towerMap(int floor) {
@@ -77,8 +78,10 @@ int towerMap(int floor) {
     return kDefaultMap;
 }
 
+// The main mode plays on the first map's picture; the tower has one picture for all its maps.
 std::string backgroundTexture(int mode) {
-    if (mode >= 0 && mode <= 8) return numbered("PlayBg%02d.png", mode == 0 ? 1 : (mode + 1) / 2);
+    if (mode >= kMainMode && mode <= kLastTimeAttackMode)
+        return numbered("PlayBg%02d.png", timeAttackMap(mode));
     return "PlayBg00.png";
 }
 

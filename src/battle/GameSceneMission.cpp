@@ -4,6 +4,7 @@
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "battle/MissionBanner.h"
+#include "data/Challenge.h"
 #include "data/InfinityFloors.h"
 #include "data/Missions.h"
 #include "platform/base/Log.h"
@@ -12,9 +13,6 @@
 namespace gravenook {
 namespace {
 
-constexpr int kFirstChallengeMode = 1;
-constexpr int kLastChallengeMode = 8;
-constexpr int kFirstTowerMode = 100;
 constexpr int kLastTowerMode = 199;
 
 // The countdown's panel that timed floors show; the main mode's HUD has its own.
@@ -33,7 +31,7 @@ void GameScene::loadChallenge() {
     MissionBanner banner = MissionBanner::build(this, gi_fontIndex, gi_choiceStage <= kTimeAttackModeCeiling);
     gp_missionBanner = banner.plate();
 
-    if (gi_choiceStage >= kFirstChallengeMode && gi_choiceStage <= kLastChallengeMode) {
+    if (gi_choiceStage >= kFirstTimeAttackMode && gi_choiceStage <= kLastTimeAttackMode) {
         if (auto drawn = banner.showTimeChallenge(gi_choiceStage, gi_valtrixLv, gs_text)) {
             gi_challengeNum = drawn->gi_challengeNum;
             gi_challenge = drawn->gi_challenge;
@@ -42,7 +40,7 @@ void GameScene::loadChallenge() {
         return;
     }
 
-    if (gi_choiceStage >= kFirstTowerMode && gi_choiceStage <= kLastTowerMode) {
+    if (gi_choiceStage >= kTowerModeBase && gi_choiceStage <= kLastTowerMode) {
         const FloorMissionSetup floor = floorMissionSetup(gi_choiceStage);
         if (floor.gi_stage2GameMode == 0)
             gn::engineLog("loadChallenge: no tower floor for mode %d", gi_choiceStage);

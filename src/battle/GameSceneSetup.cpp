@@ -74,8 +74,8 @@ constexpr std::array modeRows{
 };
 constexpr std::string_view kTowerScreenName = "InfinityGameScreen";
 constexpr std::string_view kTowerEventAction = "Infinity";
-constexpr int kFirstTowerMode = 101;
-constexpr int kLastTowerMode = 150;
+constexpr int kFirstTowerMode = kTowerModeBase + 1;
+constexpr int kLastTowerMode = kTowerModeBase + kInfinityFloorCount;
 constexpr std::string_view kAnalyticsCategory = "Play Game";
 
 const ModeRow* modeRow(int mode) {
