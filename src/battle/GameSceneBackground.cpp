@@ -2,6 +2,7 @@
 // that holds every monster and shot, and the danger overlay and notice that a boss's skill
 // shows; the parallax layers and the stage pictures come with the scrolling backgrounds.
 #include "battle/BattleNodes.h"
+#include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
@@ -19,7 +20,9 @@ constexpr float kDangerLabelSize = 32;
 constexpr int kMainDangerOutline = 2;
 constexpr int kOtherDangerOutline = 1;
 // Stages 1 to 4 name their danger texts; the fourth has none of its own and repeats the first.
-constexpr std::array<int, 5> kDangerTextSlot{12, 12, 13, 14, 12};
+constexpr std::array<int, 5> kDangerTextSlot{kFirstDangerTextSlot, kFirstDangerTextSlot,
+                                             kFirstDangerTextSlot + 1, kFirstDangerTextSlot + 2,
+                                             kFirstDangerTextSlot};
 
 void buildPlayLayerAndDanger(GameScene& scene, int outlineWidth) {
     gn::Node* play = gn::Node::create();
@@ -34,7 +37,8 @@ void buildPlayLayerAndDanger(GameScene& scene, int outlineWidth) {
         scene.gp_danger->setOpacity(0);
         scene.addChild(scene.gp_danger.get(), kDangerZ);
     }
-    scene.gp_dangerLabel = makeBattleLabel(scene.gs_text[12], fontList[scene.gi_fontIndex], kDangerLabelSize);
+    scene.gp_dangerLabel = makeBattleLabel(scene.gs_text[kFirstDangerTextSlot], fontList[scene.gi_fontIndex],
+                                           kDangerLabelSize);
     scene.gp_dangerLabel->setName("dangerLabel");
     scene.gp_dangerLabel->setPosition(kDangerLabelPosition);
     scene.gp_dangerLabel->enableOutline({0, 0, 0, 255}, outlineWidth);

@@ -3,6 +3,7 @@
 // lay out from the tables below, in table order, because elements of equal depth are drawn in
 // the order they were added.
 #include "battle/BattleNodes.h"
+#include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
 #include "data/Challenge.h"
 #include "platform/actions/Actions.h"
@@ -460,7 +461,6 @@ constexpr gn::Vec2 kWaveLabelPosition{945, 607};
 constexpr float kWaveLabelSize = 22;
 constexpr int kWaveLabelOutline = 3;
 constexpr gn::Vec2 kEssenceLabelPosition{875, 565};
-constexpr int kUiTextSlot = 10;
 constexpr const char* kNoBestTime = "59:59:99";
 
 // A best time in milliseconds as minutes, seconds and hundredths; the thousandths are cut and
@@ -515,7 +515,7 @@ void GameScene::initFont() {
         addChild(gp_waveLabel.get(), kLabelZ);
     };
     if (mode == kMainMode) {
-        makeWaveLabel(safeFormat("%d%s", {1, gs_text[kUiTextSlot]}, kShortTextLimitBytes));
+        makeWaveLabel(safeFormat("%d%s", {1, gs_text[kWaveTextSlot]}, kShortTextLimitBytes));
         if (gp_timeLabel) gp_timeLabel->setVisible(true);
         if (gp_bestLabel) gp_bestLabel->setString(std::to_string(LoadData("DB_Rank", 1)));
     } else if (mode <= kTimeAttackModeCeiling) {

@@ -2,6 +2,7 @@
 // key names stay empty; the mission banner, the loading screen, the wave and danger labels and
 // the tutorial read them by slot.
 #include "battle/GameScene.h"
+#include "battle/BattleTextSlots.h"
 #include "platform/base/Log.h"
 #include "shell/TextTable.h"
 
@@ -21,15 +22,15 @@ constexpr std::array battlePlayKeys{
     TextKey{"Loding3_2", 6},
     TextKey{"Loding4_1", 7},
     TextKey{"Loding4_2", 8},
-    TextKey{"UI1", 10},                     // after the wave number
-    TextKey{"UI2", 11},                     // the boss wave
-    TextKey{"Danger", 12, 1, 3},            // Danger1..3 into 12..14
+    TextKey{"UI1", kWaveTextSlot},
+    TextKey{"UI2", kBossWaveTextSlot},
+    TextKey{"Danger", kFirstDangerTextSlot, 1, 3},
     TextKey{"Tutorial", 20, 1, 13},         // Tutorial1 on the loading screen, 2..13 the overlay
-    TextKey{"BattleMission", 40, 1, 50},    // 1..48 mission texts, 49 the closing text, 50 the title
-    TextKey{"TimeMission", 90, 1, 11},      // challenge kinds 1..11
+    TextKey{"BattleMission", kBattleMissionTextSlot, 1, 50},  // 49 the closing text, 50 the title
+    TextKey{"TimeMission", kTimeMissionTextSlot, 1, 11},
 };
 constexpr std::array battleStageKeys{
-    TextKey{"Stage2GameMode", 110, 1, 50},  // tower floors 1..50
+    TextKey{"Stage2GameMode", kFloorMissionTextSlot, 1, 50},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // spawn of one monster from the pool. The wave table, the spawners' repeating actions and the
 // boss wave's show come with the waves proper.
 #include "battle/GameScene.h"
+#include "battle/BattleTextSlots.h"
 #include "battle/enemies/Enemy.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
@@ -12,8 +13,6 @@ namespace gravenook {
 namespace {
 constexpr int kLastOrdinaryWave = 4;
 constexpr int kBossWave = 5;
-constexpr int kWaveTextSlot = 10;
-constexpr int kBossWaveTextSlot = 11;
 }  // namespace
 
 void GameScene::startBoss() {

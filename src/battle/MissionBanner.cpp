@@ -1,6 +1,7 @@
 #include "battle/MissionBanner.h"
 
 #include "battle/BattleNodes.h"
+#include "battle/BattleTextSlots.h"
 #include "data/Challenge.h"
 #include "data/InfinityFloors.h"
 #include "data/Missions.h"
@@ -46,16 +47,15 @@ constexpr BannerLabel kRewardLabel{MissionBanner::kRewardName, Font::Number, 20,
 constexpr BannerLabel kZeroLabel{MissionBanner::kZeroName, Font::Number, 20, {860, 128}, {1.0f, 0.5f}};
 constexpr const char* kZeroText = "0";
 
-// Where each family of mission texts starts in the battle's text table: key n of a family sits
-// at its first slot + n - 1, as the battle's text loader lays them out.
+// Where each family of mission texts starts in the battle's text table.
 struct TextSlots {
     MissionTextFamily family;
     int firstSlot;
 };
 constexpr std::array kTextSlots{
-    TextSlots{MissionTextFamily::BattleMission, 40},
-    TextSlots{MissionTextFamily::TimeMission, 90},
-    TextSlots{MissionTextFamily::Stage2GameMode, 110},
+    TextSlots{MissionTextFamily::BattleMission, kBattleMissionTextSlot},
+    TextSlots{MissionTextFamily::TimeMission, kTimeMissionTextSlot},
+    TextSlots{MissionTextFamily::Stage2GameMode, kFloorMissionTextSlot},
 };
 
 std::string render(const MissionText& text, std::span<const std::string> texts) {
