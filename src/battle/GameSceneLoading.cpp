@@ -101,6 +101,22 @@ std::string_view itemTexture(int id) {
 constexpr std::string_view kTutorialTexture = "Tutorial.png";
 constexpr std::string_view kAwakenTexture = "Ef_Awaken.png";  // a plain texture, no sheet
 
+// Every texture the battle waits for, in request order; each but the awakening effect comes
+// with the frame sheet of the same name, read once they are all in.
+std::vector<std::string> battleTextures(const GameScene& scene) {
+    std::vector<std::string> textures{"PlayUi.png", "PlayUi2.png", std::string(kAwakenTexture),
+                                      numbered("PlayCharacter%02d.png", scene.gi_valtrixNum)};
+    if (std::string_view servant = servantTexture(scene.gi_unitSlot); !servant.empty())
+        textures.emplace_back(servant);
+    for (int item : scene.gi_itemSlot) {
+        if (std::string_view texture = itemTexture(item); !texture.empty()) textures.emplace_back(texture);
+    }
+    textures.emplace_back("DamageEffect.png");
+    textures.push_back(backgroundTexture(scene.gi_choiceStage));
+    if (scene.gi_tutorial == 1) textures.emplace_back(kTutorialTexture);
+    return textures;
+}
+
 constexpr float kLoadingFadeSeconds = 0.5f;
 constexpr gn::Vec2 kScreenCentre{568, 320};
 constexpr int kStartZ = 13;
@@ -138,17 +154,7 @@ gn::Sprite* fileOrEmpty(const std::string& file) {
 }  // namespace
 
 void GameScene::loadImages(float /*elapsed*/) {
-    std::vector<std::string> textures{"PlayUi.png", "PlayUi2.png", std::string(kAwakenTexture),
-                                      numbered("PlayCharacter%02d.png", gi_valtrixNum)};
-    if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty())
-        textures.emplace_back(servant);
-    for (int item : gi_itemSlot) {
-        if (std::string_view texture = itemTexture(item); !texture.empty()) textures.emplace_back(texture);
-    }
-    textures.emplace_back("DamageEffect.png");
-    textures.push_back(backgroundTexture(gi_choiceStage));
-    if (gi_tutorial == 1) textures.emplace_back(kTutorialTexture);
-
+    const std::vector<std::string> textures = battleTextures(*this);
     // The target is final before the first request: a completion never meets a count that is
     // still growing.
     gi_imageMax = static_cast<int>(textures.size());
@@ -162,23 +168,14 @@ void GameScene::imageLoaded(gn::Texture2D* /*texture*/) {
     ++gi_imageCount;
     if (gi_imageCount == gi_imageMax) {
         gn::SpriteFrameCache& frames = gn::SpriteFrameCache::shared();
-        std::vector<std::string> sheets{"PlayUi.plist", "PlayUi2.plist",
-                                        numbered("PlayCharacter%02d.plist", gi_valtrixNum)};
-        if (std::string_view servant = servantTexture(gi_unitSlot); !servant.empty())
-            sheets.push_back(sheetOf(servant));
-        for (int item : gi_itemSlot) {
-            if (std::string_view texture = itemTexture(item); !texture.empty())
-                sheets.push_back(sheetOf(texture));
+        for (const std::string& texture : battleTextures(*this)) {
+            if (texture != kAwakenTexture) (void)frames.addSpriteFramesWithFile(sheetOf(texture));
         }
-        sheets.emplace_back("DamageEffect.plist");
-        sheets.push_back(sheetOf(backgroundTexture(gi_choiceStage)));
-        for (const std::string& sheet : sheets) (void)frames.addSpriteFramesWithFile(sheet);
         if (gi_choiceStage == kMainMode) {
             // The first stage's boss, so its first appearance does not stall a frame.
             (void)gn::TextureCache::shared().addImage("Mo_DM001.png");
             (void)gn::TextureCache::shared().addImage("Mo_SDM001.png");
         }
-        if (gi_tutorial == 1) (void)frames.addSpriteFramesWithFile(sheetOf(kTutorialTexture));
         (void)frames.addSpriteFramesWithFile("LoadingSheet.plist");
         startInit();
     }
