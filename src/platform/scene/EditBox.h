@@ -38,9 +38,11 @@ public:
     const std::string& getFontFile() const { return fontFile_; }
     float getFontSize() const { return fontSize_; }
     void setFontColor(Color3B color) { fontColor_ = color; }
+    Color3B getFontColor() const { return fontColor_; }
     void setPlaceHolder(const std::string& text) { placeholder_ = text; }
     const std::string& getPlaceHolder() const { return placeholder_; }
     void setPlaceholderFontColor(Color3B color) { placeholderColor_ = color; }
+    Color3B getPlaceholderFontColor() const { return placeholderColor_; }
     // The placeholder's own font size; until one is set (or after 0) it follows the text's.
     void setPlaceholderFontSize(float size) { placeholderFontSize_ = size > 0 ? size : 0.0f; }
     float getPlaceholderFontSize() const { return placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_; }

@@ -76,7 +76,12 @@ void Label::setDimensions(Size dimensions) {
 }
 
 void Label::enableShadow(Vec2 offset, int blurRadius) {
+    enableShadow(kDefaultShadowColor, offset, blurRadius);
+}
+
+void Label::enableShadow(Color4B color, Vec2 offset, int blurRadius) {
     shadow_ = true;
+    shadowColor_ = color;
     shadowOffset_ = offset;
     shadowBlur_ = std::max(blurRadius, 0);
 }

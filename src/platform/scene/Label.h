@@ -19,6 +19,7 @@ public:
     static constexpr float kNarrowGlyphEm = 0.6f;
     static constexpr float kWideGlyphEm = 1.0f;  // CJK and other wide scripts
     static constexpr float kLineHeightEm = 1.2f;
+    static constexpr Color4B kDefaultShadowColor{0, 0, 0, 255};
 
     // A zero `dimensions` sizes the label to its text; otherwise the text wraps inside that box.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -41,10 +42,14 @@ public:
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
     void setTextColor(Color4B color) { textColor_ = color; }
     Color4B getTextColor() const { return textColor_; }
-    // The drop shadow is always black; offset in points, blur radius in points.
+    // A drop shadow, black unless a colour is given; offset in points, blur radius in points.
+    // The coloured form takes every argument, so a call with a braced offset alone stays
+    // unambiguous.
     void enableShadow(Vec2 offset = {2, -2}, int blurRadius = 0);
+    void enableShadow(Color4B color, Vec2 offset, int blurRadius);
     void disableShadow() { shadow_ = false; }
     bool isShadowEnabled() const { return shadow_; }
+    Color4B getShadowColor() const { return shadowColor_; }
     Vec2 getShadowOffset() const { return shadowOffset_; }
     int getShadowBlurRadius() const { return shadowBlur_; }
     void enableOutline(Color4B color, int width);
@@ -67,6 +72,7 @@ private:
     TextVAlignment vAlign_ = TextVAlignment::Top;
     Color4B textColor_;
     bool shadow_ = false;
+    Color4B shadowColor_ = kDefaultShadowColor;
     Vec2 shadowOffset_;
     int shadowBlur_ = 0;
     Color4B outlineColor_;

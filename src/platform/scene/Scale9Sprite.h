@@ -22,6 +22,8 @@ public:
     void setCapInsets(Rect insets);
     Rect getCapInsets() const { return capInsets_; }
     Texture2D* getTexture() const { return texture_.get(); }
+    // The sheet frame the slices are cut from; null when made from a whole image.
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
 
 protected:
     bool initWithFile(const std::string& file, Rect capInsets);
