@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
+#include <vector>
 
 namespace gn::host {
 namespace {
@@ -37,6 +39,39 @@ std::uint8_t mix(std::uint8_t a, std::uint8_t b) {
 
 SDL_FPoint toPoint(Vec2 p) {
     return {p.x, p.y};
+}
+
+constexpr float kFullTurnRadians = 6.28318530718f;
+// Shorter than this, in design points, a direction or a piece of a shape counts as none.
+constexpr float kTinyLength = 1e-6f;
+
+// A convex polygon cut to a rectangle, one side at a time.
+std::vector<Vec2> clipToRect(std::vector<Vec2> polygon, const Rect& box) {
+    struct Side {
+        int axis;     // 0: x, 1: y
+        float limit;  // the kept side's boundary
+        float keep;   // +1: keep values above the limit, -1: below
+    };
+    const std::array<Side, 4> sides{Side{0, box.minX(), 1}, Side{0, box.maxX(), -1}, Side{1, box.minY(), 1},
+                                    Side{1, box.maxY(), -1}};
+    for (const Side& side : sides) {
+        if (polygon.empty()) break;
+        auto inside = [&](Vec2 p) { return ((side.axis == 0 ? p.x : p.y) - side.limit) * side.keep >= 0; };
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % polygon.size()];
+            if (inside(a)) kept.push_back(a);
+            if (inside(a) != inside(b)) {
+                const float av = side.axis == 0 ? a.x : a.y;
+                const float bv = side.axis == 0 ? b.x : b.y;
+                const float t = (side.limit - av) / (bv - av);
+                kept.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+            }
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
 }
 
 }  // namespace
@@ -156,13 +191,19 @@ void SceneRenderer::drawSprite(Sprite& sprite, const AffineTransform& m, std::ui
 void SceneRenderer::drawProgress(ProgressTimer& timer, const AffineTransform& m, std::uint8_t opacity) {
     Sprite* sprite = timer.getSprite();
     if (!sprite || timer.getPercentage() <= 0.0f) return;
-    // Radial fills are drawn whole: no screen of the game depends on their partial shape.
     const Rect filled = timer.filledRect();
     const std::uint8_t shown = mix(opacity, sprite->getOpacity());
 
     TexturedQuad quad;
     if (!spriteQuad(*sprite, quad)) {
+        // A placeholder stands for the whole image; its name stays readable that way.
         drawPlaceholder(filled, m, sprite->getResourceName(), shown);
+        return;
+    }
+    const Color3B tint = sprite->getColor();
+    if (timer.getType() == ProgressTimer::Type::Radial &&
+        timer.getPercentage() < ProgressTimer::kMaxPercent) {
+        drawRadial(timer, quad, m, {tint.r, tint.g, tint.b, shown});
         return;
     }
     const Rect& l = quad.local;
@@ -186,8 +227,56 @@ void SceneRenderer::drawProgress(ProgressTimer& timer, const AffineTransform& m,
         quad.source = {u0, v0, u1 - u0, v1 - v0};
         quad.local = {x0, y0, x1 - x0, y1 - y0};
     }
-    const Color3B tint = sprite->getColor();
     drawQuad(quad, m, {tint.r, tint.g, tint.b, shown});
+}
+
+void SceneRenderer::drawRadial(const ProgressTimer& timer, const TexturedQuad& quad, const AffineTransform& m,
+                               Colour colour) {
+    // The fill sweeps from twelve o'clock round the midpoint, clockwise (anticlockwise when
+    // reversed). The swept part of the box is a fan of triangles from the midpoint to the box's
+    // edge, broken at each corner the sweep passes, then cut to the image's own box.
+    const Size size = timer.getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    const Vec2 mid = timer.getMidpoint();
+    const Vec2 centre{std::clamp(mid.x, 0.0f, 1.0f) * size.width,
+                      std::clamp(mid.y, 0.0f, 1.0f) * size.height};
+    const float turn = timer.isReverseDirection() ? -1.0f : 1.0f;
+    const float sweep = timer.getPercentage() / ProgressTimer::kMaxPercent * kFullTurnRadians;
+
+    // Where the ray at `angle` (radians clockwise from up, mirrored when reversed) leaves the box.
+    auto edgeAt = [&](float angle) {
+        const Vec2 direction{turn * std::sin(angle), std::cos(angle)};
+        float reach = std::numeric_limits<float>::max();
+        if (direction.x > kTinyLength) reach = std::min(reach, (size.width - centre.x) / direction.x);
+        if (direction.x < -kTinyLength) reach = std::min(reach, -centre.x / direction.x);
+        if (direction.y > kTinyLength) reach = std::min(reach, (size.height - centre.y) / direction.y);
+        if (direction.y < -kTinyLength) reach = std::min(reach, -centre.y / direction.y);
+        return Vec2{centre.x + direction.x * reach, centre.y + direction.y * reach};
+    };
+    // The angle of a corner, seen from the centre the same way.
+    auto angleOf = [&](Vec2 corner) {
+        float angle = std::atan2(turn * (corner.x - centre.x), corner.y - centre.y);
+        if (angle < 0) angle += kFullTurnRadians;
+        return angle;
+    };
+
+    std::array<float, 4> corners{angleOf({size.width, size.height}), angleOf({size.width, 0}),
+                                 angleOf({0, 0}), angleOf({0, size.height})};
+    std::sort(corners.begin(), corners.end());
+    std::vector<Vec2> rim{edgeAt(0)};
+    for (float angle : corners) {
+        if (angle > 0 && angle < sweep) rim.push_back(edgeAt(angle));
+    }
+    rim.push_back(edgeAt(sweep));
+
+    std::vector<Vec2> triangles;
+    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+        const std::vector<Vec2> piece = clipToRect({centre, rim[i], rim[i + 1]}, quad.local);
+        for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+            triangles.insert(triangles.end(), {piece[0], piece[k], piece[k + 1]});
+        }
+    }
+    drawTriangles(quad, triangles, m, colour);
 }
 
 void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m, std::uint8_t opacity) {
@@ -195,12 +284,20 @@ void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m
     const Size original = sprite.getOriginalSize();
     Texture2D* texture = sprite.getTexture();
     SDL_Texture* pixels = texture ? pixels_.pixelsFor(*texture) : nullptr;
-    // The slices are cut from the whole image; one that is a frame of a sheet is not known here.
-    if (!pixels || texture->contentSize() != original) {
+    if (!pixels) {
         drawPlaceholder({0, 0, content.width, content.height}, m, texture ? texture->key() : std::string{},
                         opacity);
         return;
     }
+    // Where the image's pixels are: the whole texture, or a sheet frame's rectangle, which may
+    // be trimmed (a smaller region placed inside the original by its offset) and turned.
+    const SpriteFrame* frame = sprite.getSpriteFrame();
+    const Rect stored = frame ? frame->rect() : Rect{0, 0, original.width, original.height};
+    const bool rotated = frame && frame->isRotated();
+    const Vec2 offset = frame ? frame->offset() : Vec2{};
+    const float trimLeft = (original.width - stored.size.width) / 2 + offset.x;
+    const float trimTop = (original.height - stored.size.height) / 2 - offset.y;  // the offset's y is up
+
     const Rect insets = sprite.getCapInsets();
     const std::array<float, 4> sourceX{0, insets.minX(), insets.maxX(), original.width};
     const std::array<float, 4> sourceY{0, insets.minY(), insets.maxY(), original.height};  // from the top
@@ -218,16 +315,44 @@ void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m
     const std::array<float, 4> destY =
         edges(sourceY[1], original.height - sourceY[2], content.height);  // from the top
 
+    // A slice's span of the original, narrowed to what the trimmed region holds, and the same
+    // share of its span on screen. False when the slice lies wholly in the trimmed-off margin.
+    struct Span {
+        float source0, source1, dest0, dest1;
+    };
+    auto narrow = [](Span& span, float kept0, float kept1) {
+        const float from = std::max(span.source0, kept0);
+        const float to = std::min(span.source1, kept1);
+        if (to - from <= 0) return false;
+        const float scale = (span.dest1 - span.dest0) / (span.source1 - span.source0);
+        span = {from, to, span.dest0 + (from - span.source0) * scale,
+                span.dest0 + (to - span.source0) * scale};
+        return true;
+    };
+
     const Color3B tint = sprite.getColor();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            Span x{sourceX[column], sourceX[column + 1], destX[column], destX[column + 1]};
+            Span y{sourceY[row], sourceY[row + 1], destY[row], destY[row + 1]};
+            if (x.source1 <= x.source0 || y.source1 <= y.source0 || x.dest1 <= x.dest0 || y.dest1 <= y.dest0)
+                continue;
+            if (!narrow(x, trimLeft, trimLeft + stored.size.width) ||
+                !narrow(y, trimTop, trimTop + stored.size.height))
+                continue;
+            // The slice in the frame's own pixels, then in the texture.
+            const float u0 = x.source0 - trimLeft;
+            const float u1 = x.source1 - trimLeft;
+            const float v0 = y.source0 - trimTop;
+            const float v1 = y.source1 - trimTop;
             TexturedQuad quad;
             quad.texture = pixels;
-            quad.source = {sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
-                           sourceY[row + 1] - sourceY[row]};
-            quad.local = {destX[column], content.height - destY[row + 1], destX[column + 1] - destX[column],
-                          destY[row + 1] - destY[row]};
-            if (quad.source.isEmpty() || quad.local.isEmpty()) continue;
+            quad.rotated = rotated;
+            // A turned frame keeps the image's top edge along the texture's right-hand column.
+            quad.source =
+                rotated ? Rect{stored.minX() + stored.size.height - v1, stored.minY() + u0, u1 - u0, v1 - v0}
+                        : Rect{stored.minX() + u0, stored.minY() + v0, u1 - u0, v1 - v0};
+            quad.local = {x.dest0, content.height - y.dest1, x.dest1 - x.dest0, y.dest1 - y.dest0};
             drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
         }
     }
@@ -273,9 +398,8 @@ void SceneRenderer::drawLabel(Label& label, const AffineTransform& m, std::uint8
     quad.source = {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
 
     if (label.isShadowEnabled()) {
-        const Vec2 offset = label.getShadowOffset();
-        quad.local = {x + offset.x, y + offset.y, w, h};
-        drawQuad(quad, m, {0, 0, 0, alpha});
+        quad.local = {x, y, w, h};
+        drawShadow(label, quad, m, opacity);
     }
     if (outline > 0) {
         TextStyle outlined = style;
@@ -294,6 +418,45 @@ void SceneRenderer::drawLabel(Label& label, const AffineTransform& m, std::uint8
     }
     quad.local = {x, y, w, h};
     drawQuad(quad, m, {mix(colour.r, tint.r), mix(colour.g, tint.g), mix(colour.b, tint.b), alpha});
+}
+
+void SceneRenderer::drawShadow(const Label& label, TexturedQuad quad, const AffineTransform& m,
+                               std::uint8_t opacity) {
+    const Color4B colour = label.getShadowColor();
+    const std::uint8_t alpha = scaleAlpha(colour.a, opacity);
+    const Vec2 offset = label.getShadowOffset();
+    const Vec2 origin = quad.local.origin;
+    auto pass = [&](Vec2 shift, std::uint8_t passAlpha) {
+        quad.local.origin = {origin.x + offset.x + shift.x, origin.y + offset.y + shift.y};
+        drawQuad(quad, m, {colour.r, colour.g, colour.b, passAlpha});
+    };
+    const int blur = label.getShadowBlurRadius();
+    if (blur <= 0) {
+        pass({}, alpha);
+        return;
+    }
+    // A cheap blur: the shadow at its place at part strength, and a ring of weaker copies
+    // moved out by the radius. Where they all overlap it is nearly as strong as a sharp shadow;
+    // towards the edge it fades out.
+    struct BlurPass {
+        float x, y;      // direction, in units of the blur radius
+        float strength;  // share of the shadow's alpha
+    };
+    constexpr float kDiagonal = 0.7071f;
+    constexpr std::array<BlurPass, 9> kBlurPasses{{{0, 0, 0.5f},
+                                                   {1, 0, 0.25f},
+                                                   {-1, 0, 0.25f},
+                                                   {0, 1, 0.25f},
+                                                   {0, -1, 0.25f},
+                                                   {kDiagonal, kDiagonal, 0.25f},
+                                                   {-kDiagonal, kDiagonal, 0.25f},
+                                                   {kDiagonal, -kDiagonal, 0.25f},
+                                                   {-kDiagonal, -kDiagonal, 0.25f}}};
+    const float radius = static_cast<float>(blur);
+    for (const BlurPass& blurPass : kBlurPasses) {
+        pass({blurPass.x * radius, blurPass.y * radius},
+             static_cast<std::uint8_t>(std::lround(alpha * blurPass.strength)));
+    }
 }
 
 void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::uint8_t opacity) {
@@ -332,9 +495,13 @@ void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::
 void SceneRenderer::drawEditBox(EditBox& box, const AffineTransform& m, std::uint8_t opacity) {
     const std::string shown = box.getDisplayText();
     if (shown.empty()) return;
+    // An empty box shows its placeholder, in the placeholder's own colour and size.
+    const bool placeholder = box.getText().empty();
+    const Color3B colour = placeholder ? box.getPlaceholderFontColor() : box.getFontColor();
+    const float points = placeholder ? box.getPlaceholderFontSize() : box.getFontSize();
     TextStyle style;
     style.fontFile = box.getFontFile();
-    style.pixelSize = std::max(1, static_cast<int>(std::lround(box.getFontSize() * pixelScale_)));
+    style.pixelSize = std::max(1, static_cast<int>(std::lround(points * pixelScale_)));
     const RenderedText text = text_.render(shown, style);
     if (!text.texture) return;
     const Size content = box.getContentSize();
@@ -344,7 +511,7 @@ void SceneRenderer::drawEditBox(EditBox& box, const AffineTransform& m, std::uin
     quad.texture = text.texture;
     quad.source = {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
     quad.local = {0, (content.height - h) / 2, w, h};  // left, centred on the box's height
-    drawQuad(quad, m, {255, 255, 255, opacity});
+    drawQuad(quad, m, {colour.r, colour.g, colour.b, opacity});
 }
 
 // ---- placeholders
@@ -470,6 +637,44 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
     SDL_SetTextureAlphaMod(quad.texture, 255);
     SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), static_cast<int>(vertices.size()),
                        kIndices.data(), static_cast<int>(kIndices.size()));
+}
+
+void SceneRenderer::drawTriangles(const TexturedQuad& quad, const std::vector<Vec2>& points,
+                                  const AffineTransform& m, Colour colour) {
+    if (!quad.texture || points.size() < 3 || quad.local.isEmpty() || quad.source.isEmpty() || colour.a == 0)
+        return;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(quad.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (textureWidth <= 0 || textureHeight <= 0) return;
+
+    // A point of the box to its texture pixel, by the same reading as drawQuad: y runs down in
+    // the texture, flips mirror the box, a turned frame is read with its sides swapped.
+    const Rect& l = quad.local;
+    const Rect& s = quad.source;
+    auto texel = [&](Vec2 p) {
+        float across = (p.x - l.minX()) / l.size.width;
+        float down = (l.maxY() - p.y) / l.size.height;
+        if (quad.flipX) across = 1 - across;
+        if (quad.flipY) down = 1 - down;
+        if (quad.rotated)
+            return Vec2{s.minX() + s.size.height * (1 - down), s.minY() + s.size.width * across};
+        return Vec2{s.minX() + s.size.width * across, s.minY() + s.size.height * down};
+    };
+    const SDL_Color tint{colour.r, colour.g, colour.b, colour.a};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (Vec2 p : points) {
+        const Vec2 uv = texel(p);
+        vertices.push_back(
+            {toPoint(m.apply(p)),
+             tint,
+             {uv.x / static_cast<float>(textureWidth), uv.y / static_cast<float>(textureHeight)}});
+    }
+    SDL_SetTextureColorMod(quad.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(quad.texture, 255);
+    SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), static_cast<int>(vertices.size() / 3 * 3),
+                       nullptr, 0);
 }
 
 }  // namespace gn::host

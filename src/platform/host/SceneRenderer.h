@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -87,7 +88,16 @@ private:
 
     // A sprite's image on its own box, or false when it has no pixels (draw a placeholder).
     bool spriteQuad(const Sprite& sprite, TexturedQuad& quad);
+    // The part of a radial fill that the percentage uncovers, cut out of the sprite's image.
+    void drawRadial(const ProgressTimer& timer, const TexturedQuad& quad, const AffineTransform& m,
+                    Colour colour);
     void drawQuad(const TexturedQuad& quad, const AffineTransform& m, Colour colour);
+    // Triangles in the quad's local space (three points each), textured as the quad maps them.
+    void drawTriangles(const TexturedQuad& quad, const std::vector<Vec2>& points, const AffineTransform& m,
+                       Colour colour);
+    // A label's text and its shadow: the text texture drawn at the shadow offset in the shadow's
+    // colour, softened by passes around it when the shadow has a blur radius.
+    void drawShadow(const Label& label, TexturedQuad quad, const AffineTransform& m, std::uint8_t opacity);
     void drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge,
                  std::uint8_t opacity);
     void drawPlaceholder(const Rect& local, const AffineTransform& m, const std::string& name,
