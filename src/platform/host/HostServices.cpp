@@ -17,6 +17,7 @@
 #include "platform/store/ProtectedStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "shell/PlatformEntryPoints.h"
 
 #include <charconv>
 #include <filesystem>
@@ -27,6 +28,8 @@ namespace {
 
 // What a missing image becomes: a box this large, named after its file.
 constexpr Size kPlaceholderImageSize{64, 64};
+// The free-reward code of a watched placement video: that many souls, paid by the lobby.
+constexpr int kWatchedVideoRewardCode = 5000;
 
 void writePresets(const std::vector<PresetSetting>& presets) {
     if (presets.empty()) return;
@@ -62,6 +65,14 @@ void installStores(const std::string& folder) {
 
 }  // namespace
 
+void reportWatchedVideo(bool watched) {
+    engineLog("VideoAdFinished1");
+    // Only a video seen to its end earns the reward; one closed early pays nothing.
+    if (!watched) return;
+    Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(nullptr, nullptr,
+                                                                          kWatchedVideoRewardCode);
+}
+
 std::string installDesktopServices(const HostOptions& options, Sound sound) {
     if (!options.logFile.empty() && !logging::setLogFile(options.logFile)) {
         return "cannot open the log file " + options.logFile;
@@ -84,7 +95,7 @@ std::string installDesktopServices(const HostOptions& options, Sound sound) {
     writePresets(options.presets);
 
     installPurchases(std::make_unique<DesktopPurchases>());
-    installVideoAds(std::make_unique<DesktopVideoAds>());
+    installVideoAds(std::make_unique<DesktopVideoAds>(&reportWatchedVideo));
     installGameServices(std::make_unique<DesktopGameServices>(writable));
     installAnalytics(std::make_unique<LogAnalytics>());
     installSharing(std::make_unique<LogSharing>());

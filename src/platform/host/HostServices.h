@@ -19,6 +19,10 @@ enum class Sound { Sdl, Silent };
 // log file cannot be opened); a store that cannot be opened is logged and replaced by one in
 // memory, so the game still runs.
 [[nodiscard]] std::string installDesktopServices(const HostOptions& options, Sound sound);
+// The platform's report of a watched placement video, as the desktop video ads deliver it on
+// the engine thread: the reward code goes into the game's free-reward mailbox, which the
+// lobby pays at the next press of a free-video row. A video not watched to the end pays nothing.
+void reportWatchedVideo(bool watched);
 // Commits the settings store, closes audio and the log copy. Safe to call more than once.
 void shutDownDesktopServices();
 
