@@ -19,6 +19,14 @@ std::string numbered(const char* pattern, int value) {
     return name;
 }
 
+std::string stopwatchText(int milliseconds) {
+    const int hundredths = (milliseconds / 10) % 100;
+    const int totalSeconds = milliseconds / 1000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", totalSeconds / 60, totalSeconds % 60, hundredths);
+    return text;
+}
+
 gn::Action* loopingFrames(const char* pattern, int first, int last, float secondsPerFrame) {
     std::vector<gn::SpriteFrame*> frames;
     for (int i = first; i <= last; ++i) {

@@ -1,5 +1,6 @@
 // Small builders the battle's screen files share: add a node that may be missing, make a
-// label in one call, make a looping frame animation from a numbered frame-name pattern.
+// label in one call, make a looping frame animation from a numbered frame-name pattern, and
+// the texts of numbered images and of the stopwatch.
 // A missing image is already logged by the caches; these only keep the build going past it.
 #pragma once
 
@@ -30,6 +31,10 @@ gn::Action* loopingFrames(const char* pattern, int first, int last, float second
 
 // "pattern" with one integer, as the screens name numbered images ("Play_X%d.png").
 std::string numbered(const char* pattern, int value);
+
+// A time in milliseconds as minutes, seconds and hundredths ("01:23:45"); the thousandths are
+// cut and there is no hours field, so an hour or more shows minutes above 59.
+std::string stopwatchText(int milliseconds);
 
 }  // namespace gravenook
 

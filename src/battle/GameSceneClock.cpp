@@ -1,11 +1,11 @@
 // The battle's clocks: the one-second tick (play time, the main mode's countdown), the
 // time-attack stopwatch and the one-second regeneration. The warnings, the reaper and the
 // tower's time limits come with the battle clock proper.
+#include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "platform/scene/Label.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace gravenook {
@@ -23,11 +23,7 @@ void GameScene::timeSum(float /*dt*/) {
 
 void GameScene::gameTime(float /*dt*/) {
     gi_score += kStopwatchStepMilliseconds;
-    const int elapsed = trueCounter(gi_score, kScoreOffset);
-    const int seconds = elapsed / 1000;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 60, seconds % 60, (elapsed / 10) % 100);
-    if (gp_scoreLabel) gp_scoreLabel->setString(text);
+    if (gp_scoreLabel) gp_scoreLabel->setString(stopwatchText(trueCounter(gi_score, kScoreOffset)));
 }
 
 void GameScene::abilityRecover(float /*dt*/) {

@@ -18,7 +18,6 @@
 #include "shell/TextTable.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -463,15 +462,9 @@ constexpr int kWaveLabelOutline = 3;
 constexpr gn::Vec2 kEssenceLabelPosition{875, 565};
 constexpr const char* kNoBestTime = "59:59:99";
 
-// A best time in milliseconds as minutes, seconds and hundredths; the thousandths are cut and
-// there is no hours field, so an hour or more shows minutes above 59.
+// A mode never finished has no best time to show.
 std::string bestTimeText(int milliseconds) {
-    if (milliseconds <= 0) return kNoBestTime;
-    const int hundredths = (milliseconds / 10) % 100;
-    const int totalSeconds = (milliseconds / 10) / 100;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", totalSeconds / 60, totalSeconds % 60, hundredths);
-    return text;
+    return milliseconds > 0 ? stopwatchText(milliseconds) : kNoBestTime;
 }
 
 }  // namespace
