@@ -1,7 +1,7 @@
 // Text as textures, with SDL2_ttf. A label's own font file is used when the resource lookup
 // finds it; otherwise a fallback: a font that covers Korean and Japanese for text that needs
 // it, DejaVu Sans for the rest. Glyphs are rendered white, so one texture serves the text
-// colour, the black shadow and any tint through colour modulation.
+// colour, the shadow in its colour and any tint through colour modulation.
 #pragma once
 
 #include "platform/scene/Label.h"
