@@ -14,6 +14,7 @@ namespace gn {
 class Action;
 class Label;
 class Node;
+class Sprite;
 }  // namespace gn
 
 namespace gravenook {
@@ -21,6 +22,11 @@ namespace gravenook {
 // Adds `child` to `parent` at `z` when both exist; returns the child.
 template <typename T>
 T* attach(gn::Node* parent, T* child, int z);
+
+// An image from a sheet frame or a file, or an empty image where the art is missing, for the
+// nodes that carry children or actions: the build goes on and they still work. Never null.
+gn::Sprite* frameOrEmpty(const std::string& frame);
+gn::Sprite* fileOrEmpty(const std::string& file);
 
 // A TrueType label of the battle; never null for a positive size.
 gn::Label* makeBattleLabel(const std::string& text, std::string_view font, float size);

@@ -140,17 +140,6 @@ constexpr float kPatrolTop = 500;
 constexpr float kPatrolBottom = 240;
 constexpr float kLowPatrolBottom = 160;
 
-// An image from a sheet frame, or an empty image so a run without the art still starts.
-gn::Sprite* frameOrEmpty(const std::string& frame) {
-    gn::Sprite* sprite = gn::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : gn::Sprite::create();
-}
-
-gn::Sprite* fileOrEmpty(const std::string& file) {
-    gn::Sprite* sprite = gn::Sprite::create(file);
-    return sprite ? sprite : gn::Sprite::create();
-}
-
 }  // namespace
 
 void GameScene::loadImages(float /*elapsed*/) {

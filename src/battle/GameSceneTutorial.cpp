@@ -72,8 +72,7 @@ void GameScene::buildTutorialOverlay() {
         return label;
     };
     for (const TutorialImage& row : kTutorialImages) {
-        gn::Sprite* image = gn::Sprite::createWithSpriteFrameName(std::string(row.frame));
-        if (!image) image = gn::Sprite::create();
+        gn::Sprite* image = frameOrEmpty(std::string(row.frame));
         image->setName(std::string(row.frame));
         image->setPosition(row.position);
         image->setScale(row.scale);

@@ -1,5 +1,6 @@
 #include "battle/enemies/Enemy.h"
 
+#include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "platform/scene/Sprite.h"
 
@@ -36,8 +37,7 @@ void Enemy::launch(int kind, gn::Vec2 position, float scale, const MonsterStatBl
     // The play layer owns the holder; without one there is nothing to keep it alive.
     gp_holder = nullptr;
     if (!gp_scene || !gp_scene->gp_playLayer) return;
-    gn::Sprite* holder = gn::Sprite::create("null.png");
-    if (!holder) holder = gn::Sprite::create();
+    gn::Sprite* holder = fileOrEmpty("null.png");
     holder->setPosition(position);
     holder->setScale(scale);
     gp_scene->gp_playLayer->addChild(holder, kHolderZ);
