@@ -65,10 +65,10 @@ void installStores(const std::string& folder) {
 
 }  // namespace
 
-void reportWatchedVideo(bool watched) {
+void reportWatchedVideo(bool /*watched*/) {
+    // The video service only reports rewarded videos, and the game pays every report the same
+    // way whatever the flag says, so the desktop does too.
     engineLog("VideoAdFinished1");
-    // Only a video seen to its end earns the reward; one closed early pays nothing.
-    if (!watched) return;
     Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(nullptr, nullptr,
                                                                           kWatchedVideoRewardCode);
 }

@@ -21,7 +21,7 @@ enum class Sound { Sdl, Silent };
 [[nodiscard]] std::string installDesktopServices(const HostOptions& options, Sound sound);
 // The platform's report of a watched placement video, as the desktop video ads deliver it on
 // the engine thread: the reward code goes into the game's free-reward mailbox, which the
-// lobby pays at the next press of a free-video row. A video not watched to the end pays nothing.
+// lobby pays at the next press of a free-video row. Every report pays, whatever its flag.
 void reportWatchedVideo(bool watched);
 // Commits the settings store, closes audio and the log copy. Safe to call more than once.
 void shutDownDesktopServices();
