@@ -253,8 +253,7 @@ void GameScene::buildLoadingScreen() {
     caption->enableOutline(kBlackText, 2);
     gn::Label* title = makeBattleLabel({}, font, kTitleSize);
     title->setTextColor(kRedText);
-    // The engine's shadow is black only; the title's white glow falls back to it.
-    title->enableShadow({2, -2}, 1);
+    title->enableShadow(gn::Color4B{255, 255, 255, 255}, {2, -2}, 1);  // a white glow
     title->setPosition(kTitlePosition);
     gn::Label* subtitle = makeBattleLabel({}, font, kSubtitleSize);
     subtitle->enableOutline(kMagentaText, 1);
