@@ -90,6 +90,10 @@ T* as(gn::Node* node) {
     return static_cast<T*>(node);
 }
 
+// The character cells of the blue and red number maps, in texture pixels.
+constexpr int kNumberCellWidth = 56;
+constexpr int kNumberCellHeight = 36;
+
 constexpr gn::Color3B kDimmed{100, 100, 100};
 constexpr gn::Color3B kRed{255, 0, 0};
 constexpr std::uint8_t kDimmerOpacity = 180;
@@ -118,10 +122,11 @@ constexpr std::array kUiRows{
     HudRow{.image = "Play_X01.png", .position = {949, 60}, .z = 9, .hidden = true, .colour = kRed,
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_ammoLow = as<gn::Sprite>(n); }},
     HudRow{.kind = Kind::NumberLabel, .image = "Common_NumberBlue.png", .position = {940, 60}, .anchor = kRight,
-           .z = 11, .scale = 0.55f, .cellWidth = 56, .cellHeight = 36,
+           .z = 11, .scale = 0.55f, .cellWidth = kNumberCellWidth, .cellHeight = kNumberCellHeight,
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_ammoNumber = as<gn::LabelAtlas>(n); }},
     HudRow{.kind = Kind::NumberLabel, .image = "Common_NumberRed.png", .position = {940, 60}, .anchor = kRight,
-           .z = 11, .hidden = true, .scale = 0.55f, .cellWidth = 56, .cellHeight = 36,
+           .z = 11, .hidden = true, .scale = 0.55f, .cellWidth = kNumberCellWidth,
+           .cellHeight = kNumberCellHeight,
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_ammoNumberRed = as<gn::LabelAtlas>(n); }},
     HudRow{.image = "Play_Soul.png", .position = {412, 39}, .hiddenOnTower = true,
            .store = [](GameScene& s, int, gn::Node* n) { s.gp_soulIcon = as<gn::Sprite>(n); }},
@@ -475,7 +480,8 @@ void GameScene::initFont() {
         if (row.mainModeOnly && mode != kMainMode) continue;
         gn::Node* node = nullptr;
         if (row.kind == LabelKind::Number) {
-            node = gn::LabelAtlas::create({}, std::string(row.text), 56, 36, '0');
+            node =
+                gn::LabelAtlas::create({}, std::string(row.text), kNumberCellWidth, kNumberCellHeight, '0');
         } else {
             gn::Label* label = makeBattleLabel(std::string(row.text), fontList[kNumberFontIndex], row.size);
             label->enableOutline(row.outline, row.outlineWidth);
@@ -507,28 +513,28 @@ void GameScene::initFont() {
         gp_waveLabel->enableOutline(kBlackOutline, kWaveLabelOutline);
         addChild(gp_waveLabel.get(), kLabelZ);
     };
+    // Time attack and the tower count a stopwatch where the main mode shows its score.
+    auto makeStopwatch = [this](bool visible) {
+        if (!gp_scoreLabel) return;
+        gp_scoreLabel->setString(stopwatchText(0));
+        gp_scoreLabel->setAnchorPoint(kLeft);
+        gp_scoreLabel->setPosition(kTimeAttackScorePosition);
+        gp_scoreLabel->setVisible(visible);
+    };
     if (mode == kMainMode) {
         makeWaveLabel(safeFormat("%d%s", {1, gs_text[kWaveTextSlot]}, kShortTextLimitBytes));
         if (gp_timeLabel) gp_timeLabel->setVisible(true);
         if (gp_bestLabel) gp_bestLabel->setString(std::to_string(LoadData("DB_Rank", 1)));
     } else if (mode <= kTimeAttackModeCeiling) {
-        if (gp_scoreLabel) {
-            gp_scoreLabel->setString("00:00:00");
-            gp_scoreLabel->setAnchorPoint(kLeft);
-            gp_scoreLabel->setPosition(kTimeAttackScorePosition);
-        }
+        makeStopwatch(true);
         if (gp_bestLabel) gp_bestLabel->setString(bestTimeText(LoadData("DB_RankTime", mode)));
     } else {
         makeWaveLabel(std::to_string(mode - kTowerModeBase) + "F");
-        if (gp_scoreLabel) {
-            gp_scoreLabel->setString("00:00:00");
-            gp_scoreLabel->setAnchorPoint(kLeft);
-            gp_scoreLabel->setPosition(kTimeAttackScorePosition);
-            gp_scoreLabel->setVisible(false);
-        }
+        makeStopwatch(false);
     }
     if (mode <= kTowerModeBase) {
-        gp_essenceLabel = gn::LabelAtlas::create("0", "Common_NumberBlue.png", 56, 36, '0');
+        gp_essenceLabel =
+            gn::LabelAtlas::create("0", "Common_NumberBlue.png", kNumberCellWidth, kNumberCellHeight, '0');
         if (gp_essenceLabel) {
             gp_essenceLabel->setPosition(kEssenceLabelPosition);
             gp_essenceLabel->setAnchorPoint(kLeft);
