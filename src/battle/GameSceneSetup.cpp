@@ -171,10 +171,6 @@ bool GameScene::init() {
     gn::SettingsStore& plain = gn::settings();
     gi_timeLeft = kStartSeconds;
     gi_choiceStage = plain.getInt(kBattleModeKey);
-    gi_score = storedCounter(0, kScoreOffset);
-    gi_gold = storedCounter(0, kGoldOffset);
-    gi_essence = storedCounter(0, kEssenceOffset);
-    gi_key = storedCounter(0, kKeyOffset);
     gb_signIn = gn::gameServices().isSignedIn();
 
     const gn::LocalTime now = gn::device().localTime();
@@ -188,7 +184,6 @@ bool GameScene::init() {
 
     gi_knightState = 1;
     gi_stage = 1;
-    gi_subStage = 0;
 
     // A tutorial asked for in the lobby is played once: the next battle is a normal one.
     gi_tutorial = plain.getInt(kStoryModeKey);
@@ -199,8 +194,6 @@ bool GameScene::init() {
         gi_tutorial = gi_story;
     }
 
-    gi_imageCount = 0;
-    gi_imageMax = 0;
     buildLoadingScreen();
 
     // A damaged hero kind would request no hero texture and leave the loading waiting for
