@@ -1,17 +1,17 @@
-// Small builders the battle's screen files share: add a node that may be missing, make a
-// label in one call, make a looping frame animation from a numbered frame-name pattern, and
-// the texts of numbered images and of the stopwatch.
+// Small builders the battle's screen files share: add a node that may be missing, make an
+// image or a label in one call, the stopwatch's text; and, through the shell, numbered image
+// names and looping frame animations.
 // A missing image is already logged by the caches; these only keep the build going past it.
 #pragma once
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
+#include "shell/FrameAnimation.h"
 
 #include <string>
 #include <string_view>
 
 namespace gn {
-class Action;
 class Label;
 class Node;
 class Sprite;
@@ -30,13 +30,6 @@ gn::Sprite* fileOrEmpty(const std::string& file);
 
 // A TrueType label of the battle; never null for a positive size.
 gn::Label* makeBattleLabel(const std::string& text, std::string_view font, float size);
-
-// An endless animation through the frames `pattern` % first..last, `secondsPerFrame` each.
-// Null when none of the frames is cached.
-gn::Action* loopingFrames(const char* pattern, int first, int last, float secondsPerFrame);
-
-// "pattern" with one integer, as the screens name numbered images ("Play_X%d.png").
-std::string numbered(const char* pattern, int value);
 
 // A time in milliseconds as minutes, seconds and hundredths ("01:23:45"); the thousandths are
 // cut and there is no hours field, so an hour or more shows minutes above 59.

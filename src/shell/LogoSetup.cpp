@@ -11,13 +11,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/FrameAnimation.h"
 #include "shell/LegacyStore.h"
 #include "shell/Logo.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 
-#include <cstdio>
-#include <vector>
+#include <string>
 
 namespace gravenook {
 namespace {
@@ -164,17 +164,8 @@ void Logo::TitleStart() {
     if (gp_loadingSprite) {
         gp_loadingSprite->setPosition(kLoadingPosition);
         addChild(gp_loadingSprite, kZTitle);
-        std::vector<gn::SpriteFrame*> frames;
-        for (int i = 1; i <= kLoadingFrames; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "Title_Loading_%02d.png", i);
-            if (gn::SpriteFrame* frame = gn::SpriteFrameCache::shared().spriteFrameByName(name))
-                frames.push_back(frame);
-        }
-        if (!frames.empty()) {
-            gn::Animation* animation = gn::Animation::create(frames, kLoadingFrameSeconds, 1);
-            gp_loadingSprite->runAction(gn::RepeatForever::create(gn::Animate::create(animation)));
-        }
+        gn::Action* spin = loopingFrames("Title_Loading_%02d.png", 1, kLoadingFrames, kLoadingFrameSeconds);
+        if (spin) gp_loadingSprite->runAction(spin);
     } else {
         gn::engineLog("Logo: no title animation frames");
     }

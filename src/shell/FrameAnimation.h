@@ -1,0 +1,20 @@
+// Numbered frame names and the endless frame loops built from them (spinners, blinking slots),
+// which every screen's art uses the same way.
+#pragma once
+
+#include <string>
+
+namespace gn {
+class Action;
+}
+
+namespace gravenook {
+
+// "pattern" with one integer, as the screens name numbered images ("Play_X%d.png").
+std::string numbered(const char* pattern, int value);
+
+// An endless animation through the frames `pattern` % first..last, `secondsPerFrame` each;
+// frames missing from the cache are left out. Null when none of them is cached.
+gn::Action* loopingFrames(const char* pattern, int first, int last, float secondsPerFrame);
+
+}  // namespace gravenook
