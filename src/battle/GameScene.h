@@ -66,7 +66,8 @@ public:
     static gn::Scene* createScene();
     // The new battle layer, autoreleased; null when the engine's layer initialisation fails.
     static GameScene* create();
-    // The observer of "GravenookSTOP": a host's request to pause a running battle.
+    // The observer of kPauseNotification: a host's request to pause a running battle.
+    static constexpr const char* kPauseNotification = "GravenookSTOP";
     void receiveMessage(gn::Ref* sender);
     void SaveData(const std::string& name, int value, int index);
     [[nodiscard]] int LoadData(const std::string& name, int index);

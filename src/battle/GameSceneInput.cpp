@@ -7,7 +7,7 @@
 namespace gravenook {
 
 void GameScene::onExit() {
-    gn::NotificationCenter::shared().removeObserver(this, "GravenookSTOP");
+    gn::NotificationCenter::shared().removeObserver(this, kPauseNotification);
     gn::Layer::onExit();
     gn::Director::shared().purgeCachedData();
 }

@@ -34,7 +34,6 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kPauseNotification = "GravenookSTOP";
 constexpr const char* kBattleModeKey = "Lmmwmk23ed";
 
 constexpr int kStartSeconds = 60;
