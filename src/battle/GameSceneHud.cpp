@@ -214,6 +214,21 @@ bool isTower(int mode) {
     return mode > kTimeAttackModeCeiling;
 }
 
+// The rows' parents are built by earlier rows, so they are looked up as each row is built.
+gn::Node* parentNode(GameScene& scene, Parent parent) {
+    switch (parent) {
+        case Parent::Battle:
+            return &scene;
+        case Parent::KillIcon:
+            return scene.gp_killIcon.get();
+        case Parent::Combo:
+            return scene.gp_combo.get();
+        case Parent::PauseLayer:
+            return scene.gp_pauseLayer.get();
+    }
+    return &scene;
+}
+
 bool isNormalTimeAttack(int mode) {
     return mode >= kFirstTimeAttackMode && mode <= kLastTimeAttackMode && mode % 2 == 1;
 }
@@ -252,19 +267,6 @@ constexpr float kStageSkipPriceSize = 18;
 }  // namespace
 
 void GameScene::initUiSprite() {
-    auto parentOf = [this](Parent parent) -> gn::Node* {
-        switch (parent) {
-            case Parent::Battle:
-                return this;
-            case Parent::KillIcon:
-                return gp_killIcon.get();
-            case Parent::Combo:
-                return gp_combo.get();
-            case Parent::PauseLayer:
-                return gp_pauseLayer.get();
-        }
-        return this;
-    };
     for (const HudRow& row : kUiRows) {
         if (!builds(row.when, gi_choiceStage)) continue;
         if (row.kind == Kind::StageSkipOffer) {
@@ -322,7 +324,7 @@ void GameScene::initUiSprite() {
                     gn::Menu* menu = gn::Menu::create(item);
                     if (tag == kRetryTag) menu->setEnabled(gi_choiceStage == kMainMode);
                     menu->setName(numbered("menu%d", tag));
-                    attach(parentOf(row.parent), menu, row.z);
+                    attach(parentNode(*this, row.parent), menu, row.z);
                     continue;
                 }
                 case Kind::Layer:
@@ -359,7 +361,7 @@ void GameScene::initUiSprite() {
                     break;
             }
             if (motion) node->runAction(motion);
-            attach(parentOf(row.parent), node, row.z);
+            attach(parentNode(*this, row.parent), node, row.z);
             if (row.store) row.store(*this, entry, node);
         }
     }
@@ -492,8 +494,7 @@ void GameScene::initFont() {
             node->setAnchorPoint(row.anchor);
             node->setScale(row.scale);
             node->setVisible(!row.hidden);
-            attach(row.parent == Parent::KillIcon ? static_cast<gn::Node*>(gp_killIcon.get()) : this, node,
-                   kLabelZ);
+            attach(parentNode(*this, row.parent), node, kLabelZ);
         }
         row.store(*this, 0, node);
     }
