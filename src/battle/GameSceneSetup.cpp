@@ -46,10 +46,11 @@ constexpr int kLastItemId = 10;
 constexpr int kLastUnitSlot = 15;
 constexpr int kSecondItemBoxIndex = 5;
 
-// The seasonal event ran from 1 March to 2 May 2016, by the device's local date.
+// The seasonal event ran from 1 March to 2 May 2016, by the device's local date; the first
+// days of May in later years are no event.
 constexpr int kEventYear = 2016;
 bool inEventWindow(const gn::LocalTime& now) {
-    return (now.year == kEventYear && (now.month == 3 || now.month == 4)) || (now.month == 5 && now.day <= 2);
+    return now.year == kEventYear && (now.month == 3 || now.month == 4 || (now.month == 5 && now.day <= 2));
 }
 
 // Analytics and the loading picture of the time-attack modes; the main mode and the tower

@@ -234,7 +234,8 @@ TEST_F(SetupTest, TheEventRunsFromTheFirstOfMarchToTheSecondOfMay2016) {
     for (const Case& row : {Case{{2016, 3, 1, 0, 0, 0}, true}, Case{{2016, 4, 30, 23, 0, 0}, true},
                             Case{{2016, 5, 1, 9, 0, 0}, true}, Case{{2016, 5, 2, 9, 0, 0}, true},
                             Case{{2016, 5, 3, 0, 0, 0}, false}, Case{{2016, 2, 29, 23, 0, 0}, false},
-                            Case{{2017, 3, 15, 0, 0, 0}, false}, Case{{2015, 4, 1, 0, 0, 0}, false}}) {
+                            Case{{2017, 3, 15, 0, 0, 0}, false}, Case{{2015, 4, 1, 0, 0, 0}, false},
+                            Case{{2017, 5, 1, 9, 0, 0}, false}, Case{{2015, 5, 2, 9, 0, 0}, false}}) {
         device->setLocalTime(row.date);
         engine.clearLog();
         GameScene* scene = enter();
