@@ -164,7 +164,11 @@ public:
     gn::RefPtr<gn::Sprite> gp_loadingScreen;
 
     // ---- hero life and action state
-    int gi_knightState = 0;  // knightState: 1 alive, 3 dead, 4 dead with a revive pending
+    // The values of gi_knightState (knightState).
+    static constexpr int kKnightAlive = 1;
+    static constexpr int kKnightDead = 3;
+    static constexpr int kKnightDeadRevivePending = 4;
+    int gi_knightState = 0;
     bool gb_stop = false;    // stunned
     bool gb_skill = false;
     bool gb_attack = false;

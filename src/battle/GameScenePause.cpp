@@ -16,14 +16,13 @@
 namespace gravenook {
 namespace {
 
-constexpr int kDeadState = 3;
 constexpr const char* kButtonSound = "IE02.wav";
 constexpr const char* kResultWaitingKey = "cniussis";
 
 }  // namespace
 
 void GameScene::menuCallback(int tag) {
-    if (gi_knightState == kDeadState) return;
+    if (gi_knightState == kKnightDead) return;
     switch (tag) {
         case kPauseTag:
             gn::audio().playEffect(kButtonSound);

@@ -182,7 +182,7 @@ bool GameScene::init() {
     gb_event = inEventWindow(now);
     if (gb_event) gn::engineLog("EVENT");
 
-    gi_knightState = 1;
+    gi_knightState = kKnightAlive;
     gi_stage = 1;
 
     // A tutorial asked for in the lobby is played once: the next battle is a normal one.
