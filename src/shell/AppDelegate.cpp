@@ -56,7 +56,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
         gn::GraphicsView::setEngineView(view);
     }
     view->setDesignResolutionSize(gn::DesignSurface::kDesignSize, gn::DesignSurface::Policy::ShowAll);
-    gn::GraphicsView::setEngineView(view);
 
     gn::FileUtils::shared().setSearchPaths(
         std::vector<std::string>(kResourceFolders.begin(), kResourceFolders.end()));
