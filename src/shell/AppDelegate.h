@@ -6,12 +6,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GraphicsView.h"
 
+#include <array>
+#include <string_view>
+
 namespace gn {
 class Scene;
 }
-
-#include <array>
-#include <string_view>
 
 namespace gravenook {
 
