@@ -169,7 +169,7 @@ public:
     static constexpr int kKnightDead = 3;
     static constexpr int kKnightDeadRevivePending = 4;
     int gi_knightState = 0;
-    bool gb_stop = false;    // stunned
+    bool gb_stop = false;  // stunned
     bool gb_skill = false;
     bool gb_attack = false;
     bool gb_reload = false;

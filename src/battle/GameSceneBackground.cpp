@@ -37,8 +37,8 @@ void buildPlayLayerAndDanger(GameScene& scene, int outlineWidth) {
         scene.gp_danger->setOpacity(0);
         scene.addChild(scene.gp_danger.get(), kDangerZ);
     }
-    scene.gp_dangerLabel = makeBattleLabel(scene.gs_text[kFirstDangerTextSlot], fontList[scene.gi_fontIndex],
-                                           kDangerLabelSize);
+    scene.gp_dangerLabel =
+        makeBattleLabel(scene.gs_text[kFirstDangerTextSlot], fontList[scene.gi_fontIndex], kDangerLabelSize);
     scene.gp_dangerLabel->setName("dangerLabel");
     scene.gp_dangerLabel->setPosition(kDangerLabelPosition);
     scene.gp_dangerLabel->enableOutline({0, 0, 0, 255}, outlineWidth);

@@ -1,8 +1,8 @@
 // The battle's text table: which translated text goes into which of the 200 slots. Slots no
 // key names stay empty; the mission banner, the loading screen, the wave and danger labels and
 // the tutorial read them by slot.
-#include "battle/GameScene.h"
 #include "battle/BattleTextSlots.h"
+#include "battle/GameScene.h"
 #include "platform/base/Log.h"
 #include "shell/TextTable.h"
 

@@ -1,8 +1,8 @@
 // The battle's side of the waves: the sub-stage advance, the start of a wave's spawns and the
 // spawn of one monster from the pool. The wave table, the spawners' repeating actions and the
 // boss wave's show come with the waves proper.
-#include "battle/GameScene.h"
 #include "battle/BattleTextSlots.h"
+#include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
