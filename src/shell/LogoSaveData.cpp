@@ -30,7 +30,7 @@ void Logo::SettingDataFile() {
     gn::SettingsStore& store = gn::settings();
     store.setInt(kStoryModeKey, 0);
     store.setInt(kStoryKey, 0);
-    if (!store.flush()) gn::engineLog("Logo: the settings store refused a flush");
+    flushSettings(store, "Logo");
 }
 
 void Logo::isHaveSaveFile() {
@@ -51,7 +51,7 @@ void Logo::isHaveSaveFile() {
             if (run.markAfter != 0) gn::engineLog("%d", run.markAfter);
         }
         store.setInt(kMigratedKey, 1);
-        if (!store.flush()) gn::engineLog("Logo: the settings store refused a flush");
+        flushSettings(store, "Logo");
     }
     gn::engineLog("%d", kMigrationDoneMark);
 }

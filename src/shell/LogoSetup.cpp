@@ -14,6 +14,7 @@
 #include "shell/FrameAnimation.h"
 #include "shell/LegacyStore.h"
 #include "shell/Logo.h"
+#include "shell/SaveStore.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 
@@ -66,7 +67,7 @@ bool Logo::init() {
     if (!gn::Layer::init()) return false;
     gn::SettingsStore& store = gn::settings();
     store.setBool(kLogoStartKey, false);
-    if (!store.flush()) gn::engineLog("Logo: the settings store refused a flush");
+    flushSettings(store, "Logo");
 
     TransiationString();
     gi_version = kGameVersion;

@@ -9,6 +9,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/Logo.h"
+#include "shell/SaveStore.h"
 #include "shell/ServerTime.h"
 
 namespace gravenook {
@@ -61,7 +62,7 @@ void Logo::onHttpRequestCompleted(gn::HttpClient*, gn::HttpResponse* response) {
             SaveData("DB_Day", 1, 0);
             store.setString(kLastDayKey, time);
             // Kept with the day it marks: lost, the same day would be paid again next start.
-            if (!store.flush()) gn::engineLog("Logo: the settings store refused a flush");
+            flushSettings(store, "Logo");
         }
     } else {
         gn::engineLog("Time : unusable  GAME VER: %d", newest);

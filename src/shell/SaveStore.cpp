@@ -80,4 +80,8 @@ int SaveStore::load(std::string_view name, int index, int upgradeHero) const {
     return leadingNumber(taviParseData(settings().getString(key)));
 }
 
+void flushSettings(gn::SettingsStore& store, const char* screen) {
+    if (!store.flush()) gn::engineLog("%s: the settings store refused a flush", screen);
+}
+
 }  // namespace gravenook

@@ -105,4 +105,8 @@ private:
     gn::SettingsStore* settings_ = nullptr;  // null: the shared store
 };
 
+// Flushes plain settings a screen just wrote; a refused flush is logged with the screen's name
+// (the values stay in the store and go out with the next flush that works).
+void flushSettings(gn::SettingsStore& store, const char* screen);
+
 }  // namespace gravenook

@@ -16,6 +16,7 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/LoadingScene.h"
 #include "shell/NewGameDefaults.h"
+#include "shell/SaveStore.h"
 #include "shell/TextTable.h"
 
 #include <string>
@@ -91,7 +92,7 @@ float wrapped(float x) {
 }
 
 void flush(gn::SettingsStore& store) {
-    if (!store.flush()) gn::engineLog("StoryScene: the settings store refused a flush");
+    flushSettings(store, "StoryScene");
 }
 
 }  // namespace
