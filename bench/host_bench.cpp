@@ -2,12 +2,12 @@
 // turned, some translucent) and 50 labels, drawn by SDL's software renderer into memory.
 #include "platform/engine/Director.h"
 #include "platform/host/DemoScene.h"
-#include "support/ScreenPixels.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/host/SdlSession.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Scene.h"
+#include "support/ScreenPixels.h"
 
 #include <benchmark/benchmark.h>
 

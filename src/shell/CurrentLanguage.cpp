@@ -1,7 +1,6 @@
-#include "shell/TextTable.h"
-
 #include "platform/services/Device.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/TextTable.h"
 
 namespace gravenook {
 namespace {

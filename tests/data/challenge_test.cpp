@@ -163,7 +163,7 @@ TEST(TimeChallengeGold, TargetsOffTheRangeAreHeldWithinTheModesGold) {
 }
 
 class TimeChallengeHandOverTest : public ::testing::Test {
-  protected:
+protected:
     gn::MemorySettingsStore plain_;
     SaveStore store_{plain_};
 };

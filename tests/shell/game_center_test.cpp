@@ -1,6 +1,5 @@
-#include "shell/GameCenter.h"
-
 #include "platform/services/fakes/RecordingGameServices.h"
+#include "shell/GameCenter.h"
 
 #include <gtest/gtest.h>
 

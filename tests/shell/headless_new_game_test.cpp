@@ -46,9 +46,9 @@ TEST_F(HeadlessNewGameTest, ATouchOnTheTitleOfAFreshInstallWritesTheNewGame) {
     }
     std::ofstream(file("touch.txt")) << kTouchFrame << " tap 568 320\n";
 
-    const std::string command = std::string("'") + kProgram + "' --headless --frames " + std::to_string(kFrames) +
-                                " --data '" + folder_.string() + "' --input '" + file("touch.txt") + "' > '" +
-                                file("output.txt") + "' 2>&1";
+    const std::string command = std::string("'") + kProgram + "' --headless --frames " +
+                                std::to_string(kFrames) + " --data '" + folder_.string() + "' --input '" +
+                                file("touch.txt") + "' > '" + file("output.txt") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(file("output.txt")).rdbuf();
 
     auto store = gn::SqliteSettingsStore::open(file(gn::SqliteSettingsStore::kDefaultFileName));

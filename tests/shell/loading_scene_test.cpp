@@ -1,5 +1,3 @@
-#include "shell/LoadingScene.h"
-
 #include "battle/GameScene.h"
 #include "lobby/HelloWorld.h"
 #include "platform/base/Log.h"
@@ -7,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "results/GameResult.h"
 #include "results/RankScene.h"
+#include "shell/LoadingScene.h"
 #include "shell/Logo.h"
 #include "shell/StoryScene.h"
 #include "shop/ShopScene.h"

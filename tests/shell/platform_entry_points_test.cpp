@@ -1,7 +1,6 @@
-#include "shell/PlatformEntryPoints.h"
-
 #include "platform/base/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/PlatformEntryPoints.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "shell/SaveStore.h"
-
 #include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,8 @@
-#include "shell/TextTable.h"
-
 #include "platform/resources/FileUtils.h"
 #include "platform/services/fakes/FakeDevice.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
-
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 namespace gn::test {
 
 class LocalHttpServer {
-  public:
+public:
     struct Request {
         std::string method;
         std::string target;  // path with its query, as sent
@@ -58,7 +58,7 @@ class LocalHttpServer {
 
     std::vector<Request> requests() const;
 
-  private:
+private:
     struct Route {
         enum class Kind { Handler, Silent, Raw } kind = Kind::Handler;
         Handler handler;

@@ -1,11 +1,10 @@
 #include "support/ProgramRun.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
 
 extern char** environ;
 

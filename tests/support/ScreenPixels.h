@@ -34,8 +34,9 @@ inline bool writePng(const std::string& path, int width, int height, const std::
     if (!surface) return false;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
     for (const Block& block : blocks) {
-        SDL_FillRect(surface, &block.rect,
-                     SDL_MapRGBA(surface->format, block.colour.r, block.colour.g, block.colour.b, block.colour.a));
+        SDL_FillRect(
+            surface, &block.rect,
+            SDL_MapRGBA(surface->format, block.colour.r, block.colour.g, block.colour.b, block.colour.a));
     }
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
@@ -56,7 +57,8 @@ inline Rgba pixelAt(SDL_Surface* surface, int x, int y) {
 
 // Colours compared channel by channel with a small tolerance for blending rounding.
 inline bool near(Rgba a, Rgba b, int tolerance = 4) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 inline std::string describe(Rgba c) {

@@ -34,7 +34,8 @@ TEST(Harness, EveryInstanceStartsFromAFreshEngine) {
         engine.registerImage("a.png", {4, 4});
         engine.runScene(Scene::create());
         asyncCompletions().post([] {});
-        NotificationCenter::shared().addObserver(nullptr, [](Ref*) {}, "GravenookSTOP");
+        NotificationCenter::shared().addObserver(
+            nullptr, [](Ref*) {}, "GravenookSTOP");
     }
     EngineHarness engine;
     EXPECT_EQ(NotificationCenter::shared().observerCount(), 0u);

@@ -12,7 +12,7 @@ namespace gn {
 using EffectId = unsigned;
 
 class AudioEngine {
-  public:
+public:
     virtual ~AudioEngine() = default;
 
     // Starts `file`, replacing whatever music plays (or is paused).

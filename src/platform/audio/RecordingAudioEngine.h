@@ -30,7 +30,7 @@ struct AudioCall {
 };
 
 class RecordingAudioEngine final : public SilentAudioEngine {
-  public:
+public:
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
@@ -45,7 +45,7 @@ class RecordingAudioEngine final : public SilentAudioEngine {
     std::vector<std::string> effectsPlayed() const;
     void clearCalls() { calls_.clear(); }
 
-  private:
+private:
     std::vector<AudioCall> calls_;
 };
 

@@ -10,7 +10,7 @@
 namespace gn {
 
 class SilentAudioEngine : public AudioEngine {
-  public:
+public:
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;
     void pauseBackgroundMusic() override;
@@ -29,7 +29,7 @@ class SilentAudioEngine : public AudioEngine {
     bool musicLoops() const { return musicLoop_; }
     bool isBackgroundMusicPaused() const { return music_ == MusicState::Paused; }
 
-  private:
+private:
     enum class MusicState { Stopped, Playing, Paused };
 
     MusicState music_ = MusicState::Stopped;

@@ -121,7 +121,8 @@ private:
 
 // The factory shape every engine object uses: allocate, run the initialiser, return null on
 // failure, else hand the object to the autorelease pool.
-//   static Sprite* create(const std::string& file) { return makeAutoreleased<Sprite>(&Sprite::initWithFile, file); }
+//   static Sprite* create(const std::string& file) { return makeAutoreleased<Sprite>(&Sprite::initWithFile,
+//   file); }
 template <typename T, typename Init, typename... Args>
 T* makeAutoreleased(Init init, Args&&... args) {
     T* object = new T();

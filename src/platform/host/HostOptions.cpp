@@ -110,7 +110,8 @@ private:
             fail("--set takes KEY=VALUE, not '" + std::string(text) + "'");
             return;
         }
-        options_.presets.push_back({std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))});
+        options_.presets.push_back(
+            {std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))});
     }
 
     void language(std::string_view text) {

@@ -17,7 +17,7 @@ struct Mix_Chunk;
 namespace gn {
 
 class SdlAudioEngine final : public AudioEngine {
-  public:
+public:
     // Turns a file name the game passes ("BGM001.ogg") into a path to open.
     using PathResolver = std::function<std::string(const std::string& file)>;
 
@@ -43,7 +43,7 @@ class SdlAudioEngine final : public AudioEngine {
     float effectsVolume() const override { return state_.effectsVolume(); }
     void setEffectsVolume(float volume) override;
 
-  private:
+private:
     struct Channel {
         EffectId effect = 0;  // the effect this mixer channel plays, 0 when free
         float gain = 1.0f;

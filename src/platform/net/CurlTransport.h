@@ -13,7 +13,7 @@
 namespace gn {
 
 class CurlTransport final : public HttpTransport {
-  public:
+public:
     CurlTransport();
     // Aborts the transfers still running (without reporting them) and joins the worker.
     ~CurlTransport() override;
@@ -22,7 +22,7 @@ class CurlTransport final : public HttpTransport {
 
     void start(HttpTransfer transfer, Done done) override;
 
-  private:
+private:
     struct Job;
     void run();
 

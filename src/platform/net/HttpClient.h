@@ -16,7 +16,7 @@ namespace gn {
 class HttpRequest;
 
 class HttpClient {
-  public:
+public:
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{10'000};
     static constexpr std::chrono::milliseconds kDefaultTotalTimeout{30'000};
 
@@ -45,7 +45,7 @@ class HttpClient {
     // completions never run and the requests are released.
     std::unique_ptr<HttpTransport> replaceTransport(std::unique_ptr<HttpTransport> transport);
 
-  private:
+private:
     struct Pending;
 
     std::shared_ptr<Pending> pending_;  // engine-thread state the posted completions find

@@ -18,7 +18,7 @@ class HttpClient;
 class HttpResponse;
 
 class HttpRequest : public Ref {
-  public:
+public:
     enum class Type { Get, Post, Put, Delete };
     using Completion = std::function<void(HttpClient* client, HttpResponse* response)>;
 
@@ -53,7 +53,7 @@ class HttpRequest : public Ref {
     // Runs the completion once and lets go of it and of the target. Engine thread only.
     void complete(HttpClient* client, HttpResponse* response);
 
-  private:
+private:
     Type type_ = Type::Get;
     std::string url_;
     std::vector<std::string> headers_;

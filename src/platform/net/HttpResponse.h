@@ -10,7 +10,7 @@
 namespace gn {
 
 class HttpResponse : public Ref {
-  public:
+public:
     // The status code reported when no HTTP status was received (no connection, timeout
     // before the status line).
     static constexpr long kNoStatus = -1;
@@ -35,7 +35,7 @@ class HttpResponse : public Ref {
     void setResponseData(std::vector<char> body) { body_ = std::move(body); }
     void setErrorBuffer(std::string error) { error_ = std::move(error); }
 
-  private:
+private:
     RefPtr<HttpRequest> request_;
     bool succeeded_ = false;
     long responseCode_ = kNoStatus;

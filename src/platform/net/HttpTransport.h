@@ -28,7 +28,7 @@ struct HttpTransferResult {
 };
 
 class HttpTransport {
-  public:
+public:
     using Done = std::function<void(HttpTransferResult result)>;
 
     virtual ~HttpTransport() = default;

@@ -12,7 +12,7 @@
 namespace gn {
 
 class ScriptedHttpTransport final : public HttpTransport {
-  public:
+public:
     static HttpTransferResult reply(long status, std::string body);
     static HttpTransferResult noConnection(std::string error = "connection refused");
 
@@ -27,7 +27,7 @@ class ScriptedHttpTransport final : public HttpTransport {
     // Transfers started and not answered yet.
     std::size_t waiting() const;
 
-  private:
+private:
     std::vector<HttpTransfer> transfers_;
     std::vector<Done> done_;  // by index; empty once answered
     std::deque<HttpTransferResult> queued_;

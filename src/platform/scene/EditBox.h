@@ -45,7 +45,9 @@ public:
     Color3B getPlaceholderFontColor() const { return placeholderColor_; }
     // The placeholder's own font size; until one is set (or after 0) it follows the text's.
     void setPlaceholderFontSize(float size) { placeholderFontSize_ = size > 0 ? size : 0.0f; }
-    float getPlaceholderFontSize() const { return placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_; }
+    float getPlaceholderFontSize() const {
+        return placeholderFontSize_ > 0 ? placeholderFontSize_ : fontSize_;
+    }
     // In characters (code points); 0 or less: no limit.
     void setMaxLength(int length);
     int getMaxLength() const { return maxLength_; }

@@ -7,7 +7,7 @@
 namespace gn {
 
 class Analytics {
-  public:
+public:
     virtual ~Analytics() = default;
     virtual void setScreenName(const std::string& name) = 0;
     virtual void sendEvent(const std::string& category, const std::string& action, const std::string& label,
@@ -19,7 +19,7 @@ std::unique_ptr<Analytics> installAnalytics(std::unique_ptr<Analytics> service);
 
 // The desktop analytics: one log line per call.
 class LogAnalytics final : public Analytics {
-  public:
+public:
     void setScreenName(const std::string& name) override;
     void sendEvent(const std::string& category, const std::string& action, const std::string& label,
                    long long value) override;

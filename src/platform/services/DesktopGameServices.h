@@ -12,7 +12,7 @@
 namespace gn {
 
 class DesktopGameServices final : public GameServices {
-  public:
+public:
     static constexpr const char* kFileName = "game_services.json";
 
     // `writableFolder` is the game's own folder; the file name inside it is fixed.
@@ -36,7 +36,7 @@ class DesktopGameServices final : public GameServices {
     const std::map<std::string, Achievement>& achievements() const { return achievements_; }
     const std::map<std::string, long long>& bestScores() const { return bestScores_; }
 
-  private:
+private:
     void load();
     void save() const;
     bool accepts(const char* what) const;

@@ -11,7 +11,7 @@
 namespace gn {
 
 class DesktopPurchases final : public Purchases {
-  public:
+public:
     enum class Outcome { Succeed, Cancel };
     struct Config {
         // Products the store knows; when empty, every product id is accepted.
@@ -29,7 +29,7 @@ class DesktopPurchases final : public Purchases {
 
     void setOutcome(Outcome outcome) { config_.outcome = outcome; }
 
-  private:
+private:
     Config config_;
 };
 

@@ -12,7 +12,7 @@
 namespace gn {
 
 class DesktopUrlOpener final : public UrlOpener {
-  public:
+public:
     // `program` is looked up in PATH unless it holds a '/'.
     explicit DesktopUrlOpener(std::string program = "xdg-open");
     ~DesktopUrlOpener() override;
@@ -21,7 +21,7 @@ class DesktopUrlOpener final : public UrlOpener {
 
     bool open(const std::string& url) override;
 
-  private:
+private:
     std::string findProgram() const;
     void reapFinished();
 

@@ -12,7 +12,7 @@
 namespace gn {
 
 class DesktopVideoAds final : public VideoAds {
-  public:
+public:
     using WatchedReport = std::function<void(bool watched)>;
 
     explicit DesktopVideoAds(WatchedReport watchedReport = nullptr);
@@ -24,7 +24,7 @@ class DesktopVideoAds final : public VideoAds {
 
     void setWatchedReport(WatchedReport report) { watchedReport_ = std::move(report); }
 
-  private:
+private:
     WatchedReport watchedReport_;
 };
 

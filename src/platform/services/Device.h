@@ -18,7 +18,7 @@ struct LocalTime {
 };
 
 class Device {
-  public:
+public:
     virtual ~Device() = default;
     virtual DeviceLanguage language() const = 0;
     virtual LocalTime localTime() const = 0;
@@ -31,7 +31,7 @@ std::unique_ptr<Device> installDevice(std::unique_ptr<Device> device);
 // The computer this runs on: the language of the locale environment (LC_ALL, then
 // LC_MESSAGES, then LANG) and the local clock.
 class SystemDevice final : public Device {
-  public:
+public:
     DeviceLanguage language() const override;
     LocalTime localTime() const override;
 };

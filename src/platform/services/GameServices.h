@@ -8,7 +8,7 @@
 namespace gn {
 
 class GameServices {
-  public:
+public:
     virtual ~GameServices() = default;
     virtual void signIn() = 0;
     virtual void signOut() = 0;

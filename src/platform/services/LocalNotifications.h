@@ -8,7 +8,7 @@
 namespace gn {
 
 class LocalNotifications {
-  public:
+public:
     virtual ~LocalNotifications() = default;
     virtual void schedule(int id, const std::string& text, int delaySeconds) = 0;
     virtual void cancel(int id) = 0;
@@ -19,7 +19,7 @@ std::unique_ptr<LocalNotifications> installLocalNotifications(std::unique_ptr<Lo
 
 // The desktop notifications: one log line per call; nothing is shown.
 class LogNotifications final : public LocalNotifications {
-  public:
+public:
     void schedule(int id, const std::string& text, int delaySeconds) override;
     void cancel(int id) override;
 };

@@ -19,7 +19,7 @@ struct Product {
 };
 
 class PurchaseListener {
-  public:
+public:
     virtual ~PurchaseListener() = default;
     virtual void onInitialized(bool ok) = 0;
     virtual void onSuccess(const Product& product) = 0;
@@ -32,7 +32,7 @@ class PurchaseListener {
 };
 
 class Purchases {
-  public:
+public:
     Purchases();
     virtual ~Purchases() = default;
 
@@ -46,11 +46,11 @@ class Purchases {
     virtual void refresh() = 0;
     virtual void purchase(const std::string& productId) = 0;
 
-  protected:
+protected:
     // Queues one listener call for the engine thread. Safe from any thread.
     void deliver(std::function<void(PurchaseListener&)> call);
 
-  private:
+private:
     // Shared with the queued calls, which find the current listener (or that the service is gone).
     std::shared_ptr<PurchaseListener*> listener_;
 };

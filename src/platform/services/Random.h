@@ -8,7 +8,7 @@
 namespace gn {
 
 class Random {
-  public:
+public:
     virtual ~Random() = default;
     // A value from 0 to kMax; the game takes it modulo its range.
     virtual int next() = 0;
@@ -23,13 +23,13 @@ std::unique_ptr<Random> installRandom(std::unique_ptr<Random> generator);
 
 // A Mersenne twister: the same seed gives the same draws on every computer.
 class StandardRandom final : public Random {
-  public:
+public:
     StandardRandom();  // seeded from std::random_device
     explicit StandardRandom(unsigned seed) : engine_(seed) {}
     int next() override { return static_cast<int>(engine_() >> 1); }
     void seed(unsigned value) override { engine_.seed(value); }
 
-  private:
+private:
     std::mt19937 engine_;
 };
 

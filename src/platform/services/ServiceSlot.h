@@ -9,7 +9,7 @@ namespace gn {
 
 template <typename Service, typename Default>
 class ServiceSlot {
-  public:
+public:
     Service& get() {
         if (!current_) current_ = std::make_unique<Default>();
         return *current_;
@@ -19,7 +19,7 @@ class ServiceSlot {
         return std::exchange(current_, std::move(service));
     }
 
-  private:
+private:
     std::unique_ptr<Service> current_;
 };
 

@@ -17,7 +17,7 @@ struct ShareContent {
 };
 
 class Sharing {
-  public:
+public:
     virtual ~Sharing() = default;
     virtual void share(const ShareContent& content) = 0;
 };
@@ -27,7 +27,7 @@ std::unique_ptr<Sharing> installSharing(std::unique_ptr<Sharing> service);
 
 // The desktop sharing: one log line per share.
 class LogSharing final : public Sharing {
-  public:
+public:
     void share(const ShareContent& content) override;
 };
 

@@ -7,7 +7,7 @@
 namespace gn {
 
 class UrlOpener {
-  public:
+public:
     virtual ~UrlOpener() = default;
     // False when the URL was refused or nothing could open it.
     virtual bool open(const std::string& url) = 0;

@@ -10,7 +10,7 @@
 namespace gn {
 
 class VideoAds {
-  public:
+public:
     virtual ~VideoAds() = default;
     virtual void initialise() = 0;
 

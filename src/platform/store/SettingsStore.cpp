@@ -38,7 +38,8 @@ std::string shortestText(Number number) {
 std::optional<int> toInt(double number) {
     if (!std::isfinite(number)) return std::nullopt;
     const double truncated = std::trunc(number);
-    if (truncated < static_cast<double>(INT_MIN) || truncated > static_cast<double>(INT_MAX)) return std::nullopt;
+    if (truncated < static_cast<double>(INT_MIN) || truncated > static_cast<double>(INT_MAX))
+        return std::nullopt;
     return static_cast<int>(truncated);
 }
 
@@ -52,8 +53,10 @@ std::optional<T> convertValue(const SettingsValue& value) {
             if constexpr (std::is_same_v<S, T>) {
                 return stored;
             } else if constexpr (std::is_same_v<T, std::string>) {
-                if constexpr (std::is_same_v<S, bool>) return std::string(stored ? "1" : "0");
-                else return shortestText(stored);
+                if constexpr (std::is_same_v<S, bool>)
+                    return std::string(stored ? "1" : "0");
+                else
+                    return shortestText(stored);
             } else if constexpr (std::is_same_v<S, std::string>) {
                 if constexpr (std::is_same_v<T, bool>) {
                     const std::string_view text = trimBlanks(stored);
@@ -89,10 +92,18 @@ T readAs(SettingsStore& store, std::string_view key, T fallback) {
 }
 }  // namespace
 
-bool SettingsStore::getBool(std::string_view key, bool fallback) { return readAs(*this, key, fallback); }
-int SettingsStore::getInt(std::string_view key, int fallback) { return readAs(*this, key, fallback); }
-float SettingsStore::getFloat(std::string_view key, float fallback) { return readAs(*this, key, fallback); }
-double SettingsStore::getDouble(std::string_view key, double fallback) { return readAs(*this, key, fallback); }
+bool SettingsStore::getBool(std::string_view key, bool fallback) {
+    return readAs(*this, key, fallback);
+}
+int SettingsStore::getInt(std::string_view key, int fallback) {
+    return readAs(*this, key, fallback);
+}
+float SettingsStore::getFloat(std::string_view key, float fallback) {
+    return readAs(*this, key, fallback);
+}
+double SettingsStore::getDouble(std::string_view key, double fallback) {
+    return readAs(*this, key, fallback);
+}
 std::string SettingsStore::getString(std::string_view key, std::string_view fallback) {
     return readAs(*this, key, std::string(fallback));
 }
@@ -137,7 +148,9 @@ std::unique_ptr<SettingsStore>& sharedStore() {
 }
 }  // namespace
 
-SettingsStore& settings() { return *sharedStore(); }
+SettingsStore& settings() {
+    return *sharedStore();
+}
 
 std::unique_ptr<SettingsStore> installSettings(std::unique_ptr<SettingsStore> store) {
     if (!store) store = std::make_unique<MemorySettingsStore>();

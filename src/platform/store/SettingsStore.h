@@ -40,7 +40,9 @@ public:
     void setInt(std::string_view key, int value) { write(key, SettingsValue{value}); }
     void setFloat(std::string_view key, float value) { write(key, SettingsValue{value}); }
     void setDouble(std::string_view key, double value) { write(key, SettingsValue{value}); }
-    void setString(std::string_view key, std::string_view value) { write(key, SettingsValue{std::string(value)}); }
+    void setString(std::string_view key, std::string_view value) {
+        write(key, SettingsValue{std::string(value)});
+    }
 
     bool contains(std::string_view key) { return read(key).has_value(); }
 

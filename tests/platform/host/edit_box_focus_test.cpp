@@ -1,5 +1,4 @@
 #include "platform/host/EditBoxFocus.h"
-
 #include "platform/scene/EditBox.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"

@@ -1,7 +1,7 @@
 // Runs the built program headless, as README's commands do, and looks at what it wrote.
-#include "support/ScreenPixels.h"
 #include "platform/base/Geometry.h"
 #include "support/ProgramRun.h"
+#include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +53,10 @@ protected:
 TEST_F(EndToEnd, HeadlessRunStartsTheTitleAndWritesScreenshots) {
     const std::string early = folder_.file("early.png");
     const std::string late = folder_.file("late.png");
-    const ProgramRun result = run({"--headless", "--frames", "60", "--assets", kStandInAssets,
-                                   "--set", "timeServiceBase=none", "--screenshot", early, "--at", "5",
-                                   "--screenshot", late, "--at", "60", "--seed", "7", "--lang", "en",
-                                   "--log", folder_.file("run.log")});
+    const ProgramRun result = run(
+        {"--headless",   "--frames", "60",   "--assets", kStandInAssets, "--set", "timeServiceBase=none",
+         "--screenshot", early,      "--at", "5",        "--screenshot", late,    "--at",
+         "60",           "--seed",   "7",    "--lang",   "en",           "--log", folder_.file("run.log")});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     SDL_Surface* first = IMG_Load(early.c_str());
@@ -74,8 +74,8 @@ TEST_F(EndToEnd, HeadlessRunStartsTheTitleAndWritesScreenshots) {
     const Vec2 loading{568, 160};
     constexpr float kInside = kPlaceholderHalf - 4;
     constexpr float kOutside = kPlaceholderHalf + 4;
-    for (const Vec2 corner :
-         {Vec2{-kInside, kInside}, Vec2{kInside, kInside}, Vec2{-kInside, -kInside}, Vec2{kInside, -kInside}}) {
+    for (const Vec2 corner : {Vec2{-kInside, kInside}, Vec2{kInside, kInside}, Vec2{-kInside, -kInside},
+                              Vec2{kInside, -kInside}}) {
         EXPECT_TRUE(near(at(first, loading, corner.x, corner.y), kBlack))
             << "no loading box yet: " << describe(at(first, loading, corner.x, corner.y));
         const Rgba pixel = at(second, loading, corner.x, corner.y);

@@ -8,7 +8,9 @@
 namespace gn::host {
 namespace {
 
-ParsedOptions parse(std::vector<std::string_view> args) { return parseHostOptions(args); }
+ParsedOptions parse(std::vector<std::string_view> args) {
+    return parseHostOptions(args);
+}
 
 TEST(HostOptions, NoArgumentsIsAWindowRun) {
     const ParsedOptions parsed = parse({});
@@ -19,11 +21,37 @@ TEST(HostOptions, NoArgumentsIsAWindowRun) {
 }
 
 TEST(HostOptions, ReadsEveryOptionOfAHeadlessRun) {
-    const ParsedOptions parsed =
-        parse({"--headless", "--frames", "120", "--input", "in.txt", "--screenshot", "a.png", "--at", "10",
-               "--screenshot", "b.png", "--at", "120", "--data", "/tmp/d", "--assets", "one", "--assets", "two",
-               "--lang", "ja", "--seed", "4294967295", "--log", "run.log", "--set", "Lmmwmk23ed=112", "--set",
-               "timeServiceBase=http://127.0.0.1:8/a=b", "--scene", "battle"});
+    const ParsedOptions parsed = parse({"--headless",
+                                        "--frames",
+                                        "120",
+                                        "--input",
+                                        "in.txt",
+                                        "--screenshot",
+                                        "a.png",
+                                        "--at",
+                                        "10",
+                                        "--screenshot",
+                                        "b.png",
+                                        "--at",
+                                        "120",
+                                        "--data",
+                                        "/tmp/d",
+                                        "--assets",
+                                        "one",
+                                        "--assets",
+                                        "two",
+                                        "--lang",
+                                        "ja",
+                                        "--seed",
+                                        "4294967295",
+                                        "--log",
+                                        "run.log",
+                                        "--set",
+                                        "Lmmwmk23ed=112",
+                                        "--set",
+                                        "timeServiceBase=http://127.0.0.1:8/a=b",
+                                        "--scene",
+                                        "battle"});
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     const HostOptions& o = parsed.options;
     EXPECT_TRUE(o.headless);
@@ -70,7 +98,8 @@ TEST(HostOptions, RefusesBadCommandLinesWithAClearMessage) {
         {{"--frames", "10"}, "--frames needs --headless"},
         {{"--screenshot", "a.png", "--at", "1"}, "--screenshot needs --headless"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "has no --at"},
-        {{"--headless", "--frames", "5", "--screenshot", "a.png", "--screenshot", "b.png", "--at", "1"}, "a.png has no --at"},
+        {{"--headless", "--frames", "5", "--screenshot", "a.png", "--screenshot", "b.png", "--at", "1"},
+         "a.png has no --at"},
         {{"--headless", "--frames", "5", "--at", "2"}, "--at must follow --screenshot"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png", "--at", "6"}, "after the last frame"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png", "--at", "0"}, "at least 1"},

@@ -1,6 +1,5 @@
-#include "platform/host/InputScript.h"
-
 #include "platform/engine/Director.h"
+#include "platform/host/InputScript.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
@@ -30,7 +29,7 @@ TEST(InputScript, ReadsEveryActionKindWithCommentsAndBlankLines) {
         "9 release 149\n");
     ASSERT_TRUE(script.ok()) << script.error;
     ASSERT_EQ(script.actions.size(), 8u);
-    const std::vector<Kind> kinds{Kind::Down, Kind::Move, Kind::Up, Kind::Tap,
+    const std::vector<Kind> kinds{Kind::Down, Kind::Move, Kind::Up,    Kind::Tap,
                                   Kind::Key,  Kind::Key,  Kind::Press, Kind::Release};
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(script.actions[i].kind, kinds[i]) << i;
     EXPECT_EQ(script.actions[1].point, (Vec2{15.5f, 20}));
@@ -84,14 +83,16 @@ TEST(InputScript, RefusesMalformedScriptsNamingTheLine) {
         const ParsedScript script = parseInputScript(c.text);
         EXPECT_FALSE(script.ok()) << c.text;
         EXPECT_TRUE(script.actions.empty());
-        EXPECT_NE(script.error.find(c.fragment), std::string::npos) << "'" << script.error << "' lacks '" << c.fragment << "'";
+        EXPECT_NE(script.error.find(c.fragment), std::string::npos)
+            << "'" << script.error << "' lacks '" << c.fragment << "'";
     }
 }
 
 TEST(InputScript, AnUnreadableFileIsAnError) {
     const ParsedScript script = loadInputScript("/nonexistent/folder/script.txt");
     EXPECT_FALSE(script.ok());
-    EXPECT_NE(script.error.find("cannot read the input script /nonexistent/folder/script.txt"), std::string::npos);
+    EXPECT_NE(script.error.find("cannot read the input script /nonexistent/folder/script.txt"),
+              std::string::npos);
 }
 
 // Records what reaches a touch- and key-enabled layer, with the frame it arrived in.
@@ -101,8 +102,12 @@ public:
     void onTouchesBegan(const std::vector<Touch*>& t, Event*) override { note("began", t); }
     void onTouchesMoved(const std::vector<Touch*>& t, Event*) override { note("moved", t); }
     void onTouchesEnded(const std::vector<Touch*>& t, Event*) override { note("ended", t); }
-    void onKeyPressed(KeyCode key, Event*) override { events.push_back("pressed " + std::to_string(static_cast<int>(key))); }
-    void onKeyReleased(KeyCode key, Event*) override { events.push_back("released " + std::to_string(static_cast<int>(key))); }
+    void onKeyPressed(KeyCode key, Event*) override {
+        events.push_back("pressed " + std::to_string(static_cast<int>(key)));
+    }
+    void onKeyReleased(KeyCode key, Event*) override {
+        events.push_back("released " + std::to_string(static_cast<int>(key)));
+    }
 
     std::vector<std::string> events;
 
@@ -130,7 +135,8 @@ TEST(InputScriptPlayer, DeliversEachFramesActionsBeforeThatFrameRuns) {
     scene->addChild(layer);
     engine.runScene(scene);
 
-    const ParsedScript script = parseInputScript("2 tap 100 50\n3 down 10 10\n4 move 30 10\n4 up 30 10\n5 key x\n5 press 7\n");
+    const ParsedScript script =
+        parseInputScript("2 tap 100 50\n3 down 10 10\n4 move 30 10\n4 up 30 10\n5 key x\n5 press 7\n");
     ASSERT_TRUE(script.ok()) << script.error;
     InputScriptPlayer player(script.actions);
     std::vector<std::vector<std::string>> byFrame;

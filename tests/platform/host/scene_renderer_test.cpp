@@ -1,5 +1,4 @@
 #include "SceneRendererFixture.h"
-
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/ProgressTimer.h"

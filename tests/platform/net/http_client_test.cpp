@@ -17,16 +17,16 @@ namespace {
 
 // Stands in for a screen that sent a request: counts its destruction.
 class Screen : public Ref {
-  public:
+public:
     explicit Screen(int* destroyed) : destroyed_(destroyed) {}
     ~Screen() override { ++*destroyed_; }
 
-  private:
+private:
     int* destroyed_;
 };
 
 class HttpClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { asyncCompletions().clear(); }
     void TearDown() override {
         asyncCompletions().clear();

@@ -34,11 +34,11 @@ struct Outcome {
 };
 
 class Screen : public Ref {
-  public:
+public:
     explicit Screen(int* destroyed) : destroyed_(destroyed) {}
     ~Screen() override { ++*destroyed_; }
 
-  private:
+private:
     int* destroyed_;
 };
 
@@ -68,7 +68,7 @@ int closedPort() {
 }
 
 class HttpLocalServerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         asyncCompletions().clear();
         ASSERT_TRUE(server_.start());

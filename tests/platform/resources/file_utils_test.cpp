@@ -86,7 +86,7 @@ TEST_F(FileLookupTest, AssetFoldersComeFirstAndOutliveANewSearchOrder) {
     files.setAssetFolders({assets.path()});
     files.setSearchPaths(kGameFolders);  // as the game does at start-up
 
-    EXPECT_EQ(files.getStringFromFile("a.png"), "assets");  // below a search folder of the asset tree
+    EXPECT_EQ(files.getStringFromFile("a.png"), "assets");   // below a search folder of the asset tree
     EXPECT_EQ(files.getStringFromFile("c.json"), "assets");  // the name alone in the asset tree
     EXPECT_EQ(files.getStringFromFile("b.json"), "tree");    // then the usual lookup
 }

@@ -15,7 +15,7 @@ namespace gn {
 namespace {
 
 class DesktopGameServicesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "gn-gameservices-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

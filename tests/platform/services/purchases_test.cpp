@@ -17,7 +17,7 @@ namespace {
 
 // Writes one line per listener call, and the thread it ran on.
 class LoggingListener : public PurchaseListener {
-  public:
+public:
     void onInitialized(bool ok) override { add(std::string("initialized ") + (ok ? "1" : "0")); }
     void onSuccess(const Product& p) override { add("success " + p.id); }
     void onFailure(const Product& p, const std::string& message) override {
@@ -36,7 +36,7 @@ class LoggingListener : public PurchaseListener {
     std::vector<std::string> lines;
     std::vector<std::thread::id> threads;
 
-  private:
+private:
     void add(std::string line) {
         lines.push_back(std::move(line));
         threads.push_back(std::this_thread::get_id());
@@ -44,7 +44,7 @@ class LoggingListener : public PurchaseListener {
 };
 
 class PurchasesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { asyncCompletions().clear(); }
     void TearDown() override { asyncCompletions().clear(); }
     LoggingListener listener_;

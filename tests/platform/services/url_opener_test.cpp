@@ -39,7 +39,7 @@ TEST(UrlOpener, OnlyWebUrlsAreAccepted) {
 }
 
 class DesktopUrlOpenerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "gn-opener-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

@@ -6,14 +6,14 @@
 namespace gn {
 
 class FakeDevice final : public Device {
-  public:
+public:
     DeviceLanguage language() const override { return language_; }
     LocalTime localTime() const override { return time_; }
 
     void setLanguage(DeviceLanguage language) { language_ = language; }
     void setLocalTime(const LocalTime& time) { time_ = time; }
 
-  private:
+private:
     DeviceLanguage language_ = DeviceLanguage::Other;
     LocalTime time_;
 };

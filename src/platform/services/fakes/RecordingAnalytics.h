@@ -9,7 +9,7 @@
 namespace gn {
 
 class RecordingAnalytics final : public Analytics {
-  public:
+public:
     struct Event {
         std::string category, action, label;
         long long value = 0;
@@ -25,7 +25,7 @@ class RecordingAnalytics final : public Analytics {
     const std::vector<std::string>& screenNames() const { return screens_; }
     const std::vector<Event>& events() const { return events_; }
 
-  private:
+private:
     std::vector<std::string> screens_;
     std::vector<Event> events_;
 };

@@ -11,7 +11,7 @@
 namespace gn {
 
 class RecordingGameServices final : public GameServices {
-  public:
+public:
     struct Call {
         enum class Kind { SignIn, SignOut, Unlock, Increment, Score, ShowAchievements, ShowLeaderboards };
         Kind kind = Kind::SignIn;
@@ -37,7 +37,7 @@ class RecordingGameServices final : public GameServices {
     void setSignedInAnswer(std::optional<bool> answer) { scripted_ = answer; }
     const std::vector<Call>& calls() const { return calls_; }
 
-  private:
+private:
     std::vector<Call> calls_;
     bool signedIn_ = false;
     std::optional<bool> scripted_;

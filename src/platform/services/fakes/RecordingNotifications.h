@@ -10,7 +10,7 @@
 namespace gn {
 
 class RecordingNotifications final : public LocalNotifications {
-  public:
+public:
     struct Scheduled {
         std::string text;
         int delaySeconds = 0;
@@ -35,7 +35,7 @@ class RecordingNotifications final : public LocalNotifications {
     const std::vector<Call>& calls() const { return calls_; }
     const std::map<int, Scheduled>& scheduled() const { return scheduled_; }
 
-  private:
+private:
     std::vector<Call> calls_;
     std::map<int, Scheduled> scheduled_;
 };

@@ -10,7 +10,7 @@
 namespace gn {
 
 class RecordingPurchases final : public Purchases {
-  public:
+public:
     struct Call {
         enum class Kind { Initialise, SetListener, RemoveListener, Refresh, Purchase };
         Kind kind = Kind::Initialise;
@@ -42,7 +42,7 @@ class RecordingPurchases final : public Purchases {
     const std::vector<Call>& calls() const { return calls_; }
     std::vector<std::string> purchasedIds() const;
 
-  private:
+private:
     std::vector<Call> calls_;
     Reply purchaseReply_ = Reply::None;
     bool answersRefresh_ = false;

@@ -8,11 +8,11 @@
 namespace gn {
 
 class RecordingSharing final : public Sharing {
-  public:
+public:
     void share(const ShareContent& content) override { shares_.push_back(content); }
     const std::vector<ShareContent>& shares() const { return shares_; }
 
-  private:
+private:
     std::vector<ShareContent> shares_;
 };
 

@@ -9,7 +9,7 @@
 namespace gn {
 
 class RecordingUrlOpener final : public UrlOpener {
-  public:
+public:
     bool open(const std::string& url) override {
         opened_.push_back(url);
         return answer_;
@@ -17,7 +17,7 @@ class RecordingUrlOpener final : public UrlOpener {
     void setAnswer(bool answer) { answer_ = answer; }
     const std::vector<std::string>& opened() const { return opened_; }
 
-  private:
+private:
     std::vector<std::string> opened_;
     bool answer_ = true;
 };

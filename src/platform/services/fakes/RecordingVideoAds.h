@@ -9,7 +9,7 @@
 namespace gn {
 
 class RecordingVideoAds final : public VideoAds {
-  public:
+public:
     void initialise() override { calls_.push_back("initialise"); }
     bool canShowVideo() override {
         calls_.push_back("canShowVideo");
@@ -24,7 +24,7 @@ class RecordingVideoAds final : public VideoAds {
     // "initialise", "canShowVideo", "showVideo", "showPlacement <name>", in call order.
     const std::vector<std::string>& calls() const { return calls_; }
 
-  private:
+private:
     std::vector<std::string> calls_;
     bool canShow_ = true;
 };

@@ -11,7 +11,7 @@
 namespace gn {
 
 class ScriptedRandom final : public Random {
-  public:
+public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<int> values) : values_(std::move(values)) {}
 
@@ -32,7 +32,7 @@ class ScriptedRandom final : public Random {
     std::size_t draws() const { return draws_; }
     const std::vector<unsigned>& seeds() const { return seeds_; }
 
-  private:
+private:
     std::vector<int> values_;
     std::size_t position_ = 0;
     std::size_t draws_ = 0;
