@@ -2,22 +2,19 @@
 // retrying, and the stage skip.
 #include "battle/GameScene.h"
 #include "data/Missions.h"
-#include "lobby/HelloWorld.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
-#include "shell/LoadingScene.h"
-#include "stages/StageScene.h"
-#include "stages/StageScene2.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/SettingsKeys.h"
 
 namespace gravenook {
 namespace {
 
 constexpr const char* kButtonSound = "IE02.wav";
-constexpr const char* kResultWaitingKey = "cniussis";
 
 }  // namespace
 
@@ -38,17 +35,17 @@ void GameScene::menuCallback(int tag) {
             gn::settings().setBool(kResultWaitingKey, false);
             gn::audio().playBackgroundMusic("BGM001.ogg", true);
             if (gi_choiceStage == kMainMode) {
-                gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+                goTo(Screen::Lobby);
             } else if (gi_choiceStage <= kTimeAttackModeCeiling) {
-                gn::Director::shared().replaceScene(LoadingScene<StageScene>::scene());
+                goTo(Screen::Stages);
             } else {
-                gn::Director::shared().replaceScene(LoadingScene<StageScene2>::scene());
+                goTo(Screen::Tower);
             }
             break;
         case kRetryTag:
             gn::audio().playEffect(kButtonSound);
             gn::Director::shared().resume();
-            gn::Director::shared().replaceScene(LoadingScene<GameScene>::scene());
+            goTo(Screen::Battle);
             break;
         case kStageSkipTag:
             if (gi_stage >= 1 && gi_stage <= 3) {

@@ -24,8 +24,9 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
-#include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
+#include "shell/ScreenScene.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
 #include <array>
@@ -33,8 +34,6 @@
 
 namespace gravenook {
 namespace {
-
-constexpr const char* kBattleModeKey = "Lmmwmk23ed";
 
 constexpr int kStartSeconds = 60;
 constexpr int kTutorialStartSeconds = 99;
@@ -112,13 +111,7 @@ GameScene::GameScene() = default;
 GameScene::~GameScene() = default;
 
 gn::Scene* GameScene::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (GameScene* layer = create()) {
-        scene->addChild(layer);
-    } else {
-        gn::engineLog("GameScene: the battle layer could not be made");
-    }
-    return scene;
+    return screenScene<GameScene>("GameScene");
 }
 
 GameScene* GameScene::create() {

@@ -1,13 +1,11 @@
 #include "lobby/HelloWorld.h"
 
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
 gn::Scene* HelloWorld::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (HelloWorld* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<HelloWorld>("HelloWorld");
 }
 
 HelloWorld* HelloWorld::create() {

@@ -1,13 +1,11 @@
 #include "results/GameResult.h"
 
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
 gn::Scene* GameResult::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (GameResult* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<GameResult>("GameResult");
 }
 
 GameResult* GameResult::create() {

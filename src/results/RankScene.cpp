@@ -1,13 +1,11 @@
 #include "results/RankScene.h"
 
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
 gn::Scene* RankScene::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (RankScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<RankScene>("RankScene");
 }
 
 RankScene* RankScene::create() {

@@ -1,45 +1,15 @@
 #include "shell/AppDelegate.h"
 
-#include "battle/GameScene.h"
-#include "lobby/HelloWorld.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/services/Purchases.h"
 #include "platform/services/VideoAds.h"
-#include "results/GameResult.h"
-#include "results/RankScene.h"
-#include "shell/LoadingScene.h"
-#include "shell/Logo.h"
-#include "shell/StoryScene.h"
-#include "shop/ShopScene.h"
-#include "stages/StageScene.h"
-#include "stages/StageScene2.h"
 
 #include <string>
 #include <vector>
 
 namespace gravenook {
-namespace {
-
-struct NamedScreen {
-    std::string_view name;
-    gn::Scene* (*scene)();  // null: the title, run directly
-};
-
-constexpr std::array<NamedScreen, 9> kNamedScreens{{
-    {"title", nullptr},
-    {"story", &LoadingScene<StoryScene>::scene},
-    {"lobby", &LoadingScene<HelloWorld>::scene},
-    {"battle", &LoadingScene<GameScene>::scene},
-    {"result", &LoadingScene<GameResult>::scene},
-    {"records", &LoadingScene<RankScene>::scene},
-    {"shop", &LoadingScene<ShopScene>::scene},
-    {"stages", &LoadingScene<StageScene>::scene},
-    {"tower", &LoadingScene<StageScene2>::scene},
-}};
-
-}  // namespace
 
 void AppDelegate::initGLContextAttrs() {
     gn::GraphicsView::setGLContextAttrs(kContextAttrs);
@@ -63,7 +33,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     gn::Director& director = gn::Director::shared();
     director.setDisplayStats(false);
     director.setAnimationInterval(kFrameIntervalSeconds);
-    director.runWithScene(firstScene_ ? firstScene_() : Logo::createScene());
+    // The title is run directly; a development host's other first screen comes through the
+    // loading scene like any switch.
+    director.runWithScene(firstScreen_ == Screen::Title ? directSceneOf(Screen::Title)
+                                                        : loadingSceneOf(firstScreen_));
     return true;
 }
 
@@ -76,13 +49,10 @@ void AppDelegate::applicationWillEnterForeground() {
 }
 
 bool AppDelegate::setFirstScreen(std::string_view name) {
-    for (const NamedScreen& screen : kNamedScreens) {
-        if (screen.name == name) {
-            firstScene_ = screen.scene;
-            return true;
-        }
-    }
-    return false;
+    const std::optional<Screen> screen = screenNamed(name);
+    if (!screen) return false;
+    firstScreen_ = *screen;
+    return true;
 }
 
 AppDelegate& loadGameLibrary() {

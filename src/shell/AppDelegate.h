@@ -5,13 +5,10 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GraphicsView.h"
+#include "shell/ScreenRegistry.h"
 
 #include <array>
 #include <string_view>
-
-namespace gn {
-class Scene;
-}
 
 namespace gravenook {
 
@@ -52,7 +49,7 @@ public:
     [[nodiscard]] bool setFirstScreen(std::string_view name);
 
 private:
-    gn::Scene* (*firstScene_)() = nullptr;  // null: the title, run directly
+    Screen firstScreen_ = Screen::Title;
 };
 
 // The library's entry, called once when the platform part loads the game: logs one line and

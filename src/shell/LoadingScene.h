@@ -1,16 +1,14 @@
-// The one way a screen hands over to the next: replace the running scene with an empty
-// loading scene, which builds the target only once it has itself become the running scene.
-// By then the previous screen has exited and been released, so two screens never coexist
-// and the new one starts from what the old one wrote to the store.
-//
-//   gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+// The empty scene every switch of screen passes through: it builds the target only once it has
+// itself become the running scene. By then the previous screen has exited and been released,
+// so two screens never coexist and the new one starts from what the old one wrote to the store.
+// Screens do not use it directly: they call goTo (ScreenRegistry.h), which instantiates it.
 #pragma once
 
 #include "platform/base/Log.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Layer.h"
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
@@ -19,15 +17,7 @@ template <typename T>
 class LoadingScene : public gn::Layer {
 public:
     // A new autoreleased scene whose only child is the loading layer for T.
-    static gn::Scene* scene() {
-        gn::Scene* scene = gn::Scene::create();
-        if (LoadingScene* layer = create()) {
-            scene->addChild(layer);
-        } else {
-            gn::engineLog("LoadingScene: the loading layer could not be made");
-        }
-        return scene;
-    }
+    static gn::Scene* scene() { return screenScene<LoadingScene>("LoadingScene"); }
 
     static LoadingScene* create() { return gn::makeAutoreleased<LoadingScene>(&LoadingScene::init); }
 

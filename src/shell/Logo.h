@@ -24,12 +24,6 @@ namespace gravenook {
 
 inline constexpr int kGameVersion = 160;
 inline constexpr std::string_view kGameVersionText = "Ver.1.6.0";
-// Read by the lobby: false when it comes straight from the title and may build on its sheets.
-inline constexpr std::string_view kLogoStartKey = "LogoStart";
-// Where the update button leads; configuration.
-inline constexpr std::string_view kStorePageKey = "storePageAddress";
-inline constexpr std::string_view kStorePageDefault =
-    "https://play.google.com/store/apps/details?id=com.riruvevuvez.gravenook";
 
 class Logo : public gn::Layer {
 public:

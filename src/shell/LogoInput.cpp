@@ -1,15 +1,13 @@
 // The title's input: one touch anywhere starts, the back key leaves, the update button opens
 // the store page.
-#include "lobby/HelloWorld.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/store/SettingsStore.h"
-#include "shell/LoadingScene.h"
 #include "shell/Logo.h"
-#include "shell/NewGameDefaults.h"
-#include "shell/StoryScene.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/SettingsKeys.h"
 
 namespace gravenook {
 
@@ -20,11 +18,11 @@ void Logo::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event*) {
         gn::audio().playEffect("IE01.wav", false, 1.0f, 0.0f, 1.0f);
         if (gn::settings().getInt(kStoryKey, 0) > 0) {
             gn::engineLog("데이터는 XML 파일이 이미 존재합니다");
-            gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+            goTo(Screen::Lobby);
         } else {
             gn::engineLog("처음 접속");
             SettingDataFile();
-            gn::Director::shared().replaceScene(LoadingScene<StoryScene>::scene());
+            goTo(Screen::Story);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "shell/Logo.h"
 #include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
 
 namespace gravenook {
 

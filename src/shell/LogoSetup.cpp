@@ -15,6 +15,8 @@
 #include "shell/LegacyStore.h"
 #include "shell/Logo.h"
 #include "shell/SaveStore.h"
+#include "shell/ScreenScene.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 
@@ -54,9 +56,7 @@ enum ZOrder { kZBackground = 0, kZTitle = 1, kZOverlay = 3 };
 }  // namespace
 
 gn::Scene* Logo::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (Logo* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<Logo>("Logo");
 }
 
 Logo* Logo::create() {

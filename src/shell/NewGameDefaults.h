@@ -8,12 +8,6 @@
 
 namespace gravenook {
 
-// Plain keys of the story progress (0, 1 after the prologue is built, 2 after the tutorial)
-// and of the prologue's mode (0 everywhere but between the lobby's tutorial button and the
-// battle).
-inline constexpr std::string_view kStoryKey = "DB_Story";
-inline constexpr std::string_view kStoryModeKey = "DB_choiceStory";
-
 struct DefaultValue {
     std::string_view name;  // empty: unused column
     int value = 0;

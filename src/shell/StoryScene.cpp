@@ -1,7 +1,5 @@
 #include "shell/StoryScene.h"
 
-#include "battle/GameScene.h"
-#include "lobby/HelloWorld.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -14,9 +12,10 @@
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
-#include "shell/LoadingScene.h"
-#include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ScreenScene.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
 #include <string>
@@ -98,9 +97,7 @@ void flush(gn::SettingsStore& store) {
 }  // namespace
 
 gn::Scene* StoryScene::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (StoryScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<StoryScene>("StoryScene");
 }
 
 StoryScene* StoryScene::create() {
@@ -218,12 +215,12 @@ void StoryScene::menuCallback(int tag) {
     gn::SettingsStore& store = gn::settings();
     if (store.getInt(kStoryKey, 0) == 1) {
         // The tutorial battle picks its own music.
-        gn::Director::shared().replaceScene(LoadingScene<GameScene>::scene());
+        goTo(Screen::Battle);
         return;
     }
     store.setInt(kStoryModeKey, 0);
     flush(store);
-    gn::Director::shared().replaceScene(LoadingScene<HelloWorld>::scene());
+    goTo(Screen::Lobby);
     gn::audio().playBackgroundMusic("BGM001.ogg", true);
 }
 

@@ -1,13 +1,11 @@
 #include "shop/ShopScene.h"
 
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
 gn::Scene* ShopScene::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (ShopScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<ShopScene>("ShopScene");
 }
 
 ShopScene* ShopScene::create() {

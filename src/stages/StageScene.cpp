@@ -1,13 +1,11 @@
 #include "stages/StageScene.h"
 
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
 gn::Scene* StageScene::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (StageScene* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<StageScene>("StageScene");
 }
 
 StageScene* StageScene::create() {

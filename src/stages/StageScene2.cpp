@@ -1,13 +1,11 @@
 #include "stages/StageScene2.h"
 
-#include "platform/scene/Scene.h"
+#include "shell/ScreenScene.h"
 
 namespace gravenook {
 
 gn::Scene* StageScene2::createScene() {
-    gn::Scene* scene = gn::Scene::create();
-    if (StageScene2* layer = create()) scene->addChild(layer);
-    return scene;
+    return screenScene<StageScene2>("StageScene2");
 }
 
 StageScene2* StageScene2::create() {

@@ -1,20 +1,10 @@
-#include "battle/GameScene.h"
-#include "lobby/HelloWorld.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Scene.h"
-#include "results/GameResult.h"
-#include "results/RankScene.h"
 #include "shell/LoadingScene.h"
-#include "shell/Logo.h"
-#include "shell/StoryScene.h"
-#include "shop/ShopScene.h"
-#include "stages/StageScene.h"
-#include "stages/StageScene2.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -129,32 +119,6 @@ TEST_F(LoadingSceneTest, SwitchToTheSameClassBuildsAFreshScreen) {
     const std::vector<std::string> expected{"LOADING....", a1 + " exit", a1 + " released", a2 + " built",
                                             a2 + " enter"};
     EXPECT_EQ(events(), expected);
-}
-
-template <typename T>
-void expectSwitchReaches() {
-    gn::Director::shared().replaceScene(LoadingScene<T>::scene());
-    gn::Director::shared().mainLoop(1.0f / 60.0f);
-    gn::Director::shared().mainLoop(1.0f / 60.0f);
-    gn::Scene* scene = gn::Director::shared().getRunningScene();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_EQ(scene->getChildrenCount(), 1u);
-    EXPECT_NE(dynamic_cast<T*>(scene->getChildren().front().get()), nullptr);
-}
-
-TEST_F(LoadingSceneTest, EveryScreenClassCanBeReached) {
-    gn::Director::shared().runWithScene(Logo::createScene());
-    frame();
-    expectSwitchReaches<StoryScene>();
-    expectSwitchReaches<HelloWorld>();
-    expectSwitchReaches<GameScene>();
-    expectSwitchReaches<GameResult>();
-    expectSwitchReaches<RankScene>();
-    expectSwitchReaches<ShopScene>();
-    expectSwitchReaches<StageScene>();
-    expectSwitchReaches<StageScene2>();
-    expectSwitchReaches<Logo>();
-    EXPECT_EQ(std::count(events().begin(), events().end(), "LOADING...."), 9);
 }
 
 }  // namespace

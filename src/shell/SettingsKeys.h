@@ -1,0 +1,33 @@
+// The plain settings keys that carry state from one screen to the next, or that several screens
+// read: each defined once here, so a screen that needs one does not reach into another's files.
+// The save store's own names are in SaveStore.h, the mailboxes of the platform part in
+// PlatformEntryPoints.h, the language choice in TextTable.h.
+#pragma once
+
+#include <string_view>
+
+namespace gravenook {
+
+// The battle mode number the lobby and the stage-selection screens hand to the battle
+// (BattleMode.h in data/ reads it).
+inline constexpr std::string_view kBattleModeKey = "Lmmwmk23ed";
+// A battle's result is waiting for the result screen; a quit from the pause menu clears it.
+inline constexpr std::string_view kResultWaitingKey = "cniussis";
+
+// Story progress: 0 for a new game, 1 once the prologue has built its screen, 2 once the
+// tutorial that follows it is completed.
+inline constexpr std::string_view kStoryKey = "DB_Story";
+// The prologue's mode: 1 only between the lobby's tutorial button and that battle's start,
+// which sets it back to 0; every other writer writes 0.
+inline constexpr std::string_view kStoryModeKey = "DB_choiceStory";
+
+// False when the lobby comes straight from the title and may build on the title's sheets; the
+// title and the lobby are its only writers.
+inline constexpr std::string_view kLogoStartKey = "LogoStart";
+
+// Where the title's update button (and the lobby's review request) leads; configuration.
+inline constexpr std::string_view kStorePageKey = "storePageAddress";
+inline constexpr std::string_view kStorePageDefault =
+    "https://play.google.com/store/apps/details?id=com.riruvevuvez.gravenook";
+
+}  // namespace gravenook
