@@ -1,21 +1,10 @@
 #include "battle/BattleNodes.h"
 
 #include "platform/scene/Label.h"
-#include "platform/scene/Sprite.h"
 
 #include <cstdio>
 
 namespace gravenook {
-
-gn::Sprite* frameOrEmpty(const std::string& frame) {
-    gn::Sprite* sprite = gn::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : gn::Sprite::create();
-}
-
-gn::Sprite* fileOrEmpty(const std::string& file) {
-    gn::Sprite* sprite = gn::Sprite::create(file);
-    return sprite ? sprite : gn::Sprite::create();
-}
 
 gn::Label* makeBattleLabel(const std::string& text, std::string_view font, float size) {
     return gn::Label::createWithTTF(text, std::string(font), size);
