@@ -14,6 +14,4 @@ add_custom_command(
   VERBATIM)
 add_custom_target(stand_in_assets ALL DEPENDS ${_stand_in_outputs})
 # The run command builds only the program; it needs the folder all the same.
-if(TARGET gravenook)
-  add_dependencies(gravenook stand_in_assets)
-endif()
+add_dependencies(gravenook stand_in_assets)

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "battle/GameScene.h"
-#include "platform/audio/RecordingAudioEngine.h"
+#include "support/fakes/RecordingAudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/fakes/FakeDevice.h"
-#include "platform/services/fakes/RecordingAnalytics.h"
-#include "platform/services/fakes/RecordingGameServices.h"
-#include "platform/services/fakes/ScriptedRandom.h"
+#include "support/fakes/FakeDevice.h"
+#include "support/fakes/RecordingAnalytics.h"
+#include "support/fakes/RecordingGameServices.h"
+#include "support/fakes/ScriptedRandom.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"

@@ -3,11 +3,11 @@
 // and a settings store that remembers the order of its writes.
 #pragma once
 
-#include "platform/audio/RecordingAudioEngine.h"
+#include "support/fakes/RecordingAudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/fakes/FakeDevice.h"
-#include "platform/services/fakes/RecordingUrlOpener.h"
+#include "support/fakes/FakeDevice.h"
+#include "support/fakes/RecordingUrlOpener.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/Base64.h"
 #include "shell/ServerTime.h"

@@ -2,8 +2,8 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/GraphicsView.h"
 #include "platform/resources/FileUtils.h"
-#include "platform/services/fakes/RecordingPurchases.h"
-#include "platform/services/fakes/RecordingVideoAds.h"
+#include "support/fakes/RecordingPurchases.h"
+#include "support/fakes/RecordingVideoAds.h"
 #include "shell/AppDelegate.h"
 #include "shell/Logo.h"
 

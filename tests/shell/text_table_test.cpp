@@ -1,5 +1,5 @@
 #include "platform/resources/FileUtils.h"
-#include "platform/services/fakes/FakeDevice.h"
+#include "support/fakes/FakeDevice.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"

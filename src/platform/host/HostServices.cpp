@@ -10,26 +10,23 @@
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/DesktopPurchases.h"
 #include "platform/services/DesktopUrlOpener.h"
-#include "platform/services/DesktopVideoAds.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/Random.h"
 #include "platform/services/Sharing.h"
 #include "platform/store/ProtectedStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
-#include "shell/PlatformEntryPoints.h"
 
 #include <charconv>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace gn::host {
 namespace {
 
 // What a missing image becomes: a box this large, named after its file.
 constexpr Size kPlaceholderImageSize{64, 64};
-// The free-reward code of a watched placement video: that many souls, paid by the lobby.
-constexpr int kWatchedVideoRewardCode = 5000;
 
 void writePresets(const std::vector<PresetSetting>& presets) {
     if (presets.empty()) return;
@@ -65,15 +62,8 @@ void installStores(const std::string& folder) {
 
 }  // namespace
 
-void reportWatchedVideo(bool /*watched*/) {
-    // The video service only reports rewarded videos, and the game pays every report the same
-    // way whatever the flag says, so the desktop does too.
-    engineLog("VideoAdFinished1");
-    Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(nullptr, nullptr,
-                                                                          kWatchedVideoRewardCode);
-}
-
-std::string installDesktopServices(const HostOptions& options, Sound sound) {
+std::string installDesktopServices(const HostOptions& options, Sound sound,
+                                   DesktopVideoAds::WatchedReport watchedVideo) {
     if (!options.logFile.empty() && !logging::setLogFile(options.logFile)) {
         return "cannot open the log file " + options.logFile;
     }
@@ -95,7 +85,7 @@ std::string installDesktopServices(const HostOptions& options, Sound sound) {
     writePresets(options.presets);
 
     installPurchases(std::make_unique<DesktopPurchases>());
-    installVideoAds(std::make_unique<DesktopVideoAds>(&reportWatchedVideo));
+    installVideoAds(std::make_unique<DesktopVideoAds>(std::move(watchedVideo)));
     installGameServices(std::make_unique<DesktopGameServices>(writable));
     installAnalytics(std::make_unique<LogAnalytics>());
     installSharing(std::make_unique<LogSharing>());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/host/HostOptions.h"
+#include "platform/services/DesktopVideoAds.h"
 #include "platform/services/Device.h"
 
 #include <optional>
@@ -15,14 +16,12 @@ enum class Sound { Sdl, Silent };
 
 // Sets the writable folder, the asset search order, the placeholder policy for missing art,
 // the settings and protected stores, the outside services, the device, the random generator,
-// the log copy and audio. Returns an error text for what the run cannot go on without (the
-// log file cannot be opened); a store that cannot be opened is logged and replaced by one in
-// memory, so the game still runs.
-[[nodiscard]] std::string installDesktopServices(const HostOptions& options, Sound sound);
-// The platform's report of a watched placement video, as the desktop video ads deliver it on
-// the engine thread: the reward code goes into the game's free-reward mailbox, which the
-// lobby pays at the next press of a free-video row. Every report pays, whatever its flag.
-void reportWatchedVideo(bool watched);
+// the log copy and audio. The desktop video ads report a watched video to `watchedVideo`, on
+// the engine thread, as a platform part reports it to the game. Returns an error text for what
+// the run cannot go on without (the log file cannot be opened); a store that cannot be opened
+// is logged and replaced by one in memory, so the game still runs.
+[[nodiscard]] std::string installDesktopServices(const HostOptions& options, Sound sound,
+                                                 DesktopVideoAds::WatchedReport watchedVideo);
 // Commits the settings store, closes audio and the log copy. Safe to call more than once.
 void shutDownDesktopServices();
 

@@ -16,7 +16,6 @@ namespace gn::host {
 namespace {
 
 constexpr int kExitFailure = 1;
-constexpr const char* kWindowTitle = "Gravenook";
 constexpr int kMouseTouchId = 0;  // the mouse is one finger
 
 struct KeyMapping {
@@ -189,7 +188,7 @@ std::optional<KeyCode> keyCodeForSdlKey(int sdlKey) {
     return std::nullopt;
 }
 
-RunResult runWindow(Application& application, const HostOptions& options) {
+RunResult runWindow(Application& application, const HostOptions& options, const std::string& windowTitle) {
     InputScriptPlayer player;
     if (!options.inputScript.empty()) {
         ParsedScript script = loadInputScript(options.inputScript);
@@ -200,7 +199,7 @@ RunResult runWindow(Application& application, const HostOptions& options) {
     Director& director = Director::shared();
     const Size design = director.getSurface().getDesignResolutionSize();
     std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-        kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(design.width),
+        windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(design.width),
         static_cast<int>(design.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) return {kExitFailure, std::string("cannot open a window: ") + SDL_GetError()};
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(

@@ -9,6 +9,7 @@
 #include "platform/host/HostOptions.h"
 
 #include <optional>
+#include <string>
 
 namespace gn::host {
 
@@ -16,7 +17,8 @@ namespace gn::host {
 std::optional<KeyCode> keyCodeForSdlKey(int sdlKey);
 
 // The application is launched here; an SdlSession in window mode and the services must be in
-// place already.
-[[nodiscard]] RunResult runWindow(Application& application, const HostOptions& options);
+// place already. `windowTitle` is the title the game gives its view.
+[[nodiscard]] RunResult runWindow(Application& application, const HostOptions& options,
+                                  const std::string& windowTitle);
 
 }  // namespace gn::host

@@ -2,15 +2,15 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingAnalytics.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<Analytics, RecordingAnalytics>& slot() {
-    static ServiceSlot<Analytics, RecordingAnalytics> service;
+ServiceSlot<Analytics>& slot() {
+    static ServiceSlot<Analytics> service([] { return std::make_unique<LogAnalytics>(); });
     return service;
 }
 

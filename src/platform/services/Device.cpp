@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<Device, SystemDevice>& slot() {
-    static ServiceSlot<Device, SystemDevice> service;
+ServiceSlot<Device>& slot() {
+    static ServiceSlot<Device> service([] { return std::make_unique<SystemDevice>(); });
     return service;
 }
 

@@ -1,15 +1,18 @@
 #include "platform/services/GameServices.h"
 
+#include "platform/resources/FileUtils.h"
+#include "platform/services/DesktopGameServices.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingGameServices.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<GameServices, RecordingGameServices>& slot() {
-    static ServiceSlot<GameServices, RecordingGameServices> service;
+ServiceSlot<GameServices>& slot() {
+    static ServiceSlot<GameServices> service(
+        [] { return std::make_unique<DesktopGameServices>(FileUtils::shared().writablePath()); });
     return service;
 }
 

@@ -2,15 +2,15 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingNotifications.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<LocalNotifications, RecordingNotifications>& slot() {
-    static ServiceSlot<LocalNotifications, RecordingNotifications> service;
+ServiceSlot<LocalNotifications>& slot() {
+    static ServiceSlot<LocalNotifications> service([] { return std::make_unique<LogNotifications>(); });
     return service;
 }
 

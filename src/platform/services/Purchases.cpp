@@ -1,16 +1,17 @@
 #include "platform/services/Purchases.h"
 
 #include "platform/base/TaskQueue.h"
+#include "platform/services/DesktopPurchases.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingPurchases.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<Purchases, RecordingPurchases>& slot() {
-    static ServiceSlot<Purchases, RecordingPurchases> service;
+ServiceSlot<Purchases>& slot() {
+    static ServiceSlot<Purchases> service([] { return std::make_unique<DesktopPurchases>(); });
     return service;
 }
 

@@ -2,13 +2,14 @@
 
 #include "platform/services/ServiceSlot.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<Random, StandardRandom>& slot() {
-    static ServiceSlot<Random, StandardRandom> service;
+ServiceSlot<Random>& slot() {
+    static ServiceSlot<Random> service([] { return std::make_unique<StandardRandom>(); });
     return service;
 }
 

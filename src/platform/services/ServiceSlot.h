@@ -1,17 +1,27 @@
 // The shape shared by the service accessors: one installed implementation per service, made
-// on first use from a default when nothing was installed. Engine thread only.
+// on first use from the service's default when nothing was installed. Engine thread only.
+//
+//   ServiceSlot<Sharing>& slot() {
+//       static ServiceSlot<Sharing> service([] { return std::make_unique<LogSharing>(); });
+//       return service;
+//   }
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
 namespace gn {
 
-template <typename Service, typename Default>
+template <typename Service>
 class ServiceSlot {
 public:
+    using Maker = std::function<std::unique_ptr<Service>()>;
+
+    explicit ServiceSlot(Maker makeDefault) : makeDefault_(std::move(makeDefault)) {}
+
     Service& get() {
-        if (!current_) current_ = std::make_unique<Default>();
+        if (!current_) current_ = makeDefault_();
         return *current_;
     }
     // Returns the previous implementation (null when none was made yet); null reverts to the default.
@@ -20,6 +30,7 @@ public:
     }
 
 private:
+    Maker makeDefault_;
     std::unique_ptr<Service> current_;
 };
 

@@ -2,15 +2,15 @@
 
 #include "platform/base/Log.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingSharing.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<Sharing, RecordingSharing>& slot() {
-    static ServiceSlot<Sharing, RecordingSharing> service;
+ServiceSlot<Sharing>& slot() {
+    static ServiceSlot<Sharing> service([] { return std::make_unique<LogSharing>(); });
     return service;
 }
 

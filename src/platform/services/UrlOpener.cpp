@@ -1,19 +1,20 @@
 #include "platform/services/UrlOpener.h"
 
+#include "platform/services/DesktopUrlOpener.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingUrlOpener.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<UrlOpener, RecordingUrlOpener>& slot() {
-    static ServiceSlot<UrlOpener, RecordingUrlOpener> service;
+ServiceSlot<UrlOpener>& slot() {
+    static ServiceSlot<UrlOpener> service([] { return std::make_unique<DesktopUrlOpener>(); });
     return service;
 }
 

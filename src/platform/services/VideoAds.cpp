@@ -1,15 +1,16 @@
 #include "platform/services/VideoAds.h"
 
+#include "platform/services/DesktopVideoAds.h"
 #include "platform/services/ServiceSlot.h"
-#include "platform/services/fakes/RecordingVideoAds.h"
 
+#include <memory>
 #include <utility>
 
 namespace gn {
 namespace {
 
-ServiceSlot<VideoAds, RecordingVideoAds>& slot() {
-    static ServiceSlot<VideoAds, RecordingVideoAds> service;
+ServiceSlot<VideoAds>& slot() {
+    static ServiceSlot<VideoAds> service([] { return std::make_unique<DesktopVideoAds>(); });
     return service;
 }
 

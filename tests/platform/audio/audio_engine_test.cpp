@@ -1,10 +1,9 @@
 // Audio semantics the screens rely on: music replacing music, pause and resume, volumes that
-// belong to the engine (so they hold across scenes), and a desktop engine that never fails.
+// belong to the engine (so they hold across scenes), and a default engine that never fails.
 #include "platform/audio/AudioEngine.h"
-#include "platform/audio/RecordingAudioEngine.h"
 #include "platform/audio/SilentAudioEngine.h"
 #include "platform/base/Log.h"
-#include "platform/host/SdlAudio.h"
+#include "support/fakes/RecordingAudioEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -94,48 +93,6 @@ TEST(AudioEngine, DefaultEngineIsSilentAndAcceptsEveryCall) {
     audio().playEffect("IE01.wav");
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
     installAudio(std::move(previous));
-}
-
-// The desktop engine with no usable device: one log line, then the same state as the silent one.
-TEST(SdlAudio, WithoutADeviceRunsMutedWithOneLogLine) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    std::vector<std::string> lines;
-    const int sink = logging::addSink([&](std::string_view line) { lines.emplace_back(line); });
-    {
-        SdlAudioEngine engine;
-        EXPECT_FALSE(engine.hasDevice());
-        engine.playBackgroundMusic("BGM001.ogg", true);
-        engine.pauseBackgroundMusic();
-        engine.resumeBackgroundMusic();
-        engine.setEffectsVolume(0.5f);
-        EXPECT_NE(engine.playEffect("IE01.wav", false, 1, 0, 1), 0u);
-        EXPECT_TRUE(engine.isBackgroundMusicPlaying());
-        EXPECT_EQ(engine.effectsVolume(), 0.5f);
-    }
-    logging::removeSink(sink);
-    ::unsetenv("SDL_AUDIODRIVER");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("running muted"), std::string::npos);
-}
-
-// With SDL's dummy device, missing files are logged and the engine carries on.
-TEST(SdlAudio, MissingFilesAreLoggedNotFatal) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<std::string> lines;
-    const int sink = logging::addSink([&](std::string_view line) { lines.emplace_back(line); });
-    {
-        SdlAudioEngine engine([](const std::string& file) { return "/nonexistent/" + file; });
-        engine.playBackgroundMusic("BGM001.ogg", true);
-        EXPECT_FALSE(engine.isBackgroundMusicPlaying());
-        EXPECT_EQ(engine.playEffect("IE01.wav", false, 1, 0, 1), 0u);
-        EXPECT_EQ(engine.playEffect("IE01.wav", false, 1, 0, 1), 0u);  // not reloaded, not logged again
-        engine.stopEffect(7);
-        engine.setBackgroundMusicVolume(0.0f);
-        EXPECT_EQ(engine.backgroundMusicVolume(), 0.0f);
-    }
-    logging::removeSink(sink);
-    ::unsetenv("SDL_AUDIODRIVER");
-    EXPECT_EQ(lines.size(), 2u);
 }
 
 }  // namespace

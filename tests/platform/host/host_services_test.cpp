@@ -1,56 +1,33 @@
-// The desktop program's services as a run installs them: here, the video ads' report of a
-// watched video reaching the game's free-reward mailbox.
+// The desktop services as a run installs them, seen from the host: the watched-video report goes
+// to the hook the program passes in, on the engine thread, one frame after the video.
 #include "platform/host/HostServices.h"
 #include "platform/services/VideoAds.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/store/SqliteSettingsStore.h"
-#include "shell/PlatformEntryPoints.h"
 #include "support/EngineHarness.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <vector>
 
 namespace gn::host {
 namespace {
 
-const std::string kMailbox{gravenook::kFreeRewardMailboxKey};
+TEST(HostServicesTest, AWatchedVideoIsReportedToTheGivenHookAtTheNextFrame) {
+    gn::testing::TempFolder folder;
+    gn::testing::EngineHarness engine;
+    std::vector<bool> reports;
+    HostOptions options;
+    options.headless = true;
+    options.dataFolder = folder.path();
+    ASSERT_EQ(
+        installDesktopServices(options, Sound::Silent, [&](bool watched) { reports.push_back(watched); }),
+        "");
 
-class HostServicesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        HostOptions options;
-        options.headless = true;
-        options.dataFolder = folder_.path();
-        ASSERT_EQ(installDesktopServices(options, Sound::Silent), "");
-    }
-    void TearDown() override { shutDownDesktopServices(); }
-
-    gn::testing::TempFolder folder_;
-    gn::testing::EngineHarness engine_;
-};
-
-TEST_F(HostServicesTest, AWatchedPlacementVideoLeavesItsRewardInTheMailboxAcrossRestarts) {
     videoAds().showPlacement("reward");
-    EXPECT_EQ(settings().getInt(kMailbox), 0) << "the report comes after the video, at the next frame";
-    engine_.stepFrames(1);
-    EXPECT_EQ(settings().getInt(kMailbox), 5000);
-    EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
-    EXPECT_TRUE(engine_.logged("SET = 5000"));
-
-    // Flushed: a run that ends before the lobby pays it finds it there next time.
+    EXPECT_TRUE(reports.empty());
+    engine.stepFrames(1);
+    EXPECT_EQ(reports, std::vector<bool>{true});
     shutDownDesktopServices();
-    auto reopened = SqliteSettingsStore::open(folder_.file(SqliteSettingsStore::kDefaultFileName));
-    ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->getInt(kMailbox), 5000);
-}
-
-TEST_F(HostServicesTest, EveryVideoReportPaysWhateverItsFlagAndReplacesAPendingCode) {
-    settings().setInt(kMailbox, 30);  // a code the platform reported earlier, not paid yet
-    reportWatchedVideo(false);
-    EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
-    EXPECT_EQ(settings().getInt(kMailbox), 5000) << "a newer code replaces an unpaid one";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
-#include "platform/net/ScriptedHttpTransport.h"
+#include "support/fakes/ScriptedHttpTransport.h"
 
 #include <gtest/gtest.h>
 

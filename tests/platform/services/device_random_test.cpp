@@ -1,8 +1,8 @@
 // The device's language and clock, and the random generator's injectable forms.
 #include "platform/services/Device.h"
 #include "platform/services/Random.h"
-#include "platform/services/fakes/FakeDevice.h"
-#include "platform/services/fakes/ScriptedRandom.h"
+#include "support/fakes/FakeDevice.h"
+#include "support/fakes/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // service, accept nothing while signed out.
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/GameServices.h"
-#include "platform/services/fakes/RecordingGameServices.h"
+#include "support/fakes/RecordingGameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -97,12 +97,6 @@ TEST(RecordingGameServices, KeepsEveryCallAndScriptsTheSignIn) {
                                                                           {Kind::Increment, "b", -3},
                                                                           {Kind::Score, "lb", 16478311},
                                                                           {Kind::ShowAchievements, "", 0}}));
-}
-
-TEST(GameServicesAccessor, DefaultIsTheRecordingFake) {
-    auto previous = installGameServices(nullptr);
-    EXPECT_NE(dynamic_cast<RecordingGameServices*>(&gameServices()), nullptr);
-    installGameServices(std::move(previous));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/base/TaskQueue.h"
 #include "platform/services/DesktopPurchases.h"
-#include "platform/services/fakes/RecordingPurchases.h"
+#include "support/fakes/RecordingPurchases.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/Sharing.h"
 #include "platform/services/VideoAds.h"
-#include "platform/services/fakes/RecordingAnalytics.h"
-#include "platform/services/fakes/RecordingNotifications.h"
-#include "platform/services/fakes/RecordingSharing.h"
-#include "platform/services/fakes/RecordingVideoAds.h"
+#include "support/fakes/RecordingAnalytics.h"
+#include "support/fakes/RecordingNotifications.h"
+#include "support/fakes/RecordingSharing.h"
+#include "support/fakes/RecordingVideoAds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/fakes/RecordingGameServices.h"
+#include "support/fakes/RecordingGameServices.h"
 
 namespace gn {
 

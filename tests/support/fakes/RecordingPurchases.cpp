@@ -1,4 +1,4 @@
-#include "platform/services/fakes/RecordingPurchases.h"
+#include "support/fakes/RecordingPurchases.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-// The `gravenook` program: reads the command line, installs the desktop's services and runs the
-// application in a window or headless. See README, "The gravenook program".
+#include "app/DesktopProgram.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/HostOptions.h"
@@ -8,28 +8,37 @@
 #include "platform/host/SdlSession.h"
 #include "platform/host/WindowHost.h"
 #include "shell/AppDelegate.h"
+#include "shell/PlatformEntryPoints.h"
 
 #include <cstdio>
-#include <memory>
-#include <string_view>
-#include <vector>
+#include <string>
 
+namespace gravenook::app {
 namespace {
 
 constexpr int kExitBadCommandLine = 2;
 constexpr int kExitRunFailed = 1;
+// The free-reward code of a watched placement video: that many souls, paid by the lobby.
+constexpr int kWatchedVideoRewardCode = 5000;
 
 // The application the program runs: the game's own, created when the library is loaded.
 gn::Application* loadApplication(const gn::host::HostOptions& options) {
-    gravenook::AppDelegate& application = gravenook::loadGameLibrary();
+    AppDelegate& application = loadGameLibrary();
     if (!options.firstScreen.empty() && !application.setFirstScreen(options.firstScreen)) return nullptr;
     return &application;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+void reportWatchedVideo(bool /*watched*/) {
+    // The video service only reports rewarded videos, and the game pays every report the same
+    // way whatever the flag says, so the desktop does too.
+    gn::engineLog("VideoAdFinished1");
+    Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(nullptr, nullptr,
+                                                                          kWatchedVideoRewardCode);
+}
+
+int runProgram(const std::vector<std::string_view>& args) {
     const gn::host::ParsedOptions parsed = gn::host::parseHostOptions(args);
     if (!parsed.ok()) {
         std::fprintf(stderr, "gravenook: %s\n%s", parsed.error.c_str(), gn::host::usageText().c_str());
@@ -50,7 +59,7 @@ int main(int argc, char** argv) {
             return kExitRunFailed;
         }
         const std::string error = gn::host::installDesktopServices(
-            options, options.headless ? gn::host::Sound::Silent : gn::host::Sound::Sdl);
+            options, options.headless ? gn::host::Sound::Silent : gn::host::Sound::Sdl, &reportWatchedVideo);
         if (!error.empty()) {
             std::fprintf(stderr, "gravenook: %s\n", error.c_str());
             gn::host::shutDownDesktopServices();
@@ -64,9 +73,11 @@ int main(int argc, char** argv) {
             return kExitBadCommandLine;
         }
         result = options.headless ? gn::host::runHeadless(*application, options)
-                                  : gn::host::runWindow(*application, options);
+                                  : gn::host::runWindow(*application, options, std::string(kWindowTitle));
         gn::host::shutDownDesktopServices();
     }
     if (result.exitCode != 0) std::fprintf(stderr, "gravenook: %s\n", result.error.c_str());
     return result.exitCode;
 }
+
+}  // namespace gravenook::app

@@ -1,4 +1,4 @@
-#include "platform/net/ScriptedHttpTransport.h"
+#include "support/fakes/ScriptedHttpTransport.h"
 
 #include <algorithm>
 #include <utility>

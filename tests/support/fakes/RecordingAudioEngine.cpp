@@ -1,4 +1,4 @@
-#include "platform/audio/RecordingAudioEngine.h"
+#include "support/fakes/RecordingAudioEngine.h"
 
 #include <utility>
 

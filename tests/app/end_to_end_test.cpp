@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
-namespace gn::host {
+namespace gravenook::app {
 namespace {
 
-using testsupport::describe;
-using testsupport::near;
-using testsupport::pixelAt;
-using testsupport::Rgba;
+using gn::Vec2;
+
+using gn::host::testsupport::describe;
+using gn::host::testsupport::near;
+using gn::host::testsupport::pixelAt;
+using gn::host::testsupport::Rgba;
 
 constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
 constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
@@ -47,7 +49,7 @@ protected:
                        static_cast<int>(kSurfaceHeight - (design.y + dy)));
     }
 
-    testsupport::TempFolder folder_;
+    gn::testing::TempFolder folder_;
 };
 
 TEST_F(EndToEnd, HeadlessRunStartsTheTitleAndWritesScreenshots) {
@@ -154,4 +156,4 @@ TEST_F(EndToEnd, AWindowRunEndsOnTheBackKeyLikeTheGamesExit) {
 }
 
 }  // namespace
-}  // namespace gn::host
+}  // namespace gravenook::app

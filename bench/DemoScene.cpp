@@ -1,4 +1,4 @@
-#include "platform/host/DemoScene.h"
+#include "DemoScene.h"
 
 #include "platform/actions/CompositeActions.h"
 #include "platform/actions/IntervalActions.h"

@@ -1,0 +1,9 @@
+#include "app/DesktopProgram.h"
+
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    return gravenook::app::runProgram(args);
+}
