@@ -1,7 +1,7 @@
 // The desktop renderer's cost: one frame of the demo scene with 200 sprites (real pixels, some
 // turned, some translucent) and 50 labels, drawn by SDL's software renderer into memory.
-#include "platform/engine/Director.h"
 #include "DemoScene.h"
+#include "platform/engine/Director.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/host/SdlSession.h"
 #include "platform/resources/FileUtils.h"

@@ -5,16 +5,16 @@
 #pragma once
 
 #include "battle/GameScene.h"
-#include "support/fakes/RecordingAudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Scene.h"
-#include "support/fakes/FakeDevice.h"
-#include "support/fakes/RecordingAnalytics.h"
-#include "support/fakes/RecordingGameServices.h"
-#include "support/fakes/ScriptedRandom.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"
+#include "support/fakes/FakeDevice.h"
+#include "support/fakes/RecordingAnalytics.h"
+#include "support/fakes/RecordingAudioEngine.h"
+#include "support/fakes/RecordingGameServices.h"
+#include "support/fakes/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

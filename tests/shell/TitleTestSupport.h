@@ -3,15 +3,15 @@
 // and a settings store that remembers the order of its writes.
 #pragma once
 
-#include "support/fakes/RecordingAudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Scene.h"
-#include "support/fakes/FakeDevice.h"
-#include "support/fakes/RecordingUrlOpener.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/Base64.h"
 #include "shell/ServerTime.h"
 #include "support/EngineHarness.h"
+#include "support/fakes/FakeDevice.h"
+#include "support/fakes/RecordingAudioEngine.h"
+#include "support/fakes/RecordingUrlOpener.h"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,10 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/GraphicsView.h"
 #include "platform/resources/FileUtils.h"
-#include "support/fakes/RecordingPurchases.h"
-#include "support/fakes/RecordingVideoAds.h"
 #include "shell/AppDelegate.h"
 #include "shell/Logo.h"
+#include "support/fakes/RecordingPurchases.h"
+#include "support/fakes/RecordingVideoAds.h"
 
 #include <gtest/gtest.h>
 

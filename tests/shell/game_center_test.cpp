@@ -1,5 +1,5 @@
-#include "support/fakes/RecordingGameServices.h"
 #include "shell/GameCenter.h"
+#include "support/fakes/RecordingGameServices.h"
 
 #include <gtest/gtest.h>
 

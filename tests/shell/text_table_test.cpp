@@ -1,9 +1,9 @@
 #include "platform/resources/FileUtils.h"
-#include "support/fakes/FakeDevice.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 #include "support/TempFolder.h"
+#include "support/fakes/FakeDevice.h"
 
 #include <gtest/gtest.h>
 
