@@ -1,5 +1,6 @@
 // A fresh folder under the system's temporary folder, removed with everything in it when the
-// fixture goes; and a capture of the engine log lines written while it lives.
+// fixture goes; a capture of the engine log lines written while it lives; and the file-mode
+// helpers that tests of owner-only files share.
 #pragma once
 
 #include "platform/base/Log.h"
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace gn::testing {
@@ -30,6 +32,26 @@ public:
 
 private:
     std::string path_;
+};
+
+// The permission bits of `path` (not followed when it is a link); 0 when nothing is there.
+inline mode_t permissionsOf(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+// Sets the process's file-creation mask for the fixture's life, so a test can show that a
+// file is owner-only because the code made it so, not because the mask happened to.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t previous_;
 };
 
 class LogCapture {

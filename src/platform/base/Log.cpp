@@ -2,11 +2,15 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <unistd.h>
 
 namespace gn {
 namespace {
+
+constexpr mode_t kNewLogFileMode = 0600;
 
 struct LogState {
     std::mutex mutex;
@@ -67,7 +71,11 @@ bool setLogFile(const std::string& path) {
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
     if (path.empty()) return true;
-    s.file = std::fopen(path.c_str(), "a");
+    // Made owner-only: the log can name the player's account.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewLogFileMode);
+    if (fd < 0) return false;
+    s.file = ::fdopen(fd, "a");
+    if (!s.file) ::close(fd);
     return s.file != nullptr;
 }
 

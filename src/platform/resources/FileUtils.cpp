@@ -1,6 +1,7 @@
 #include "platform/resources/FileUtils.h"
 
 #include "platform/base/Log.h"
+#include "platform/store/DataFile.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,11 +44,11 @@ std::string defaultDataFolder() {
     return joinPath(fs::temp_directory_path(error).string(), kDataFolderName);
 }
 
+// The player's data is theirs alone: the folder is made owner-only.
 void createFolder(const std::string& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        engineLog("FileUtils: cannot create the folder %s: %s", folder.c_str(), error.message().c_str());
+    std::string error;
+    if (!datafile::createFolder(folder, error))
+        engineLog("FileUtils: cannot create the folder %s: %s", folder.c_str(), error.c_str());
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ public:
     std::string getStringFromFile(const std::string& name) const;
 
     // The folder for the game's own data, ending with '/'. By default "gravenook" under
-    // $XDG_DATA_HOME, or under ~/.local/share when that is not set; created when missing.
+    // $XDG_DATA_HOME, or under ~/.local/share when that is not set; created owner-only (0700)
+    // when missing.
     std::string writablePath() const;
     void setWritablePath(const std::string& folder);
 

@@ -2,13 +2,11 @@
 
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
+#include "platform/store/DataFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <utility>
 
 namespace gn {
@@ -20,11 +18,25 @@ DesktopGameServices::DesktopGameServices(std::string writableFolder) {
 }
 
 void DesktopGameServices::load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // first run
-    std::ostringstream text;
-    text << in.rdbuf();
-    const nlohmann::json root = json::parse(text.str());
+    const datafile::ReadResult file = datafile::read(path_);
+    switch (file.outcome) {
+        case datafile::ReadResult::Outcome::Missing:
+            return;  // first run
+        case datafile::ReadResult::Outcome::NotAFile:
+            // Left alone, never replaced: whatever stands there is not this game's file.
+            persistent_ = false;
+            engineLog("game services: %s is %s, not a regular file; kept in memory for this run", kFileName,
+                      file.problem.c_str());
+            return;
+        case datafile::ReadResult::Outcome::Failed:
+            persistent_ = false;
+            engineLog("game services: cannot read %s (%s); kept in memory for this run", kFileName,
+                      file.problem.c_str());
+            return;
+        case datafile::ReadResult::Outcome::Read:
+            break;
+    }
+    const nlohmann::json root = json::parse(file.content);
     if (!root.is_object()) {
         engineLog("game services: %s is unreadable, starting afresh", kFileName);
         return;
@@ -47,6 +59,7 @@ void DesktopGameServices::load() {
 }
 
 void DesktopGameServices::save() const {
+    if (!persistent_) return;
     nlohmann::json root = nlohmann::json::object();
     root["signedIn"] = signedIn_;
     nlohmann::json achievements = nlohmann::json::object();
@@ -57,17 +70,8 @@ void DesktopGameServices::save() const {
     for (const auto& [id, score] : bestScores_) scores[id] = score;
     root["bestScores"] = std::move(scores);
 
-    const std::string temporary = path_ + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << json::styled(root);
-        if (!out.flush()) {
-            engineLog("game services: cannot write %s", kFileName);
-            return;
-        }
-    }
-    if (std::rename(temporary.c_str(), path_.c_str()) != 0)
-        engineLog("game services: cannot write %s", kFileName);
+    std::string error;
+    if (!datafile::write(path_, json::styled(root), error)) engineLog("game services: %s", error.c_str());
 }
 
 bool DesktopGameServices::accepts(const char* what) const {

@@ -1,7 +1,9 @@
 // Game services on a computer: the sign-in state, achievements and best scores are kept in
-// one JSON file in the writable folder, rewritten whole (through a temporary file and a
-// rename) after each change, so a crash leaves the old or the new file, never half of one.
-// Like a real service it accepts nothing while signed out.
+// one owner-only JSON file in the writable folder, rewritten whole (through a temporary file
+// and a rename) after each change, so a crash leaves the old or the new file, never half of
+// one. Something other than a regular file in its place (a link, a named pipe) is neither
+// read nor replaced: the state is then kept in memory for the run. Like a real service it
+// accepts nothing while signed out.
 #pragma once
 
 #include "platform/services/GameServices.h"
@@ -42,6 +44,7 @@ private:
     bool accepts(const char* what) const;
 
     std::string path_;
+    bool persistent_ = true;  // false when the file was refused: nothing is written this run
     bool signedIn_ = false;
     std::map<std::string, Achievement> achievements_;
     std::map<std::string, long long> bestScores_;

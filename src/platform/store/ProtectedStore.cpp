@@ -1,13 +1,9 @@
 #include "platform/store/ProtectedStore.h"
 
 #include "platform/base/Log.h"
+#include "platform/store/DataFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace gn {
@@ -16,8 +12,6 @@ namespace {
 // File layout: a header line, then one line per entry, "<hex name> <hex secret>". Hex keeps
 // any bytes (a typed password need not be valid text) without an escaping scheme.
 constexpr std::string_view kHeader = "gravenook-protected 1\n";
-constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-constexpr mode_t kPermissionBits = 07777;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 void appendHex(std::string& out, std::string_view bytes) {
@@ -68,32 +62,6 @@ bool parseEntries(std::string_view text, Entries& entries) {
     return true;
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes the rename itself durable.
-void syncFolder(const std::string& path) {
-    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 std::unique_ptr<FileProtectedStore> FileProtectedStore::open(const std::string& path) {
@@ -103,39 +71,29 @@ std::unique_ptr<FileProtectedStore> FileProtectedStore::open(const std::string& 
 }
 
 bool FileProtectedStore::load() {
-    // No following of links: the secrets file is ours, not whatever a link points at.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return true;
-        engineLog("protected store: cannot open \"%s\": %s", path_.c_str(), std::strerror(errno));
-        return false;
+    // The secrets file is ours, not whatever a link points at.
+    const datafile::ReadResult file = datafile::read(path_, datafile::Permissions::OwnerOnly);
+    switch (file.outcome) {
+        case datafile::ReadResult::Outcome::Missing:
+            return true;
+        case datafile::ReadResult::Outcome::NotAFile:
+            engineLog("protected store: \"%s\" is %s, not a regular file", path_.c_str(),
+                      file.problem.c_str());
+            return false;
+        case datafile::ReadResult::Outcome::Failed:
+            engineLog("protected store: cannot read \"%s\": %s", path_.c_str(), file.problem.c_str());
+            return false;
+        case datafile::ReadResult::Outcome::Read:
+            break;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        engineLog("protected store: \"%s\" is not a regular file", path_.c_str());
-        ::close(fd);
-        return false;
+    if (file.permissionsNarrowed) {
+        engineLog("protected store: \"%s\" was readable by others; set it back to owner-only", path_.c_str());
+    } else if (!file.permissionProblem.empty()) {
+        engineLog("protected store: cannot restrict \"%s\" to its owner: %s", path_.c_str(),
+                  file.permissionProblem.c_str());
     }
-    if ((info.st_mode & kPermissionBits) != kOwnerOnly) {
-        if (::fchmod(fd, kOwnerOnly) == 0) {
-            engineLog("protected store: \"%s\" was readable by others; set it back to owner-only",
-                      path_.c_str());
-        } else {
-            engineLog("protected store: cannot restrict \"%s\" to its owner: %s", path_.c_str(),
-                      std::strerror(errno));
-        }
-    }
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
     Entries entries;
-    if (!text.empty() && !parseEntries(text, entries)) {
+    if (!file.content.empty() && !parseEntries(file.content, entries)) {
         engineLog("protected store: \"%s\" is damaged; starting with no secrets", path_.c_str());
         entries.clear();
     }
@@ -151,27 +109,11 @@ bool FileProtectedStore::save(const Entries& entries) const {
         appendHex(text, secret);
         text.push_back('\n');
     }
-    // A temporary left by a crash (or planted as a link) is removed, then made afresh:
-    // O_EXCL with O_NOFOLLOW never writes through someone else's file.
-    const std::string temporary = path_ + ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd =
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
-    if (fd < 0) {
-        engineLog("protected store: cannot write \"%s\": %s", temporary.c_str(), std::strerror(errno));
+    std::string error;
+    if (!datafile::write(path_, text, error)) {
+        engineLog("protected store: %s", error.c_str());
         return false;
     }
-    // The creation mode is narrowed by the umask only, but set it exactly all the same.
-    int error = 0;
-    if (::fchmod(fd, kOwnerOnly) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), path_.c_str()) != 0) error = errno;
-    if (error != 0) {
-        engineLog("protected store: cannot write \"%s\": %s", path_.c_str(), std::strerror(error));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncFolder(path_);
     return true;
 }
 

@@ -35,7 +35,8 @@ public:
 
     // Opens the store at `path` (a missing file is an empty store). A file found with looser
     // permissions is set back to 0600; an unreadable one is logged (without its content) and
-    // read as empty, to be replaced by the next put. Null when `path` is not a regular file.
+    // read as empty, to be replaced by the next put. Null when something other than a regular
+    // file stands at `path` (a link, a named pipe: never followed or opened) or it cannot be read.
     [[nodiscard]] static std::unique_ptr<FileProtectedStore> open(const std::string& path);
 
     bool put(std::string_view name, std::string_view secret) override;

@@ -2,6 +2,8 @@
 // threads.
 #include "platform/base/Log.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -48,11 +50,15 @@ TEST_F(LogTest, FormatsOneLineWithoutItsNewlineWhateverItsLength) {
     EXPECT_EQ(lines(), (std::vector<std::string>{"loaded 3 of sheets", longText, ""}));
 }
 
-TEST_F(LogTest, CopiesToAFileUntilTheCopyIsStopped) {
+TEST_F(LogTest, CopiesToAnOwnerOnlyFileUntilTheCopyIsStopped) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("gn_log_" + std::to_string(::getpid()) + ".txt");
     std::filesystem::remove(file);
-    ASSERT_TRUE(logging::setLogFile(file.string()));
+    {
+        testing::ScopedUmask openToAll(0);
+        ASSERT_TRUE(logging::setLogFile(file.string()));
+    }
+    EXPECT_EQ(testing::permissionsOf(file.string()), 0600u) << "the log is the player's alone";
     engineLog("first %d", 1);
     engineLog("second");
     ASSERT_TRUE(logging::setLogFile(""));

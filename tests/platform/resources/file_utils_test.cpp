@@ -1,5 +1,6 @@
 #include "ResourceTestSupport.h"
 #include "platform/resources/FileUtils.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -118,18 +119,22 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST_F(FileLookupTest, WritableFolderIsCreatedAndEndsWithASlash) {
+TEST_F(FileLookupTest, WritableFolderIsCreatedOwnerOnlyAndEndsWithASlash) {
     ScratchFolder scratch;
     FileUtils& files = FileUtils::shared();
+    testing::ScopedUmask openToAll(0);
     files.setWritablePath(scratch.file("save/deep"));
     EXPECT_EQ(files.writablePath(), scratch.file("save/deep") + "/");
     EXPECT_TRUE(std::filesystem::is_directory(scratch.file("save/deep")));
+    EXPECT_EQ(testing::permissionsOf(scratch.file("save/deep")), 0700u)
+        << "the player's data is theirs alone";
 
     {
         ScopedEnvironment xdg("XDG_DATA_HOME", scratch.file("xdg"));
         files.setWritablePath("");  // back to the default
         EXPECT_EQ(files.writablePath(), scratch.file("xdg") + "/gravenook/");
         EXPECT_TRUE(std::filesystem::is_directory(scratch.file("xdg/gravenook")));
+        EXPECT_EQ(testing::permissionsOf(scratch.file("xdg/gravenook")), 0700u);
     }
     files.setWritablePath("");
 }

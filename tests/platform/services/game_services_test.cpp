@@ -2,14 +2,18 @@
 // service, accept nothing while signed out.
 #include "platform/services/DesktopGameServices.h"
 #include "platform/services/GameServices.h"
+#include "support/NamedPipe.h"
+#include "support/TempFolder.h"
 #include "support/fakes/RecordingGameServices.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace gn {
 namespace {
@@ -79,6 +83,50 @@ TEST_F(DesktopGameServicesTest, DamagedFileStartsAfresh) {
         services.signIn();
         EXPECT_TRUE(DesktopGameServices(folder_).isSignedIn());
     }
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DesktopGameServicesTest, ALinkPlantedAsTheTemporaryFileIsNeverWrittenThrough) {
+    const std::string victim = folder_ + "/victim";
+    std::ofstream(victim) << "someone else's file";
+    ASSERT_EQ(::symlink(victim.c_str(), (file().string() + ".tmp").c_str()), 0);
+    {
+        gn::testing::ScopedUmask openToAll(0);
+        DesktopGameServices services(folder_);
+        services.signIn();
+    }
+    EXPECT_EQ(fileText(victim), "someone else's file");
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(gn::testing::permissionsOf(file().string()), 0600u);
+    EXPECT_TRUE(DesktopGameServices(folder_).isSignedIn());
+}
+
+TEST_F(DesktopGameServicesTest, ALinkOrPipeInPlaceOfTheFileIsNamedAndLeftAlone) {
+    const std::string victim = folder_ + "/victim";
+    std::ofstream(victim) << R"({"signedIn": true})";
+    ASSERT_EQ(::symlink(victim.c_str(), file().c_str()), 0);
+    {
+        gn::testing::LogCapture log;
+        DesktopGameServices services(folder_);
+        EXPECT_FALSE(services.isSignedIn()) << "read through the link";
+        services.signIn();
+        EXPECT_TRUE(services.isSignedIn()) << "kept in memory for the run";
+        EXPECT_NE(log.all().find("is a symbolic link"), std::string::npos) << log.all();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(fileText(victim), R"({"signedIn": true})");
+
+    std::filesystem::remove(file());
+    gn::testing::NamedPipe pipe(file().string());
+    ASSERT_TRUE(pipe.made());
+    gn::testing::LogCapture log;
+    EXPECT_TRUE(pipe.returnsWithin(std::chrono::seconds(5), [&] { DesktopGameServices services(folder_); }))
+        << "the start waited for a writer on the pipe";
+    EXPECT_NE(log.all().find("is a named pipe"), std::string::npos) << log.all();
 }
 
 TEST(RecordingGameServices, KeepsEveryCallAndScriptsTheSignIn) {

@@ -1,8 +1,10 @@
 #include "platform/store/ProtectedStore.h"
+#include "support/NamedPipe.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,13 +13,9 @@ namespace gn {
 namespace {
 
 using testing::LogCapture;
+using testing::NamedPipe;
+using testing::permissionsOf;
 using testing::TempFolder;
-
-mode_t permissions(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return 0;
-    return info.st_mode & 07777;
-}
 
 std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +38,7 @@ TEST(FileProtectedStore, SecretsRoundTripOwnerOnlyAndNeverLogged) {
         EXPECT_EQ(store->get("Ps"), password);
     }
     ::umask(previousMask);
-    EXPECT_EQ(permissions(path), 0600u);
+    EXPECT_EQ(permissionsOf(path), 0600u);
     EXPECT_EQ(fileText(path).find("pa ss"), std::string::npos);
 
     auto reopened = FileProtectedStore::open(path);
@@ -65,7 +63,7 @@ TEST(FileProtectedStore, LooserFileIsSetBackToOwnerOnly) {
     LogCapture log;
     auto store = FileProtectedStore::open(path);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(permissions(path), 0600u);
+    EXPECT_EQ(permissionsOf(path), 0600u);
     EXPECT_EQ(store->get("Ps"), "secret");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.all().find("secret"), std::string::npos);
@@ -94,6 +92,20 @@ TEST(FileProtectedStore, RefusesToFollowALinkInPlaceOfItsFile) {
     LogCapture log;
     EXPECT_EQ(FileProtectedStore::open(path), nullptr);
     EXPECT_EQ(fileText(elsewhere), "someone else's file");
+    EXPECT_NE(log.all().find("is a symbolic link"), std::string::npos) << log.all();
+}
+
+TEST(FileProtectedStore, ANamedPipeInPlaceOfItsFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    NamedPipe pipe(folder.file(FileProtectedStore::kDefaultFileName));
+    ASSERT_TRUE(pipe.made());
+    LogCapture log;
+    std::unique_ptr<FileProtectedStore> store;
+    EXPECT_TRUE(pipe.returnsWithin(std::chrono::seconds(5), [&] {
+        store = FileProtectedStore::open(pipe.path());
+    })) << "the open waited for a writer on the pipe";
+    EXPECT_EQ(store, nullptr);
+    EXPECT_NE(log.all().find("is a named pipe"), std::string::npos) << log.all();
 }
 
 TEST(FileProtectedStore, FailedWriteReportsFalseAndKeepsThePreviousValue) {
