@@ -1,6 +1,7 @@
 #include "platform/store/SqliteSettingsStore.h"
 
 #include "platform/base/Log.h"
+#include "platform/store/DataFile.h"
 
 #include <sqlite3.h>
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -33,6 +36,9 @@ constexpr std::array kSetupStatements = {
 constexpr const char* kSelectSql = "SELECT type, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
+
+// The files SQLite keeps beside the store while it is open.
+constexpr std::array kCompanionSuffixes = {"-wal", "-shm"};
 
 bool fileExists(const std::string& path) {
     struct stat info {};
@@ -81,6 +87,35 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
+// One whole number that a pragma returns; nothing when it returns none.
+std::optional<sqlite3_int64> pragmaNumber(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::optional<sqlite3_int64> number;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        number = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return number;
+}
+
+// A write-ahead log or shared-memory file that is a link, a pipe or a folder is none of ours:
+// SQLite would refuse it and the sound store beside it would be moved aside, or follow it.
+void removeForeignCompanions(const std::string& path) {
+    for (const char* suffix : kCompanionSuffixes) {
+        const std::string companion = path + suffix;
+        const auto kind = datafile::nonRegularKind(companion);
+        if (!kind) continue;
+        if (::unlink(companion.c_str()) == 0) {
+            engineLog("settings store: removed \"%s\": it was %.*s, not a file of the store",
+                      companion.c_str(), static_cast<int>(kind->size()), kind->data());
+        } else {
+            engineLog("settings store: \"%s\" is %.*s and could not be removed: %s", companion.c_str(),
+                      static_cast<int>(kind->size()), kind->data(),
+                      std::generic_category().message(errno).c_str());
+        }
+    }
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
@@ -88,20 +123,19 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
     OpenResult result = store->openConnection();
-    if (result == OpenResult::Unreadable) {
-        const std::string why = store->openError_;
+    if (result == OpenResult::Unreadable || result == OpenResult::NotAFile) {
+        const std::string problem = result == OpenResult::NotAFile
+                                        ? "is " + store->openError_ + ", not a database file"
+                                        : "is not a readable database (" + store->openError_ + ")";
         store->closeConnection();
         const std::string aside = moveAside(path);
         if (aside.empty()) {
-            engineLog(
-                "settings store: \"%s\" is not a readable database (%s) and could not be moved aside: %s",
-                path.c_str(), why.c_str(), std::generic_category().message(errno).c_str());
+            engineLog("settings store: \"%s\" %s and could not be moved aside: %s", path.c_str(),
+                      problem.c_str(), std::generic_category().message(errno).c_str());
             return nullptr;
         }
-        engineLog(
-            "settings store: \"%s\" is not a readable database (%s); moved it aside to \"%s\" and "
-            "started a fresh store",
-            path.c_str(), why.c_str(), aside.c_str());
+        engineLog("settings store: \"%s\" %s; moved it aside to \"%s\" and started a fresh store",
+                  path.c_str(), problem.c_str(), aside.c_str());
         result = store->openConnection();
     }
     if (result != OpenResult::Opened) {
@@ -119,7 +153,20 @@ SqliteSettingsStore::~SqliteSettingsStore() {
 }
 
 SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
+    // Looked at before SQLite opens anything: a link is not followed, a pipe not waited on.
+    if (const auto kind = datafile::nonRegularKind(path_)) {
+        openError_ = *kind;
+        return OpenResult::NotAFile;
+    }
+    removeForeignCompanions(path_);
     const bool existed = fileExists(path_);
+    // The save is its owner's alone: made owner-only here, as SQLite would make it readable by
+    // everyone (its companion files take this file's mode), and one an earlier version made
+    // is quietly closed to others.
+    if (existed)
+        (void)datafile::keepFromOthers(path_);
+    else
+        (void)datafile::createEmptyFile(path_);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     int code = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     const auto failed = [&](int failure) {
@@ -133,6 +180,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
         code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return failed(code);
     }
+    if (existed && !holdsEveryPage()) return OpenResult::Unreadable;
     // A damaged page deeper in the file would otherwise only show up at some later read.
     std::string verdict;
     code = sqlite3_exec(
@@ -154,6 +202,28 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
         if (code != SQLITE_OK) return failed(code);
     }
     return OpenResult::Opened;
+}
+
+bool SqliteSettingsStore::holdsEveryPage() {
+    // Pages still in the write-ahead log are folded into the file first; while other
+    // connections keep some there, nothing can be concluded from the file's size.
+    int logFrames = 0;
+    int foldedFrames = 0;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &foldedFrames) !=
+            SQLITE_OK ||
+        logFrames != foldedFrames) {
+        return true;
+    }
+    const auto pages = pragmaNumber(db_, "PRAGMA page_count");
+    const auto pageBytes = pragmaNumber(db_, "PRAGMA page_size");
+    struct stat info {};
+    if (!pages || !pageBytes || ::stat(path_.c_str(), &info) != 0) return true;
+    // SQLite reads the missing end of a cut last page as zeros, and no check of its own notices.
+    const sqlite3_int64 expected = *pages * *pageBytes;
+    if (info.st_size >= expected) return true;
+    openError_ =
+        "it is cut short: " + std::to_string(info.st_size) + " of its " + std::to_string(expected) + " bytes";
+    return false;
 }
 
 void SqliteSettingsStore::closeConnection() {

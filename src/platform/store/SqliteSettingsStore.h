@@ -4,7 +4,9 @@
 // The file is in WAL mode with full sync, so a committed (flushed) value survives a crash or a
 // kill at any moment, and the writes since the last flush are either all there or all gone.
 // Reads on the same store see its own unflushed writes. A file that is not a readable database
-// is moved aside with one log line and a fresh store is started in its place.
+// (damaged, cut short, or not a regular file at all: a link or a pipe is never followed or
+// opened) is moved aside with one log line and a fresh store is started in its place. The
+// file is its owner's alone (0600).
 #pragma once
 
 #include "platform/store/SettingsStore.h"
@@ -25,7 +27,7 @@ public:
     // The file name the host uses inside its writable folder.
     static constexpr const char* kDefaultFileName = "settings.sqlite";
 
-    // Opens or creates the store at `path`. A corrupt or unreadable file is moved aside to
+    // Opens or creates the store at `path`. A corrupt, cut or unreadable file is moved aside to
     // "<path>.corrupt-<UTC time>" and a fresh store is created. Null when no store could be
     // opened at all (for example, the folder is not writable); the caller keeps a memory store.
     [[nodiscard]] static std::unique_ptr<SqliteSettingsStore> open(const std::string& path);
@@ -46,8 +48,10 @@ public:
 private:
     explicit SqliteSettingsStore(std::string path);
 
-    enum class OpenResult { Opened, Unreadable, Failed };
+    enum class OpenResult { Opened, Unreadable, NotAFile, Failed };
     OpenResult openConnection();
+    // False (with openError_ set) when the file is shorter than the pages it counts.
+    [[nodiscard]] bool holdsEveryPage();
     void closeConnection();
     [[nodiscard]] bool beginIfNeeded();
     [[nodiscard]] bool commitPending();

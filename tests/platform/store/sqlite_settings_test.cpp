@@ -8,7 +8,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +19,8 @@ namespace gn {
 namespace {
 
 using testing::LogCapture;
+using testing::permissionsOf;
+using testing::ScopedUmask;
 using testing::TempFolder;
 
 std::string settingsPath(const TempFolder& folder) {
@@ -160,6 +164,126 @@ TEST(SqliteSettingsStore, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_NE(lines[0].find("moved it aside"), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(aside[0]), std::string::npos) << lines[0];
     }
+}
+
+// A store of one long value, whose end sits in the file's last page.
+std::string realStoreWithALongValue(const TempFolder& folder, const std::string& value) {
+    const std::string path = folder.file("long.sqlite");
+    auto store = SqliteSettingsStore::open(path);
+    if (!store) return {};
+    store->setInt("Language", 2);
+    store->setString("DB_Profile", value);
+    if (!store->flush()) return {};
+    store.reset();
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SqliteSettingsStore, FileCutInsideItsLastPageIsMovedAsideNotReadAsZeros) {
+    const std::string value(5000, 'v');
+    TempFolder folder;
+    std::string content = realStoreWithALongValue(folder, value);
+    ASSERT_FALSE(content.empty());
+    ASSERT_EQ(content.size() % 4096, 0u);
+    content.pop_back();  // one byte short: SQLite's own checks pass
+    const std::string path = settingsPath(folder);
+    std::ofstream(path, std::ios::binary) << content;
+    LogCapture log;
+
+    auto store = SqliteSettingsStore::open(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->contains("DB_Profile")) << "a damaged value came back without a word";
+    EXPECT_EQ(filesStartingWith(folder, "settings.sqlite.corrupt-").size(), 1u);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cut short"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("moved it aside"), std::string::npos) << lines[0];
+}
+
+TEST(SqliteSettingsStore, WhatStandsInPlaceOfTheFileIsNamedAndMovedAsideUnopened) {
+    struct Case {
+        const char* found;
+        std::function<bool(const std::string& path, const std::string& elsewhere)> plant;
+    };
+    const Case cases[] = {
+        {"a symbolic link",
+         [](const std::string& path, const std::string& elsewhere) {
+             return ::symlink(elsewhere.c_str(), path.c_str()) == 0;
+         }},
+        {"a named pipe",
+         [](const std::string& path, const std::string&) { return ::mkfifo(path.c_str(), 0600) == 0; }},
+        {"a folder",
+         [](const std::string& path, const std::string&) { return ::mkdir(path.c_str(), 0700) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        TempFolder folder;
+        const std::string elsewhere = folder.file("elsewhere.sqlite");
+        SqliteSettingsStore::open(elsewhere)->setInt("Language", 3);
+        const std::string path = settingsPath(folder);
+        ASSERT_TRUE(c.plant(path, elsewhere));
+        LogCapture log;
+
+        auto store = SqliteSettingsStore::open(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_FALSE(store->contains("Language"));
+        store->setInt("Language", 1);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(SqliteSettingsStore::open(elsewhere)->getInt("Language"), 3) << "written through a link";
+        EXPECT_EQ(filesStartingWith(folder, "settings.sqlite.corrupt-").size(), 1u);
+
+        const auto lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::string("is ") + c.found + ", not a database file"), std::string::npos)
+            << lines[0];
+    }
+}
+
+TEST(SqliteSettingsStore, ALinkOrPipeBesideTheStoreIsRemovedAndTheSaveKept) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        for (const bool asLink : {true, false}) {
+            SCOPED_TRACE(std::string(suffix) + (asLink ? " link" : " pipe"));
+            TempFolder folder;
+            const std::string path = settingsPath(folder);
+            SqliteSettingsStore::open(path)->setInt("DB_Story", 2);
+            const std::string victim = folder.file("victim");
+            std::ofstream(victim) << "someone else's file";
+            const std::string companion = path + suffix;
+            ASSERT_EQ(
+                asLink ? ::symlink(victim.c_str(), companion.c_str()) : ::mkfifo(companion.c_str(), 0600), 0);
+            LogCapture log;
+
+            auto store = SqliteSettingsStore::open(path);
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(store->getInt("DB_Story"), 2);
+            store->setInt("DB_Story", 3);
+            ASSERT_TRUE(store->flush());
+            store.reset();
+            EXPECT_TRUE(filesStartingWith(folder, "settings.sqlite.corrupt-").empty());
+            std::ifstream in(victim);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "someone else's file");
+            EXPECT_NE(log.all().find("removed \"" + companion + "\""), std::string::npos) << log.all();
+        }
+    }
+}
+
+TEST(SqliteSettingsStore, TheFileAndItsCompanionsAreTheOwnersAlone) {
+    TempFolder folder;
+    const std::string path = settingsPath(folder);
+    {
+        ScopedUmask openToAll(0);
+        auto store = SqliteSettingsStore::open(path);
+        ASSERT_NE(store, nullptr);
+        store->setInt("DB_GOLD", 100);
+        ASSERT_TRUE(store->flush());
+        EXPECT_EQ(permissionsOf(path), 0600u);
+        EXPECT_EQ(permissionsOf(path + "-wal"), 0600u);
+    }
+    // One an earlier version left readable by everyone is closed to others; the owner's
+    // rights stay as they were.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_NE(SqliteSettingsStore::open(path), nullptr);
+    EXPECT_EQ(permissionsOf(path), 0600u);
 }
 
 TEST(SqliteSettingsStore, OpenFailsCleanlyWhenTheFolderIsMissing) {
