@@ -14,9 +14,34 @@ const nlohmann::json& nullValue() noexcept {
     return value;
 }
 
+// Whether brackets outside strings nest deeper than `limit`. For valid JSON that is the depth
+// of its value tree; invalid text is refused by the parser whatever this says.
+bool nestsDeeperThan(std::string_view text, std::size_t limit) noexcept {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 nlohmann::json parse(std::string_view text) noexcept {
+    // Counted before parsing, so a too-deep document is never built.
+    if (nestsDeeperThan(text, kMaxDepth)) return nullptr;
     try {
         nlohmann::json value =
             nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);

@@ -14,7 +14,13 @@
 
 namespace gn::json {
 
-// The value tree of `text`, or null (is_null()) when it is not valid JSON.
+// Deepest nesting of arrays and objects a parsed document may have. Copying, printing and
+// comparing a value recurse once per level, so a deeper document from outside could exhaust
+// the stack; no file or reply of the game comes near it.
+inline constexpr std::size_t kMaxDepth = 256;
+
+// The value tree of `text`, or null (is_null()) when it is not valid JSON or nests deeper
+// than kMaxDepth.
 nlohmann::json parse(std::string_view text) noexcept;
 
 // The member `name` of an object; a null value when `value` is not an object or has no such

@@ -1,5 +1,6 @@
 #include "platform/resources/SkeletonData.h"
 
+#include "platform/json/Json.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/MissingFileLog.h"
 
@@ -42,6 +43,27 @@ float dimension(const nlohmann::json& skeleton, const char* key, float fallback)
 
 }  // namespace
 
+SkeletonJsonResult readSkeletonJson(std::string_view text, Size fallbackSize) {
+    SkeletonJsonResult result;
+    const nlohmann::json root = json::parse(text);
+    if (!root.is_object()) {
+        result.error = root.is_null() ? "not valid JSON" : "not a JSON object";
+        return result;
+    }
+    result.ok = true;
+    result.skeleton.size = fallbackSize;
+    if (auto skeleton = root.find("skeleton"); skeleton != root.end() && skeleton->is_object()) {
+        result.skeleton.size = Size(dimension(*skeleton, "width", fallbackSize.width),
+                                    dimension(*skeleton, "height", fallbackSize.height));
+    }
+    if (auto animations = root.find("animations"); animations != root.end() && animations->is_object()) {
+        for (auto it = animations->begin(); it != animations->end(); ++it) {
+            result.skeleton.durations[it.key()] = largestTime(*it);
+        }
+    }
+    return result;
+}
+
 SkeletonData* SkeletonData::load(const std::string& jsonFile, const std::string& atlasFile) {
     return makeAutoreleased<SkeletonData>(&SkeletonData::init, jsonFile, atlasFile);
 }
@@ -55,23 +77,14 @@ bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFil
         reportMissingFile(kLogName, jsonFile);
         return true;  // the placeholder
     }
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        reportUnreadableFile(kLogName, jsonFile,
-                             root.is_discarded() ? "not valid JSON" : "not a JSON object");
+    SkeletonJsonResult read = readSkeletonJson(text, kPlaceholderSize);
+    if (!read.ok) {
+        reportUnreadableFile(kLogName, jsonFile, read.error.c_str());
         return true;
     }
-
     placeholder_ = false;
-    if (auto skeleton = root.find("skeleton"); skeleton != root.end() && skeleton->is_object()) {
-        size_ = Size(dimension(*skeleton, "width", kPlaceholderSize.width),
-                     dimension(*skeleton, "height", kPlaceholderSize.height));
-    }
-    if (auto animations = root.find("animations"); animations != root.end() && animations->is_object()) {
-        for (auto it = animations->begin(); it != animations->end(); ++it) {
-            durations_[it.key()] = largestTime(*it);
-        }
-    }
+    size_ = read.skeleton.size;
+    durations_ = std::move(read.skeleton.durations);
     return true;
 }
 

@@ -8,9 +8,22 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gn {
+
+// What a skeleton's .json text holds for the engine. Pure: it reads text and touches no file.
+struct SkeletonJson {
+    Size size;                               // a dimension the text leaves out is `fallbackSize`'s
+    std::map<std::string, float> durations;  // seconds, by animation name
+};
+struct SkeletonJsonResult {
+    bool ok = false;
+    std::string error;  // why the text was refused ("not valid JSON", "not a JSON object")
+    SkeletonJson skeleton;
+};
+[[nodiscard]] SkeletonJsonResult readSkeletonJson(std::string_view text, Size fallbackSize);
 
 class SkeletonData : public Ref {
 public:

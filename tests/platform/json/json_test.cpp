@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <string_view>
 
 namespace gn {
 namespace {
@@ -17,6 +19,25 @@ TEST(JsonParse, FailureGivesNullNeverThrows) {
     // A body is taken from bytes and a count: no terminator, maybe more bytes after it.
     const std::string bytes = "[1,2]garbage";
     EXPECT_EQ(json::parse(std::string_view(bytes).substr(0, 5)).size(), 2u);
+}
+
+std::string nested(std::size_t depth, std::string_view inside = "1") {
+    return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+}
+
+TEST(JsonParse, DocumentsNestedBeyondTheLimitAreRefusedAsMalformed) {
+    // At the limit a document is whole, and copying, printing and comparing it are safe.
+    const nlohmann::json deepest = json::parse(nested(json::kMaxDepth));
+    ASSERT_TRUE(deepest.is_array());
+    const nlohmann::json copy = deepest;
+    EXPECT_EQ(copy, deepest);
+    EXPECT_EQ(json::styled(copy).size(), json::styled(deepest).size());
+
+    EXPECT_TRUE(json::parse(nested(json::kMaxDepth + 1)).is_null());
+    EXPECT_TRUE(json::parse(R"({"a":)" + nested(100'000) + "}").is_null());
+    // Brackets inside strings, escaped quotes included, are text, not nesting.
+    const std::string brackets(100'000, '[');
+    EXPECT_EQ(json::stringMember(json::parse(R"({"a": "\")" + brackets + R"("})"), "a"), "\"" + brackets);
 }
 
 TEST(JsonMember, WrongTypesAndMissingMembersGiveTheFallback) {
