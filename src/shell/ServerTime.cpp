@@ -55,7 +55,7 @@ std::optional<ServerDate> readStoredDate(std::string_view text) {
 }
 
 std::optional<ServerDate> readServerTime(std::string_view text) {
-    if (text.size() < kTimeLength) return std::nullopt;
+    if (text.size() < kTimeLength || text.size() > kMaxServerTimeLength) return std::nullopt;
     std::optional<ServerDate> date = readStoredDate(text);
     if (!date) return std::nullopt;
     date->hour = leadingDigitsOf(text, kHour);

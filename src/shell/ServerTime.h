@@ -3,6 +3,7 @@
 // after the one last recorded. Pure functions, so the rule is tested without a server.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,13 @@ struct ServerDate {
 // Year at 0-3, month at 5-6, day at 8-9. Nothing when the text is too short to hold them or
 // they are not a calendar date (digits, month 1-12, day 1-31); the separators are not looked at.
 [[nodiscard]] std::optional<ServerDate> readStoredDate(std::string_view text);
+// The longest "TIME" text taken from the server: room for a date, a time with fractions of a
+// second and a zone. A longer one is refused before it is logged or stored.
+inline constexpr std::size_t kMaxServerTimeLength = 40;
+
 // readStoredDate plus the hour at 11-12 and the minute at 14-15, so the text must hold 16
-// characters; hour and minute are read as their leading digits (0 when there are none).
+// characters (and at most kMaxServerTimeLength); hour and minute are read as their leading
+// digits (0 when there are none).
 [[nodiscard]] std::optional<ServerDate> readServerTime(std::string_view text);
 
 // Whether `server` begins a day after the one recorded in `stored` (the value of

@@ -171,6 +171,18 @@ TEST_F(LogoVersionCheckTest, ACutTimeMarksNoDayButTheVersionStillCounts) {
     EXPECT_TRUE(title->updateMenu()->isVisible());
 }
 
+TEST_F(LogoVersionCheckTest, AnOversizeTimeIsNeitherLoggedNorStored) {
+    const std::string time = "2026-12-26 07:45:09" + std::string(800'000, '9');
+    answer(R"({"TIME": ")" + time + R"(", "VER": 161})");
+    Logo* title = startTitle();
+    ASSERT_TRUE(waitForReply());
+    EXPECT_FALSE(world.store->contains(dataByKeyValue("DB_Day0")));
+    EXPECT_FALSE(world.store->contains("skcmqw12"));
+    for (const std::string& line : world.engine.logLines())
+        EXPECT_LT(line.size(), 200u) << line.substr(0, 80);
+    EXPECT_TRUE(title->updateMenu()->isVisible()) << "the version still counts";
+}
+
 TEST_F(LogoVersionCheckTest, AnUnreachableServerChangesNothingAndTheTitleGoesOn) {
     gn::test::LocalHttpServer closed;
     ASSERT_TRUE(closed.start());

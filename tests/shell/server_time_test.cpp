@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace gravenook {
 namespace {
 
@@ -15,6 +17,13 @@ TEST(ServerTimeTest, TheServerTextIsCutAtFixedPositions) {
     EXPECT_EQ(date->minute, 45);
     // The separators are not looked at.
     EXPECT_TRUE(readServerTime("2026/01/02T03h04").has_value());
+    // Fractions of a second and a zone fit; a text longer than any date needs is refused.
+    EXPECT_TRUE(readServerTime("2026-12-26 07:45:09.123456789+09:00").has_value());
+    std::string longest = "2026-12-26 07:45:09";
+    longest.resize(kMaxServerTimeLength, '0');
+    EXPECT_TRUE(readServerTime(longest).has_value());
+    EXPECT_FALSE(readServerTime(longest + "0").has_value());
+    EXPECT_FALSE(readServerTime("2026-12-26 07:45:09" + std::string(800'000, ' ')).has_value());
 }
 
 TEST(ServerTimeTest, TextsThatHoldNoDateAreRefused) {
