@@ -87,6 +87,8 @@ struct CurlTransport::Job {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        // A reply that announces its size is refused before its body is read.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
         if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
         switch (transfer.type) {
@@ -116,13 +118,14 @@ struct CurlTransport::Job {
         if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         out.statusCode = status > 0 ? status : -1;
         out.complete = code == CURLE_OK;
-        out.body = std::move(received);
-        if (!out.complete) {
-            if (tooLarge)
-                out.error = "reply too large";
-            else
-                out.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            // What arrived before the refusal is no reply: none of it reaches the caller.
+            out.error = "reply too large";
+            received = {};
+            return out;
         }
+        out.body = std::move(received);
+        if (!out.complete) out.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
         return out;
     }
 };

@@ -24,7 +24,8 @@ public:
     // complete body counts as succeeded: the backend's error reply is in the body.
     bool isSucceed() const { return succeeded_; }
     long responseCode() const { return responseCode_; }
-    // The body bytes exactly as received; no terminator is added.
+    // The body bytes exactly as received; no terminator is added. Empty for a reply refused
+    // as too large.
     const std::vector<char>& responseData() const { return body_; }
     std::string responseText() const { return std::string(body_.begin(), body_.end()); }
     // Why the transfer failed; empty when it completed.

@@ -21,10 +21,10 @@ struct HttpTransfer {
 };
 
 struct HttpTransferResult {
-    long statusCode = -1;   // -1: no HTTP status was received
-    bool complete = false;  // the whole reply arrived
-    std::vector<char> body;
-    std::string error;  // empty when complete
+    long statusCode = -1;    // -1: no HTTP status was received
+    bool complete = false;   // the whole reply arrived
+    std::vector<char> body;  // none at all for a reply refused as too large
+    std::string error;       // empty when complete
 };
 
 class HttpTransport {

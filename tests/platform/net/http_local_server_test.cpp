@@ -185,6 +185,21 @@ TEST_F(HttpLocalServerTest, ReplyCutShortIsNotReportedAsSuccess) {
     EXPECT_FALSE(outcome->error.empty());
 }
 
+TEST_F(HttpLocalServerTest, AReplyRefusedAsTooLargeCarriesNoBody) {
+    // Larger than the client keeps: announced with its length, and sent until the connection
+    // closes without one.
+    const std::string body(33u * 1024u * 1024u, 'x');
+    server_.route("/announced", LocalHttpServer::Reply{200, {}, body});
+    server_.routeRaw("/unannounced", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
+    for (const char* path : {"/announced", "/unannounced"}) {
+        const auto outcome = roundTrip(HttpRequest::Type::Get, server_.baseUrl() + path);
+        ASSERT_TRUE(outcome);
+        EXPECT_FALSE(outcome->succeeded) << path;
+        EXPECT_EQ(outcome->error, "reply too large") << path;
+        EXPECT_TRUE(outcome->body.empty()) << path << ": " << outcome->body.size() << " bytes handed on";
+    }
+}
+
 TEST_F(HttpLocalServerTest, OtherSchemesAreRefused) {
     const auto outcome = roundTrip(HttpRequest::Type::Get, "file:///etc/hostname");
     ASSERT_TRUE(outcome);
