@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when they are missing.
+# Installs the Debian packages the build, the tests and the program need, when they are missing;
+# packages named as arguments are added to the list.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libpng-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei fonts-dejavu-core
+  "$@"
 )
 
 missing=()
