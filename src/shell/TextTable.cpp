@@ -42,7 +42,7 @@ void fillTextTable(std::string_view fileText, std::span<const TextSection> secti
     for (const TextSection& section : sections) {
         const nlohmann::json& texts = gn::json::child(root, section.name);
         for (const TextKey& key : section.keys) {
-            if (key.first == 0) {
+            if (!key.isRun()) {
                 storeText(table, key.slot, gn::json::stringMember(texts, key.name), key.name);
                 continue;
             }

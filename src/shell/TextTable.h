@@ -56,12 +56,14 @@ inline constexpr std::array languageFiles{
 [[nodiscard]] const LanguageFile& currentLanguage();
 
 // One entry of a screen's key list: a key and its slot, or a numbered run of keys
-// (`name` followed by first..last) into consecutive slots from `slot`.
+// (`name` followed by first..last, which may start at 0) into consecutive slots from `slot`.
 struct TextKey {
     std::string_view name;
     int slot;
-    int first = 0;  // 0: a single key
-    int last = 0;
+    int first = 0;
+    int last = -1;  // below `first`: a single key
+
+    [[nodiscard]] constexpr bool isRun() const { return last >= first; }
 };
 
 // The keys a screen reads from one section of the file, in reading order.

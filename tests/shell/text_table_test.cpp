@@ -52,27 +52,27 @@ TEST(LanguageChoice, SettingWinsAndTheDeviceIsAskedOnlyOtherwise) {
     EXPECT_EQ(fontList[kNumberFontIndex], "fonts/terminator_real_nfi.ttf");
 }
 
-// A screen's list mixing single keys, a numbered run, a key read into two slots and a second
-// section, like the battle's and the result screen's lists.
+// A screen's list mixing single keys, numbered runs (one from 0), a key read into two slots and
+// a second section, like the battle's and the result screen's lists.
 constexpr std::array kPlayKeys{
     TextKey{"UI1", 0},
     TextKey{"Mission", 2, 1, 3},  // Mission1..Mission3 into slots 2..4
     TextKey{"UI1", 6},
 };
-constexpr std::array kStageKeys{TextKey{"Floor", 7, 1, 2}};
+constexpr std::array kStageKeys{TextKey{"Floor", 7, 0, 2}};  // Floor0..Floor2 into slots 7..9
 constexpr std::array kSections{TextSection{"PLAY", kPlayKeys}, TextSection{"STAGE", kStageKeys}};
 
 TEST(TextTable, CopiesKeysIntoTheirSlotsAndLeavesMissingOnesEmpty) {
     const char* file = R"({
         "PLAY": {"UI1": "Wave", "Mission1": "Kill %d", "Mission3": "Survive", "Mission2": 12},
-        "STAGE": {"Floor1": "First", "Floor2": "Second"},
+        "STAGE": {"Floor0": "Ground", "Floor1": "First", "Floor2": "Second"},
         "ETC": {"UI1": "wrong section"}
     })";
     std::array<std::string, 10> table;
     table[5] = "untouched";
     fillTextTable(file, kSections, table);
-    const std::array<std::string, 10> expected{"Wave",      "",     "Kill %d", "",       "Survive",
-                                               "untouched", "Wave", "First",   "Second", ""};
+    const std::array<std::string, 10> expected{"Wave",      "",     "Kill %d", "",      "Survive",
+                                               "untouched", "Wave", "Ground",  "First", "Second"};
     EXPECT_EQ(table, expected);  // a number where a text belongs reads as empty
 }
 
