@@ -80,6 +80,11 @@ int SaveStore::load(std::string_view name, int index, int upgradeHero) const {
     return leadingNumber(taviParseData(settings().getString(key)));
 }
 
+int saturatingAdd(int stored, int amount) {
+    const std::int64_t sum = std::int64_t{stored} + amount;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+}
+
 void flushSettings(gn::SettingsStore& store, const char* screen) {
     if (!store.flush()) gn::engineLog("%s: the settings store refused a flush", screen);
 }

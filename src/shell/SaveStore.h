@@ -105,6 +105,10 @@ private:
     gn::SettingsStore* settings_ = nullptr;  // null: the shared store
 };
 
+// The sum of two stored amounts, held within the int range: the store can be edited, so a credit
+// added to a stored total must not overflow.
+[[nodiscard]] int saturatingAdd(int stored, int amount);
+
 // Flushes plain settings a screen just wrote; a refused flush is logged with the screen's name
 // (the values stay in the store and go out with the next flush that works).
 void flushSettings(gn::SettingsStore& store, const char* screen);

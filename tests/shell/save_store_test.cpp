@@ -156,5 +156,16 @@ TEST_F(SaveStoreTest, DamagedEntriesReadAsTheirLeadingNumber) {
     }
 }
 
+TEST(SaturatingAdd, ACreditOnAnEditedTotalStaysInTheIntRange) {
+    struct Case {
+        int stored, amount, sum;
+    };
+    for (const Case& c :
+         {Case{5, 7, 12}, Case{-5, 3, -2}, Case{INT_MAX, 1, INT_MAX}, Case{INT_MAX - 2, 5, INT_MAX},
+          Case{INT_MIN, -1, INT_MIN}, Case{INT_MIN, INT_MAX, -1}}) {
+        EXPECT_EQ(saturatingAdd(c.stored, c.amount), c.sum) << c.stored << " + " << c.amount;
+    }
+}
+
 }  // namespace
 }  // namespace gravenook
