@@ -1,5 +1,5 @@
-// Small builders the battle's screen files share: a label in one call, the stopwatch's text;
-// and, through the shell, the node builders of every screen, numbered image names and looping
+// Small builders the battle's screen files share: a label in one call; and, through the shell,
+// the node builders of every screen, the stopwatch's text, numbered image names and looping
 // frame animations.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "platform/base/Ref.h"
 #include "shell/FrameAnimation.h"
 #include "shell/SceneNodes.h"
+#include "shell/StopwatchText.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,5 @@ namespace gravenook {
 
 // A TrueType label of the battle; never null for a positive size.
 gn::Label* makeBattleLabel(const std::string& text, std::string_view font, float size);
-
-// A time in milliseconds as minutes, seconds and hundredths ("01:23:45"); the thousandths are
-// cut and there is no hours field, so an hour or more shows minutes above 59.
-std::string stopwatchText(int milliseconds);
 
 }  // namespace gravenook
