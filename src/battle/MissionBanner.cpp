@@ -14,7 +14,6 @@
 #include "shell/SaveStore.h"
 #include "shell/TextTable.h"
 
-#include <array>
 #include <string_view>
 
 namespace gravenook {
@@ -48,26 +47,10 @@ constexpr BannerLabel kZeroLabel{MissionBanner::kZeroName, Font::Number, 20, {86
 constexpr const char* kZeroText = "0";
 
 // Where each family of mission texts starts in the battle's text table.
-struct TextSlots {
-    MissionTextFamily family;
-    int firstSlot;
-};
-constexpr std::array kTextSlots{
-    TextSlots{MissionTextFamily::BattleMission, kBattleMissionTextSlot},
-    TextSlots{MissionTextFamily::TimeMission, kTimeMissionTextSlot},
-    TextSlots{MissionTextFamily::Stage2GameMode, kFloorMissionTextSlot},
-};
+constexpr MissionTextSlots kTextSlots{kBattleMissionTextSlot, kTimeMissionTextSlot, kFloorMissionTextSlot};
 
 std::string render(const MissionText& text, std::span<const std::string> texts) {
-    if (text.empty()) return std::string();
-    for (const TextSlots& row : kTextSlots) {
-        if (row.family != text.family) continue;
-        const auto slot = static_cast<std::size_t>(row.firstSlot + text.number - 1);
-        // A table too short for the key reads as a missing text: empty, formatted as such.
-        const std::string_view translated = slot < texts.size() ? std::string_view(texts[slot]) : "";
-        return text.render(translated, kBattleBannerTextLimitBytes);
-    }
-    return std::string();
+    return text.renderFrom(texts, kTextSlots, kBattleBannerTextLimitBytes);
 }
 
 gn::Sprite* frameOrFile(std::string_view image) {

@@ -17,6 +17,18 @@ constexpr std::string_view familyPrefix(MissionTextFamily family) {
     return {};
 }
 
+constexpr int firstSlotOf(MissionTextFamily family, const MissionTextSlots& slots) {
+    switch (family) {
+        case MissionTextFamily::BattleMission:
+            return slots.battleMission;
+        case MissionTextFamily::TimeMission:
+            return slots.timeMission;
+        case MissionTextFamily::Stage2GameMode:
+            return slots.stage2GameMode;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::string MissionText::key() const {
@@ -42,6 +54,18 @@ std::string MissionText::render(std::string_view translated, std::size_t limitBy
         default:
             return safeFormat(translated, {args[0], args[1]}, limitBytes);
     }
+}
+
+std::string MissionText::renderFrom(std::span<const std::string> table, const MissionTextSlots& slots,
+                                    std::size_t limitBytes) const {
+    if (empty()) return std::string();
+    const int first = firstSlotOf(family, slots);
+    std::string_view translated;
+    if (first >= 0) {
+        const auto slot = static_cast<std::size_t>(first) + static_cast<std::size_t>(number - 1);
+        if (slot < table.size()) translated = table[slot];
+    }
+    return render(translated, limitBytes);
 }
 
 }  // namespace gravenook

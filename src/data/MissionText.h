@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ enum class MissionTextFamily {
     BattleMission,   // "BattleMission1" to "BattleMission50", section "PLAY"
     TimeMission,     // "TimeMission1" to "TimeMission11", section "PLAY"
     Stage2GameMode,  // "Stage2GameMode1" to "Stage2GameMode50", section "STAGE"
+};
+
+// Where key 1 of each family sits in a screen's text table (key n at that slot + n - 1);
+// negative for a family the screen does not load.
+struct MissionTextSlots {
+    int battleMission = -1;
+    int timeMission = -1;
+    int stage2GameMode = -1;
 };
 
 struct MissionText {
@@ -42,6 +51,11 @@ struct MissionText {
     // The label's text from the translation of key(): formatted with the numbers through the
     // safe formatter, or cut as it stands, to at most `limitBytes` bytes.
     [[nodiscard]] std::string render(std::string_view translated, std::size_t limitBytes) const;
+
+    // render() with the translation taken from a screen's text table laid out by `slots`. A
+    // family the table does not hold, or a slot past its end, reads as a missing text.
+    [[nodiscard]] std::string renderFrom(std::span<const std::string> table, const MissionTextSlots& slots,
+                                         std::size_t limitBytes) const;
 };
 
 }  // namespace gravenook
