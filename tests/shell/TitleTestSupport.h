@@ -1,6 +1,6 @@
 // What the title, start-up and prologue tests share: the headless engine on the title's
 // fixture folder with stand-in art, recording audio, a fixed device, a recording URL opener,
-// and a settings store that remembers the order of its writes.
+// and a settings store that remembers the order of its writes (tests/support).
 #pragma once
 
 #include "platform/engine/Director.h"
@@ -9,6 +9,7 @@
 #include "shell/Base64.h"
 #include "shell/ServerTime.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingSettingsStore.h"
 #include "support/fakes/FakeDevice.h"
 #include "support/fakes/RecordingAudioEngine.h"
 #include "support/fakes/RecordingUrlOpener.h"
@@ -21,39 +22,6 @@
 namespace gravenook::test {
 
 inline const std::string kTitleFixtures = std::string(GRAVENOOK_SOURCE_DIR) + "/tests/shell/fixtures/title";
-
-// A memory store that keeps every write, in order, with its engine key decoded when it is
-// Base64 of a save-store name.
-class RecordingSettingsStore final : public gn::SettingsStore {
-public:
-    struct Write {
-        std::string key;
-        gn::SettingsValue value;
-    };
-
-    std::optional<gn::SettingsValue> read(std::string_view key) override { return memory_.read(key); }
-    void write(std::string_view key, gn::SettingsValue value) override {
-        writes_.push_back({std::string(key), value});
-        memory_.write(key, std::move(value));
-    }
-    void remove(std::string_view key) override { memory_.remove(key); }
-    bool flush() override { return memory_.flush(); }
-
-    const std::vector<Write>& writes() const { return writes_; }
-    void clearWrites() { writes_.clear(); }
-    int flushCount() const { return memory_.flushCount(); }
-
-private:
-    gn::MemorySettingsStore memory_;
-    std::vector<Write> writes_;
-};
-
-// The stored names (decoded engine keys) of the writes, in order.
-inline std::vector<std::string> storedNamesOf(const std::vector<RecordingSettingsStore::Write>& writes) {
-    std::vector<std::string> names;
-    for (const auto& write : writes) names.push_back(taviParseData(write.key));
-    return names;
-}
 
 class TitleWorld {
 public:
