@@ -1,23 +1,169 @@
-// The result screen shown after a battle. Until it is built it is an empty screen, so every switch to it
-// already works.
+// The result screen: the scene a finished battle hands its outcome to. It credits what the
+// battle earned, shows the score or the time, pays the mission and floor rewards, counts the
+// gold in, levels the hero up, offers a reward box and lets the player quit or retry.
+//
+// One layer holds the screen's whole state as plain members, declared once below; the result
+// files read and write them by name. The stat blocks are bases, so their fields (gf_attack,
+// gf_maxHp, abilityUN_exp ...) are members under the names the tables fill.
 #pragma once
 
+#include "data/HeroExperience.h"
+#include "data/HeroStats.h"
+#include "data/ServantStats.h"
+#include "platform/base/Ref.h"
 #include "platform/scene/Layer.h"
+#include "results/ResultMode.h"
+#include "results/ResultTextSlots.h"
+
+#include <array>
+#include <string>
 
 namespace gn {
+class Label;
+class Layer;
+class Menu;
+class ProgressTimer;
 class Scene;
-}
+class Sprite;
+class Texture2D;
+}  // namespace gn
 
 namespace gravenook {
 
-class GameResult : public gn::Layer {
+class GameResult : public gn::Layer, public HeroStatBlock, public ServantStatBlock {
 public:
-    // A new scene whose only child is a fresh GameResult.
+    // ---- GameResultSetup.cpp: creation, the set-up's credits and copies, the texture loads
+    // A new scene whose only child is a fresh result layer.
     static gn::Scene* createScene();
+    // The new result layer, autoreleased, its set-up run; null when the engine's layer
+    // initialisation fails, and then nothing is credited.
     static GameResult* create();
+    void SaveData(const std::string& name, int value, int index);
+    [[nodiscard]] int LoadData(const std::string& name, int index);
+    void GameCenterAct(const char* id, int amount);
+    void GameCenterScore(const char* id, int value);
+    // The stat tables on this screen's own blocks; the servant first, the hero reads its bonuses.
+    void loadServantData(int servantNum, int level);
+    void loadValtrixData(int hero, int level);
+    void loadImages(float dt);
+    void imageLoaded(gn::Texture2D* texture);
+    // Knight_Exp at a stored level, which is clamped into the table first.
+    [[nodiscard]] int knightExpAt(int level) const;
+
+    // ---- GameResultText.cpp: the text table
+    void TransiationString();
+
+    // ---- GameResultBuild.cpp: the build's frame, the main mode's layout and the hero panel
+    void initSprite();
+
+    // ---- GameResultMission.cpp: the mission gauge, the cleared mission and its payout
+    void loadChallenge();
+    // The mission banner at the top of the screen, with its coin in the modes that pay gold;
+    // the main-mode build and the time-attack sequence both make it before loadChallenge.
+    void buildMissionBanner();
+
+    // ---- GameResultTimeTower.cpp: the time-attack and tower builds
+    void initTimeAttack();
+    void initTower();
+
+    // ---- GameResultSequence.cpp: the result sequence after the build
+    void startResult();
+    void startResult2();
+
+    // ---- GameResultLeaving.cpp: the quit and retry buttons
+    void menuCallback(int tag);
+
+    // The buttons' tags.
+    static constexpr int kQuitTag = 1;
+    static constexpr int kRetryTag = 2;
+
+    GameResult();
+
+    // ---- mode, language and loading
+    int gi_choiceStage = 0;  // battleMode, read from "Lmmwmk23ed"
+    int gi_fontIndex = 0;    // into fontList for the translated labels
+    std::array<std::string, kResultTextSlots> gs_text;
+    bool gb_signIn = false;  // the game services were signed in when the screen was made
+    int gi_Wday = 0;         // 1 on the days the gold daily mission counts, else 2
+    int gi_imageCount = 0;   // texture loads completed
+    int gi_imageMax = 0;     // texture loads expected
+
+    // ---- nodes (children of the screen or of gp_resultLayer; null until built)
+    gn::RefPtr<gn::Layer> gp_resultLayer;  // hidden until the result sequence shows it
+    gn::RefPtr<gn::Sprite> gp_floorSoul;   // the tower's prize pictures, hidden until paid
+    gn::RefPtr<gn::Sprite> gp_floorDiamond;
+    std::array<gn::RefPtr<gn::Sprite>, 3> gp_floorTicket;
+    gn::RefPtr<gn::Sprite> gp_floorBox;  // the tower's random box
+    gn::RefPtr<gn::Sprite> gp_missionLight;
+    gn::RefPtr<gn::Label> gp_scoreLabel;    // main: the score; time attack: the time; tower: empty
+    gn::RefPtr<gn::Label> gp_goldLabel;     // gold owned
+    gn::RefPtr<gn::Label> gp_getGoldLabel;  // gold gained (main mode)
+    gn::RefPtr<gn::Label> gp_rewardLabel;   // the floor reward or the mission gold
+    gn::RefPtr<gn::Label> gp_levelLabel;
+    gn::RefPtr<gn::Label> gp_expLabel;
+    std::array<gn::RefPtr<gn::Label>, 4> gp_statLabel;  // attack, health, fire rate, run speed
+    int gi_goldCount = 0;                               // ticks left in the gold count-up
+    gn::RefPtr<gn::Sprite> gp_missionBanner;
+    gn::RefPtr<gn::Sprite> gp_completeStamp;
+    gn::RefPtr<gn::Sprite> gp_rewardBox;  // the mission box (main) or the clear box (time attack)
+    gn::RefPtr<gn::Sprite> gp_levelUp;
+    gn::RefPtr<gn::ProgressTimer> gp_expGauge;
+    gn::RefPtr<gn::Menu> gp_quitMenu;
+    gn::RefPtr<gn::Menu> gp_retryMenu;
+    gn::RefPtr<gn::Sprite> gp_missionPanel;
+    std::array<gn::RefPtr<gn::Sprite>, 8> gp_missionGauge;
+
+    // ---- the run and the hero
+    int gi_choiceValtrix = 0;  // the hero, 0-based
+    int gi_getExp = 0;         // experience gained (DB_GetExp)
+    bool gb_mission = false;   // the battle's mission was cleared; cleared when its box opens
+    bool gb_clearBox = false;  // the time-attack clear box is still closed
+    int gi_gaugeCount = 0;     // pieces on the mission gauge, 1 to 8; 0 past its range
+    int gi_gaugeColour = 0;    // the pieces' colour 1 to 3; 0 past the gauge's range
+    bool gb_levelUp = false;   // a level-up was shown since the gauge was last filled
+    // The hero table's inputs: upgrades 1 to 7 (only 1 and 2 are loaded), the item-box word,
+    // upgrade 8.
+    std::array<float, kUpgradeSlotsInArray> gf_upgrade{};
+    float gf_itemBoxBuy = 0.0f;
+    float gf_upgrade8 = 0.0f;
+    std::array<int, kKnightExpEntries> Knight_Exp{};  // filled in the main mode only; all 0 elsewhere
+    int gi_valtrixLv = 0;                             // DB_Lv of the hero
+    int gi_valtrixExp = 0;                            // DB_Exp of the hero
+    int gi_unitSlot = 0;                              // unitSlot, 0 for none
+    int gi_unitLv = 0;
+    int gi_totalGold = 0;  // cache of DB_GOLD
+    int gi_choice = 0;     // the hero 1 to 6; the hero number of this screen's store calls
+    int gi_key = 0;        // DB_KEY after the battle's keys were added
+    int gi_score = 0;      // main: the score; time attack: the clear time in milliseconds
+    int gi_getGold = 0;    // gold gained, with the mission gold once it is paid
+    std::array<int, 6> gi_rank{};
+    int gi_missionNum = 0;   // DB_Mission + 1: the main-mode mission the battle played
+    int gi_timeMission = 0;  // DB_TimeMission of the time-attack stage played
+    // The record caches, saved only when the screen is left: profile counter k is entry k - 1,
+    // achievement counter k entry k - 1.
+    std::array<int, 9> gi_profile{};
+    std::array<int, 18> gi_achvNum{};
 
 protected:
+    ~GameResult() override;
     bool init();
+
+private:
+    // GameResultSetup.cpp
+    void readRun();
+    void setUpMainMode();
+    void setUpTimeAttack();
+    void creditEssences(int index);
+    // GameResultBuild.cpp
+    void buildScoreBoard();
+    void buildMainMode();
+    void buildHeroPanel();
+    void buildButtons();
+    // GameResultMission.cpp
+    void buildMissionGauge();
+    void payClearedMission();
+    // GameResultTimeTower.cpp
+    void payFloorReward();
 };
 
 }  // namespace gravenook

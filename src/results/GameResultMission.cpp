@@ -1,0 +1,161 @@
+// The missions on the result screen: the main mode's gauge of eight, the payout of a cleared
+// main-mode mission, and the banner that shows a cleared mission again with its gold (main
+// mode here at the build, time attack from the result sequence).
+#include "data/Challenge.h"
+#include "data/Missions.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "results/GameResult.h"
+#include "results/ResultNodes.h"
+#include "shell/FrameAnimation.h"
+#include "shell/GameServiceIds.h"
+#include "shell/SaveStore.h"
+
+#include <array>
+
+namespace gravenook {
+namespace {
+
+// The gauge counts the missions in groups of eight, and the groups cycle through three colours.
+constexpr int kGaugePieces = 8;
+constexpr int kGaugeColours = 3;
+constexpr int kLastGaugeMission = 160;
+constexpr Picture kMissionPanelPicture{"Result_Mission.png", Art::Frame, {808, 346}, 7};
+constexpr gn::Vec2 kFirstPiecePosition{34, 60};  // in the panel
+constexpr float kPieceStep = 24;
+constexpr int kPieceZ = 7;
+
+// The cached counters a cleared mission raises.
+constexpr int kMissionsAchievementCounter = 11;
+constexpr int kMissionsProfileCounter = 3;
+constexpr int kGoldAchievementCounter = 10;
+constexpr int kLifetimeGoldProfileCounter = 9;
+constexpr int kLifetimeGoldBoardLimit = 16'478'311;  // larger totals are not believed
+constexpr int kGoldPerAchievementStep = 1000;
+
+// The banner shows the cleared mission at the top of the screen, then leaves upwards.
+constexpr Picture kBannerPicture{"Result_MissionBlank.png", Art::File, {568, 562}, 11};
+constexpr Picture kCoinPicture{"Common_S.png", Art::File, {875, 127}, 7};
+constexpr float kBannerHoldSeconds = 1.5f;
+constexpr float kBannerLeaveSeconds = 0.3f;
+constexpr gn::Vec2 kBannerGone{568, 817};
+constexpr LabelStyle kBannerTextStyle{Font::Text, 35, {485, 61}, kCentreAnchor, 11, Edge::BlackOutline};
+constexpr LabelStyle kBannerTitleStyle{Font::Number, 25, {50, 115}, kLeftAnchor, 11, Edge::BlackOutline};
+constexpr LabelStyle kBannerRewardStyle{Font::Number, 20, {860, 128}, kRightAnchor, 11, Edge::BlackOutline};
+
+// The stamp lands on the banner while it shows.
+constexpr Picture kStampPicture{"Result_Complete.png", Art::Frame, {891, 547}, 11};
+constexpr float kStampStartScale = 2.5f;
+constexpr float kStampLandSeconds = 0.5f;
+constexpr float kStampHoldSeconds = 1.0f;
+constexpr float kStampFadeSeconds = 0.3f;
+
+int& counter(std::array<int, 18>& counters, int k) {
+    return counters[static_cast<std::size_t>(k - 1)];
+}
+int& counter(std::array<int, 9>& counters, int k) {
+    return counters[static_cast<std::size_t>(k - 1)];
+}
+
+}  // namespace
+
+void GameResult::buildMissionGauge() {
+    gp_missionPanel = addPicture(gp_resultLayer.get(), kMissionPanelPicture);
+    // Missions past the gauge's range have no place on it: no piece, no colour.
+    if (gi_missionNum >= 1 && gi_missionNum <= kLastGaugeMission) {
+        const int group = (gi_missionNum - 1) / kGaugePieces;
+        gi_gaugeCount = gi_missionNum - kGaugePieces * group;
+        gi_gaugeColour = group % kGaugeColours + 1;
+    }
+    const std::string piece = numbered("Result_MissionGauge%02d.png", gi_gaugeColour);
+    for (int k = 0; k < gi_gaugeCount; ++k) {
+        const gn::Vec2 position{kFirstPiecePosition.x + kPieceStep * static_cast<float>(k),
+                                kFirstPiecePosition.y};
+        gp_missionGauge[static_cast<std::size_t>(k)] =
+            addPicture(gp_missionPanel.get(), Picture{piece, Art::Frame, position, kPieceZ});
+    }
+    // The played mission's own piece shows only once it is cleared (the result sequence fades it
+    // in), so the gauge counts the missions already behind the player.
+    if (gi_gaugeCount > 0) gp_missionGauge[static_cast<std::size_t>(gi_gaugeCount - 1)]->setOpacity(0);
+}
+
+void GameResult::payClearedMission() {
+    int& cleared = counter(gi_profile, kMissionsProfileCounter);
+    counter(gi_achvNum, kMissionsAchievementCounter) =
+        saturatingAdd(counter(gi_achvNum, kMissionsAchievementCounter), 1);
+    cleared = saturatingAdd(cleared, 1);
+    GameCenterScore(gameServiceIds::boardMissions, cleared);
+
+    buildMissionBanner();
+    loadChallenge();
+
+    gp_completeStamp = addPicture(this, kStampPicture);
+    gp_completeStamp->setOpacity(0);
+    gp_completeStamp->setScale(kStampStartScale);
+    gp_missionBanner->runAction(gn::Sequence::create(gn::DelayTime::create(kBannerHoldSeconds),
+                                                     gn::MoveTo::create(kBannerLeaveSeconds, kBannerGone)));
+    gp_completeStamp->runAction(gn::Sequence::create(
+        gn::Spawn::create(gn::EaseSineIn::create(gn::ScaleTo::create(kStampLandSeconds, 1.0f)),
+                          gn::FadeIn::create(kStampLandSeconds)),
+        gn::DelayTime::create(kStampHoldSeconds), gn::FadeOut::create(kStampFadeSeconds)));
+
+    // The next main-mode battle plays the next mission.
+    SaveData("DB_Mission", gi_missionNum, 0);
+}
+
+void GameResult::buildMissionBanner() {
+    gp_missionBanner = addPicture(this, kBannerPicture);
+    gp_missionBanner->setName("missionBanner");
+    if (gi_choiceStage <= kResultLastTimeAttackMode) (void)addPicture(gp_missionBanner.get(), kCoinPicture);
+}
+
+void GameResult::loadChallenge() {
+    if (!gp_missionBanner) buildMissionBanner();
+    gn::Node* banner = gp_missionBanner.get();
+    gn::Label* text = addLabel(banner, kBannerTextStyle, {}, gi_fontIndex);
+    gn::Label* title = addLabel(banner, kBannerTitleStyle, {}, gi_fontIndex);
+    gn::Label* reward = addLabel(banner, kBannerRewardStyle, {}, gi_fontIndex);
+    const auto show = [](gn::Label* label, const std::string& value) {
+        if (label) label->setString(value);
+    };
+
+    if (gi_choiceStage == kResultMainMode) {
+        const MainMissionResult mission = mainMissionResult(gi_missionNum);
+        show(text, mission.text.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
+        show(title, mission.title.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
+        show(reward, mission.rewardText);
+        // The gold reaches DB_GOLD with the rest of the run's gold in the count-up.
+        gi_getGold = saturatingAdd(gi_getGold, mission.rewardGold);
+        SaveData("DB_GetGold", gi_getGold, 0);
+        show(gp_rewardLabel.get(), mission.rewardText);
+        return;
+    }
+    if (gi_choiceStage < kFirstTimeAttackMode || gi_choiceStage > kLastTimeAttackMode) return;
+
+    // A met time-attack challenge is paid into DB_GOLD at once and replaces the battle's gold.
+    const TimeChallengePayout payout =
+        timeChallengePayout(gi_choiceStage, readTimeChallengeHandOver(gn::settings()));
+    show(text, payout.text.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
+    gi_timeMission = LoadData(std::string(kTimeMissionStoreName), gi_choiceStage);
+    show(title, timeAttackResultTitle(gi_timeMission));
+    gi_getGold = payout.gold;
+    show(reward, payout.rewardText);
+    show(gp_rewardLabel.get(), payout.rewardText);
+    gi_totalGold = LoadData("DB_GOLD", 0);
+    const int purse = saturatingAdd(gi_totalGold, gi_getGold);
+    SaveData("DB_GOLD", purse, 0);
+    show(gp_goldLabel.get(), std::to_string(purse));
+
+    int& achievementGold = counter(gi_achvNum, kGoldAchievementCounter);
+    int& lifetimeGold = counter(gi_profile, kLifetimeGoldProfileCounter);
+    achievementGold = saturatingAdd(achievementGold, gi_getGold);
+    lifetimeGold = saturatingAdd(lifetimeGold, gi_getGold);
+    if (lifetimeGold >= kGoldPerAchievementStep)
+        GameCenterAct(gameServiceIds::achvGold, lifetimeGold / kGoldPerAchievementStep);
+    if (lifetimeGold <= kLifetimeGoldBoardLimit)
+        GameCenterScore(gameServiceIds::boardLifetimeGold, lifetimeGold);
+}
+
+}  // namespace gravenook

@@ -1,0 +1,285 @@
+// Making the result screen: the battle's hand-over read from the store and the plain keys, the
+// credits made at once (keys, essences, the mission flag cleared), the hero's and servant's
+// stat copies, the experience table, the first pictures and labels, and 0.1 s later the two
+// texture loads whose completion starts the build (GameResultBuild.cpp).
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/GameServices.h"
+#include "platform/store/SettingsStore.h"
+#include "results/GameResult.h"
+#include "results/ResultNodes.h"
+#include "shell/GameCenter.h"
+#include "shell/GameServiceIds.h"
+#include "shell/SaveStore.h"
+#include "shell/ScreenScene.h"
+#include "shell/SettingsKeys.h"
+#include "shell/StopwatchText.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace gravenook {
+namespace {
+
+constexpr const char* kScreen = "GameResult";
+constexpr const char* kMissionKey = "MISSION";
+constexpr const char* kRunScoreKey = "dkfmvwpevmp";  // the run's score without its bonus
+constexpr const char* kAnalyticsScreenName = "ResultScreen";
+constexpr const char* kMusic = "BGM004.ogg";
+constexpr const char* kSheet = "ResultSheet.plist";
+constexpr float kLoadDelaySeconds = 0.1f;
+
+constexpr int kHeroKinds = 6;
+constexpr int kFallbackHero = 1;
+constexpr int kAchievementCounters = 18;
+constexpr int kProfileCounters = 9;
+constexpr int kBestGoldProfileCounter = 8;  // the most gold gained in one battle
+// The essences of the main mode and of time attack are kept apart.
+constexpr int kMainEssenceIndex = 0;
+constexpr int kTimeAttackEssenceIndex = 1;
+
+// The two textures the build waits for, each with its sheet.
+struct LoadedTexture {
+    std::string_view texture;
+    std::string_view sheet;
+};
+constexpr std::array kLoadedTextures{
+    LoadedTexture{"Result.png", "Result.plist"},
+    LoadedTexture{"SHOP_Unit.png", "SHOP_Unit.plist"},
+};
+
+constexpr Picture kBackground{"Result_Background.png", Art::File, {568, 320}, 0};
+constexpr std::array kMainModePictures{
+    Picture{"Result_GameResult.png", Art::Frame, {568, 450}, 0},
+    Picture{"Result_Bar1.png", Art::Frame, {568, 216}, 0},
+    Picture{"Result_Money1.png", Art::Frame, {942, 600}, 7},
+    Picture{"Result_Money2.png", Art::Frame, {942, 539}, 7},
+};
+constexpr Picture kKeyIcon{"Result_Key.png", Art::File, {639, 539}, 10};
+constexpr Picture kMainEssenceIcon{"Result_Essence01.png", Art::File, {639, 599}, 10};
+constexpr Picture kTimeAttackEssenceIcon{"Result_Essence02.png", Art::File, {639, 599}, 10};
+constexpr Picture kTowerPanel{"Result_DataBlank2.png", Art::File, {568, 340}, 0};
+
+constexpr LabelStyle kMainScoreStyle{Font::Number, 45, {568, 212}, kCentreAnchor, 0, Edge::BlackOutline};
+// The time-attack time and the tower's empty score stand in the left panel until shown.
+constexpr LabelStyle kPanelScoreStyle{Font::Number, 45, {285, 229}, kCentreAnchor, 11, Edge::BlueOutline};
+constexpr LabelStyle kGoldStyle{Font::Number, 30, {1070, 600}, kRightAnchor, 10, Edge::BlackOutline};
+constexpr LabelStyle kGetGoldStyle{Font::Number, 27, {1070, 537}, kRightAnchor, 10, Edge::BlackOutline};
+constexpr gn::Vec2 kKeyCountPosition{637, 536};
+constexpr gn::Vec2 kEssenceCountPosition{637, 596};
+constexpr int kCountZ = 10;
+
+// The ultimate stages' time leaderboards, and the fastest time each still takes as real: a
+// time at or below its bound is not sent.
+struct TimeBoard {
+    int mode;
+    const char* board;
+    int lowerBoundMs;
+};
+constexpr std::array kTimeBoards{
+    TimeBoard{2, gameServiceIds::boardTimeStage2, 1'000},
+    TimeBoard{4, gameServiceIds::boardTimeStage4, 3'000},
+    TimeBoard{6, gameServiceIds::boardTimeStage6, 20'000},
+    TimeBoard{8, gameServiceIds::boardTimeStage8, 20'000},
+};
+
+}  // namespace
+
+GameResult::GameResult() = default;
+
+GameResult::~GameResult() = default;
+
+gn::Scene* GameResult::createScene() {
+    return screenScene<GameResult>(kScreen);
+}
+
+GameResult* GameResult::create() {
+    return gn::makeAutoreleased<GameResult>(&GameResult::init);
+}
+
+void GameResult::SaveData(const std::string& name, int value, int index) {
+    SaveStore().save(name, value, index, gi_choice);
+}
+
+int GameResult::LoadData(const std::string& name, int index) {
+    return SaveStore().load(name, index, gi_choice);
+}
+
+void GameResult::GameCenterAct(const char* id, int amount) {
+    gameCenterAct(gb_signIn, id, amount);
+}
+
+void GameResult::GameCenterScore(const char* id, int value) {
+    gameCenterScore(gb_signIn, id, value);
+}
+
+void GameResult::loadServantData(int servantNum, int level) {
+    const int abilityLv = LoadData("DB_UnitLife", servantStoreIndex(servantNum));
+    (void)gravenook::loadServantData(*this, servantNum, level, abilityLv);
+}
+
+void GameResult::loadValtrixData(int hero, int level) {
+    HeroUpgradeInputs upgrades;
+    upgrades.gf_upgrade = gf_upgrade;
+    upgrades.gf_upgrade8 = gf_upgrade8;
+    upgrades.gf_itemBoxBuy = gf_itemBoxBuy;
+    loadValtrixDataDisplay(*this, hero, level, upgrades, *this);
+    // The display copy of the table leaves the maxima alone, which would show a health of 0 on
+    // the hero panel; the panel shows the full health the hero starts a battle with.
+    gf_maxHp = gf_hp;
+}
+
+int GameResult::knightExpAt(int level) const {
+    return Knight_Exp[static_cast<std::size_t>(tableLevel(level))];
+}
+
+bool GameResult::init() {
+    if (!gn::Layer::init()) return false;
+    gn::analytics().setScreenName(kAnalyticsScreenName);
+    gn::SettingsStore& plain = gn::settings();
+    gi_choiceStage = plain.getInt(kBattleModeKey);
+    gn::engineLog("gi_choiceStage = %d", gi_choiceStage);
+    const ResultMode mode = resultModeOf(gi_choiceStage);
+    gb_signIn = gn::gameServices().isSignedIn();
+    TransiationString();
+    gn::audio().playBackgroundMusic(kMusic, false);
+    (void)addPicture(this, kBackground);
+
+    readRun();
+
+    // The flag is cleared at once, so a second result screen for the same hand-over pays no
+    // mission again.
+    gb_mission = plain.getBool(kMissionKey);
+    plain.setBool(kMissionKey, false);
+    flushSettings(plain, kScreen);
+    if (gb_mission) gn::engineLog("true");
+
+    (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
+    switch (mode) {
+        case ResultMode::Main:
+            setUpMainMode();
+            break;
+        case ResultMode::TimeAttack:
+            setUpTimeAttack();
+            break;
+        case ResultMode::Tower:
+            (void)addPicture(this, kTowerPanel);
+            gp_scoreLabel = addLabel(this, kPanelScoreStyle, {}, gi_fontIndex);
+            if (gp_scoreLabel) gp_scoreLabel->setVisible(false);
+            break;
+    }
+
+    gp_goldLabel = addLabel(this, kGoldStyle, std::to_string(gi_totalGold), gi_fontIndex);
+    if (mode == ResultMode::Main) {
+        gp_getGoldLabel = addLabel(this, kGetGoldStyle, std::to_string(gi_getGold), gi_fontIndex);
+    } else if (gp_goldLabel) {
+        gp_goldLabel->setVisible(false);
+    }
+
+    // A tower result credits no essences.
+    if (mode != ResultMode::Tower)
+        creditEssences(mode == ResultMode::Main ? kMainEssenceIndex : kTimeAttackEssenceIndex);
+
+    int& bestGold = gi_profile[kBestGoldProfileCounter - 1];
+    bestGold = std::max(bestGold, gi_getGold);
+
+    scheduleOnce(&GameResult::loadImages, kLoadDelaySeconds);
+    return true;
+}
+
+void GameResult::readRun() {
+    gi_getGold = LoadData("DB_GetGold", 0);
+    gi_totalGold = LoadData("DB_GOLD", 0);
+    // A damaged hero number would name no hero and no skeleton; the battle plays hero 1 then.
+    gi_choice = LoadData("DB_Choice", 0);
+    if (gi_choice < 1 || gi_choice > kHeroKinds) {
+        gn::engineLog("DB_Choice = %d is no hero; hero 1 is shown", gi_choice);
+        gi_choice = kFallbackHero;
+    }
+    gi_choiceValtrix = gi_choice - 1;
+    gi_valtrixLv = LoadData("DB_Lv", gi_choice);
+    gi_valtrixExp = LoadData("DB_Exp", gi_choice);
+    gi_getExp = LoadData("DB_GetExp", 0);
+    gi_unitSlot = LoadData("DB_UnitSlot", 0);
+    gi_unitLv = LoadData("DB_UnitLv", gi_unitSlot);
+    gi_missionNum = saturatingAdd(LoadData("DB_Mission", 0), 1);
+    for (int k = 1; k <= kAchievementCounters; ++k) gi_achvNum[k - 1] = LoadData("ACHV_Num", k);
+    for (int k = 1; k <= kProfileCounters; ++k) gi_profile[k - 1] = LoadData("DB_Profile", k);
+
+    // Only the first two upgrades and the eighth change what this screen shows.
+    gf_upgrade[0] = static_cast<float>(LoadData("DB_Upgrade", 1));
+    gf_upgrade[1] = static_cast<float>(LoadData("DB_Upgrade", 2));
+    gf_upgrade8 = static_cast<float>(LoadData("DB_Upgrade", 8));
+    loadServantData(servantNumForSlot(gi_unitSlot), gi_unitLv);
+    loadValtrixData(gi_choiceValtrix + 1, gi_valtrixLv);
+}
+
+// The main mode shows the run's score and credits the keys picked up; the hand-over's keys are
+// cleared, so the same hand-over shown again credits none.
+void GameResult::setUpMainMode() {
+    addPictures(this, kMainModePictures);
+    Knight_Exp = kKnightExp;
+    for (int level = 1; level < kHeroTopLevel; ++level)
+        gn::engineLog("Knight_Exp[%d] = %d", level, Knight_Exp[static_cast<std::size_t>(level)]);
+    gp_scoreLabel =
+        addLabel(this, kMainScoreStyle, std::to_string(gn::settings().getInt(kRunScoreKey)), gi_fontIndex);
+    (void)addPicture(this, kKeyIcon);
+    const int getKey = LoadData("DB_GetKey", 0);
+    (void)addBlueCount(this, kKeyCountPosition, getKey, kCountZ);
+    gi_key = saturatingAdd(LoadData("DB_KEY", 0), getKey);
+    SaveData("DB_KEY", gi_key, 0);
+    SaveData("DB_GetKey", 0, 0);
+    (void)addPicture(this, kMainEssenceIcon);
+}
+
+// Time attack shows the clear time, hidden until the sequence, and reports the ultimate stages'
+// times.
+void GameResult::setUpTimeAttack() {
+    gb_clearBox = true;
+    gi_score = LoadData("DB_GetScore", 0);
+    if (gb_signIn) {
+        for (const TimeBoard& row : kTimeBoards) {
+            if (row.mode == gi_choiceStage && gi_score > row.lowerBoundMs)
+                GameCenterScore(row.board, gi_score);
+        }
+    }
+    gp_scoreLabel = addLabel(this, kPanelScoreStyle, stopwatchText(gi_score), gi_fontIndex);
+    if (gp_scoreLabel) gp_scoreLabel->setVisible(false);
+    (void)addPicture(this, kTimeAttackEssenceIcon);
+}
+
+void GameResult::creditEssences(int index) {
+    const int getEvent = LoadData("DB_GetEvent", 0);
+    (void)addBlueCount(this, kEssenceCountPosition, getEvent, kCountZ);
+    SaveData("DB_EventItem2", saturatingAdd(LoadData("DB_EventItem2", index), getEvent), index);
+}
+
+void GameResult::loadImages(float /*dt*/) {
+    // The target is final before the first request: a completion never meets a count that is
+    // still growing.
+    gi_imageMax = static_cast<int>(kLoadedTextures.size());
+    for (const LoadedTexture& row : kLoadedTextures) {
+        gn::TextureCache::shared().addImageAsync(
+            std::string(row.texture), [this](gn::Texture2D* loaded) { imageLoaded(loaded); }, this);
+    }
+}
+
+void GameResult::imageLoaded(gn::Texture2D* /*texture*/) {
+    ++gi_imageCount;
+    if (gi_imageCount != gi_imageMax) return;
+    for (const LoadedTexture& row : kLoadedTextures)
+        (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(std::string(row.sheet));
+    initSprite();
+}
+
+}  // namespace gravenook

@@ -1,0 +1,165 @@
+// The builds of the two modes that are not the main mode. Time attack shows its stage and the
+// clear box waiting to be opened; the tower shows the floor just won, submits it, and pays the
+// floor's reward at once, before the player can do anything (a box floor offers its box).
+#include "data/InfinityFloors.h"
+#include "platform/actions/Actions.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Sprite.h"
+#include "results/GameResult.h"
+#include "results/ResultNodes.h"
+#include "shell/GameServiceIds.h"
+#include "shell/SaveStore.h"
+
+#include <array>
+
+namespace gravenook {
+namespace {
+
+constexpr std::array kCornerPictures{
+    Picture{"Result_Nut01.png", Art::Frame, {103, 484}, 0},
+    Picture{"Result_Nut02.png", Art::Frame, {1036, 537}, 0},
+};
+
+constexpr std::array kTimeAttackPictures{
+    Picture{"Result_TitleTimeAttackReward.png", Art::Frame, {810, 458}, 7},
+    Picture{"Result_MissionReward.png", Art::Frame, {807, 251}, 8},
+    Picture{"Result_Bar2.png", Art::Frame, {285, 245}, 8},
+    Picture{"Result_StageBar.png", Art::Frame, {202, 603}, 8},
+};
+constexpr Picture kClearBoxPicture{"Result_Itembox00.png", Art::Frame, {807, 346}, 7};
+constexpr LabelStyle kStageTitleStyle{Font::Text, 22, {35, 603}, kLeftAnchor, 8, Edge::Shadow};
+constexpr gn::Vec2 kStagePicturePosition{95, 560};
+constexpr int kStagePictureZ = 8;
+constexpr const char* kNormalStagePicture = "Result__Mode_N.png";    // odd modes
+constexpr const char* kUltimateStagePicture = "Result__Mode_C.png";  // even modes
+
+// A closed box pulses until it is opened; from scale 0 it grows in during the first beat.
+constexpr float kPulseBeatSeconds = 0.3f;
+constexpr float kPulseLowScale = 1.0f;
+constexpr float kPulseHighScale = 1.2f;
+
+constexpr LabelStyle kFloorRewardStyle{Font::Number, 25, {814, 290}, kCentreAnchor, 11, Edge::BlackOutline};
+constexpr std::array kTowerPictures{
+    Picture{"Result_ClearReward.png", Art::Frame, {810, 457}, 7},
+    Picture{"Result_Gameclear.png", Art::Frame, {285, 282}, 8},
+    Picture{"Result_Floor.png", Art::Frame, {87, 603}, 8},
+};
+constexpr LabelStyle kFloorStyle{Font::Text, 30, {87, 603}, kCentreAnchor, 8, Edge::Shadow};
+constexpr gn::Vec2 kPrizePosition{815, 355};
+constexpr int kPrizeZ = 8;
+constexpr const char* kClearSound = "IE09.wav";
+
+// "Clear!" lands over the left panel: squeezed wide, it settles to its own shape.
+constexpr Picture kCommentPicture{"Result_Comment01.png", Art::File, {285, 356}, 8};
+constexpr float kCommentStartScaleX = 3.5f;
+constexpr float kCommentStartScaleY = 2.8f;
+constexpr float kCommentWaitSeconds = 1.5f;
+constexpr float kCommentLandSeconds = 0.5f;
+constexpr float kCommentFadeSeconds = 0.3f;
+constexpr float kCommentSettleSeconds = 0.1f;
+
+gn::Action* pulse() {
+    return gn::RepeatForever::create(
+        gn::Sequence::create(gn::ScaleTo::create(kPulseBeatSeconds, kPulseLowScale),
+                             gn::ScaleTo::create(kPulseBeatSeconds, kPulseHighScale)));
+}
+
+gn::Sprite* hiddenPrize(gn::Node* parent, const char* image) {
+    gn::Sprite* prize = addPicture(parent, Picture{image, Art::Frame, kPrizePosition, kPrizeZ});
+    prize->setVisible(false);
+    return prize;
+}
+
+}  // namespace
+
+void GameResult::initTimeAttack() {
+    gn::Node* layer = gp_resultLayer.get();
+    buildScoreBoard();
+    addPictures(layer, kCornerPictures);
+    addPictures(layer, kTimeAttackPictures);
+    gp_rewardBox = addPicture(layer, kClearBoxPicture);
+    gp_rewardBox->setScale(0);
+    // Only the eight stages the game has have a title and a picture.
+    if (gi_choiceStage >= 1 && gi_choiceStage <= kResultStageTitleCount) {
+        const std::string& stage =
+            gs_text[static_cast<std::size_t>(kResultStageTitleTextSlot + gi_choiceStage - 1)];
+        (void)addLabel(layer, kStageTitleStyle, stage, gi_fontIndex);
+        const char* picture = gi_choiceStage % 2 == 1 ? kNormalStagePicture : kUltimateStagePicture;
+        (void)addPicture(layer, Picture{picture, Art::Frame, kStagePicturePosition, kStagePictureZ});
+    }
+    gp_rewardBox->runAction(pulse());
+}
+
+void GameResult::initTower() {
+    gn::Node* layer = gp_resultLayer.get();
+    gp_rewardLabel = addLabel(layer, kFloorRewardStyle, "0", gi_fontIndex);
+    addPictures(layer, kCornerPictures);
+    addPictures(layer, kTowerPictures);
+    // The battle stored the next open floor before it switched here.
+    const int floorWon = saturatingAdd(LoadData("DB_Stage2", 0), -1);
+    (void)addLabel(layer, kFloorStyle, std::to_string(floorWon) + " F", gi_fontIndex);
+    GameCenterScore(gameServiceIds::boardFloors, floorWon);
+
+    gp_floorSoul = hiddenPrize(this, "Result_Soul.png");
+    gp_floorDiamond = hiddenPrize(this, "Result_Diamond.png");
+    gp_floorTicket[0] = hiddenPrize(this, "Result_UnitTicket01.png");
+    gp_floorTicket[1] = hiddenPrize(this, "Result_UnitTicket02.png");
+    gp_floorTicket[2] = hiddenPrize(this, "Result_UnitTicket03.png");
+    gp_floorBox = hiddenPrize(this, "Result_Itembox00.png");
+    gp_floorBox->runAction(pulse());
+
+    gn::audio().playEffect(kClearSound);
+    gn::Sprite* comment = addPicture(this, kCommentPicture);
+    comment->setScale(kCommentStartScaleX, kCommentStartScaleY);
+    comment->setOpacity(0);
+    comment->runAction(gn::Sequence::create(
+        gn::DelayTime::create(kCommentWaitSeconds),
+        gn::Spawn::create(gn::EaseSineIn::create(gn::ScaleTo::create(kCommentLandSeconds, 0.55f, 0.8f)),
+                          gn::FadeIn::create(kCommentFadeSeconds)),
+        gn::ScaleTo::create(kCommentSettleSeconds, 0.65f, 1.0f)));
+
+    payFloorReward();
+}
+
+void GameResult::payFloorReward() {
+    const std::optional<InfinityFloor> row =
+        infinityFloor(saturatingAdd(gi_choiceStage, -kResultTowerModeBase));
+    if (!row) {
+        if (gp_rewardLabel) gp_rewardLabel->setString({});
+        return;
+    }
+    gn::Sprite* prize = nullptr;
+    switch (row->rewardKind) {
+        case FloorRewardKind::Gold:
+            prize = gp_floorSoul.get();
+            break;
+        case FloorRewardKind::Diamonds:
+            prize = gp_floorDiamond.get();
+            break;
+        case FloorRewardKind::UnitTicket1:
+            prize = gp_floorTicket[0].get();
+            break;
+        case FloorRewardKind::UnitTicket2:
+            prize = gp_floorTicket[1].get();
+            break;
+        case FloorRewardKind::UnitTicket3:
+            prize = gp_floorTicket[2].get();
+            break;
+        case FloorRewardKind::RandomBox:
+            // The box is opened by a touch; the screen listens for it from now on.
+            setTouchEnabled(true);
+            gp_floorBox->setVisible(true);
+            break;
+    }
+    if (prize) {
+        const FloorRewardStoreKey key = floorRewardStoreKey(row->rewardKind);
+        const std::string name(key.name);
+        SaveData(name, saturatingAdd(LoadData(name, key.index), row->amount), key.index);
+        prize->setVisible(true);
+    }
+    if (gp_rewardLabel) gp_rewardLabel->setString(floorRewardText(*row));
+}
+
+}  // namespace gravenook
