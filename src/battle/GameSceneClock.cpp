@@ -15,7 +15,7 @@ constexpr int kStopwatchStepMilliseconds = 16;  // per frame step, as the game h
 
 void GameScene::timeSum(float /*dt*/) {
     gi_profile[0] += 1;  // play seconds, saved at the battle's end
-    if (gi_choiceStage == kMainMode && gi_timeLeft > 0) {
+    if (battleMode().isMain() && gi_timeLeft > 0) {
         --gi_timeLeft;
         if (gp_timeLabel) gp_timeLabel->setString(std::to_string(gi_timeLeft));
     }

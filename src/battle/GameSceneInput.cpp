@@ -1,16 +1,8 @@
-// The battle's touches and keys, and what happens when it leaves the screen. The hero's
-// controls and the tutorial's steps come with the battle's input.
+// The battle's touches and keys. The hero's controls and the tutorial's steps come with the
+// battle's input.
 #include "battle/GameScene.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/NotificationCenter.h"
 
 namespace gravenook {
-
-void GameScene::onExit() {
-    gn::NotificationCenter::shared().removeObserver(this, kPauseNotification);
-    gn::Layer::onExit();
-    gn::Director::shared().purgeCachedData();
-}
 
 void GameScene::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) {
     gn::Layer::onTouchesBegan(touches, event);

@@ -1,12 +1,14 @@
 // From the loading screen to play: every battle texture is requested at once, the screen is
 // built when the last one is in, a short start animation plays, and gameStart starts the
 // music, the mission, the first wave, the servant, the input and the battle's timers.
+#include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "data/Challenge.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
+#include "platform/engine/DesignSurface.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/SkeletonNode.h"
@@ -65,10 +67,9 @@ constexpr std::array kTowerMaps{
     TowerMap{40, 1}, TowerMap{42, 3}, TowerMap{45, 1}, TowerMap{47, 2}, TowerMap{50, 4},
 };
 constexpr int kDefaultMap = 1;
-constexpr int kLastTimeAttackMapMode = 10;  // modes 9 and 10 keep map 1
 
-int timeAttackMap(int mode) {
-    return mode >= kFirstTimeAttackMode && mode <= kLastTimeAttackMode ? (mode + 1) / 2 : kDefaultMap;
+int timeAttackMap(BattleMode mode) {
+    return mode.isTimeAttackStage() ? mode.timeAttackMap() : kDefaultMap;
 }
 
 int towerMap(int floor) {
@@ -79,9 +80,8 @@ int towerMap(int floor) {
 }
 
 // The main mode plays on the first map's picture; the tower has one picture for all its maps.
-std::string backgroundTexture(int mode) {
-    if (mode >= kMainMode && mode <= kLastTimeAttackMode)
-        return numbered("PlayBg%02d.png", timeAttackMap(mode));
+std::string backgroundTexture(BattleMode mode) {
+    if (mode.isMain() || mode.isTimeAttackStage()) return numbered("PlayBg%02d.png", timeAttackMap(mode));
     return "PlayBg00.png";
 }
 
@@ -112,14 +112,12 @@ std::vector<std::string> battleTextures(const GameScene& scene) {
         if (std::string_view texture = itemTexture(item); !texture.empty()) textures.emplace_back(texture);
     }
     textures.emplace_back("DamageEffect.png");
-    textures.push_back(backgroundTexture(scene.gi_choiceStage));
+    textures.push_back(backgroundTexture(scene.battleMode()));
     if (scene.gi_tutorial == 1) textures.emplace_back(kTutorialTexture);
     return textures;
 }
 
 constexpr float kLoadingFadeSeconds = 0.5f;
-constexpr gn::Vec2 kScreenCentre{568, 320};
-constexpr int kStartZ = 13;
 constexpr float kStartHolderScale = 1.6f;
 constexpr float kStartSeconds = 1.0f;
 constexpr gn::Vec2 kTutorialStartPosition{568, 365};
@@ -160,7 +158,7 @@ void GameScene::imageLoaded(gn::Texture2D* /*texture*/) {
         for (const std::string& texture : battleTextures(*this)) {
             if (texture != kAwakenTexture) (void)frames.addSpriteFramesWithFile(sheetOf(texture));
         }
-        if (gi_choiceStage == kMainMode) {
+        if (battleMode().isMain()) {
             // The first stage's boss, so its first appearance does not stall a frame.
             (void)gn::TextureCache::shared().addImage("Mo_DM001.png");
             (void)gn::TextureCache::shared().addImage("Mo_SDM001.png");
@@ -177,13 +175,14 @@ void GameScene::startInit() {
     gi_gameCenter[1] = LoadData("DB_GameCenter", 21);
     gi_gameCenter[2] = LoadData("DB_GameCenter", 31);
 
-    if (gi_choiceStage == kMainMode) {
+    const BattleMode mode = battleMode();
+    if (mode.isMain()) {
         initBg();
-    } else if (gi_choiceStage >= 1 && gi_choiceStage <= kLastTimeAttackMapMode) {
-        gi_stage = timeAttackMap(gi_choiceStage);
+    } else if (mode.hasTimeAttackBackground()) {
+        gi_stage = timeAttackMap(mode);
         initBgTimeAttack();
     } else {
-        gi_stage = towerMap(gi_choiceStage - kTowerModeBase);
+        gi_stage = towerMap(mode.towerFloor());
         initBgInfinity();
     }
     initSprite();
@@ -194,10 +193,13 @@ void GameScene::startInit() {
     schedule(&GameScene::bgLoop);
 
     if (gp_loadingScreen) {
+        // Released once it has faded: the graph lets it go and so does the member.
         gn::Node* screen = gp_loadingScreen.get();
-        gp_loadingScreen->runAction(
-            gn::Sequence::create(gn::FadeOut::create(kLoadingFadeSeconds),
-                                 gn::CallFunc::create([this, screen] { removeSprite(screen); })));
+        gp_loadingScreen->runAction(gn::Sequence::create(gn::FadeOut::create(kLoadingFadeSeconds),
+                                                         gn::CallFunc::create([this, screen] {
+                                                             removeSprite(screen);
+                                                             gp_loadingScreen = nullptr;
+                                                         })));
     }
     gf_scrollSpeed = gf_runSpeed;
     gi_ammo = static_cast<int>(gf_magazine);
@@ -210,7 +212,7 @@ void GameScene::startAction() {
         banner->setName("tutorialStart");
         banner->setPosition(kTutorialStartPosition);
         banner->setOpacity(0);
-        addChild(banner, kStartZ);
+        addChild(banner, depth::kOverlays);
         banner->runAction(gn::Sequence::create(gn::FadeIn::create(kTutorialStartFadeInSeconds),
                                                gn::DelayTime::create(kTutorialStartHoldSeconds),
                                                gn::FadeOut::create(kTutorialStartFadeOutSeconds),
@@ -219,14 +221,14 @@ void GameScene::startAction() {
     }
     gn::Sprite* holder = fileOrEmpty("null.png");
     holder->setName("startHolder");
-    holder->setPosition(kScreenCentre);
+    holder->setPosition(gn::DesignSurface::kDesignCentre);
     holder->setScale(kStartHolderScale);
     holder->setOpacity(0);
-    addChild(holder, kStartZ);
+    addChild(holder, depth::kOverlays);
     gp_startSpine = gn::SkeletonNode::createWithFile("Start.json", "Start.atlas", 1.0f);
     if (gp_startSpine) {
         (void)gp_startSpine->setAnimation(0, "animation", false);
-        holder->addChild(gp_startSpine.get(), kStartZ);
+        holder->addChild(gp_startSpine.get(), depth::kOverlays);
     }
     gn::audio().playEffect("IE03.wav", false, 1.0f, 0.0f, 1.0f);
     holder->runAction(gn::Sequence::create(gn::DelayTime::create(kStartSeconds),
@@ -241,7 +243,7 @@ void GameScene::gameStart() {
         monster(kTutorialBossKind, kTutorialBossLevel, kTutorialBossPosition.x, kTutorialBossPosition.y,
                 kTutorialBossScale);
     } else {
-        gn::audio().playBackgroundMusic(gi_choiceStage == kMainMode ? "BGM002.ogg" : "BGM005.ogg", true);
+        gn::audio().playBackgroundMusic(battleMode().isMain() ? "BGM002.ogg" : "BGM005.ogg", true);
         gi_profile[1] += 1;  // battles played, saved at the battle's end
         loadChallenge();
         gn::engineLog("gi_stage = %d", gi_stage);
@@ -274,7 +276,7 @@ void GameScene::gameStart() {
     setKeyboardEnabled(true);
     schedule(&GameScene::step);
     schedule(&GameScene::timeSum, kClockSeconds);
-    if (gi_choiceStage >= 1 && gi_choiceStage <= kTimeAttackModeCeiling) schedule(&GameScene::gameTime);
+    if (battleMode().isTimeAttack()) schedule(&GameScene::gameTime);
     gn::engineLog("DB_UnitSlot = %d", gi_unitSlot);
     if (gf_hpRecover > 0 || gf_mpRecover > 0) schedule(&GameScene::abilityRecover, kRecoverSeconds);
     valtrix_Reload();

@@ -1,46 +1,47 @@
 // The battle's mission: the main-mode mission, the time-attack challenge or the tower floor's
 // row, with its banner. Loaded once at the start of play, outside the tutorial; the battle's
-// event handlers then judge it against the members set here.
-#include "battle/BattleNodes.h"
+// event handlers then judge it against the members set here. The time-attack challenge is drawn
+// here and handed over to the result screen through the store; the banner only shows it.
 #include "battle/GameScene.h"
 #include "battle/MissionBanner.h"
 #include "data/Challenge.h"
 #include "data/InfinityFloors.h"
 #include "data/Missions.h"
 #include "platform/base/Log.h"
-#include "platform/scene/Sprite.h"
+#include "platform/services/Random.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
+
+#include <optional>
 
 namespace gravenook {
-namespace {
-
-constexpr int kLastTowerMode = 199;
-
-// The countdown's panel that timed floors show; the main mode's HUD has its own.
-constexpr const char* kTimerImage = "Main_Timer.png";
-constexpr gn::Vec2 kTimerPosition{506, 521};
-constexpr int kTimerZ = 8;
-
-}  // namespace
 
 void GameScene::loadChallenge() {
     gi_challenge = 0;
     gi_challengeStage = 0;
     gi_challengeCount = 0;
 
+    const BattleMode mode = battleMode();
     // The coin sits beside a gold reward, which only the main mode and time attack pay.
-    MissionBanner banner = MissionBanner::build(this, gi_fontIndex, gi_choiceStage <= kTimeAttackModeCeiling);
+    MissionBanner banner = MissionBanner::build(this, gi_fontIndex, !mode.isTower());
     gp_missionBanner = banner.plate();
 
-    if (gi_choiceStage >= kFirstTimeAttackMode && gi_choiceStage <= kLastTimeAttackMode) {
-        if (auto drawn = banner.showTimeChallenge(gi_choiceStage, gi_valtrixLv, gs_text)) {
-            gi_challengeNum = drawn->gi_challengeNum;
-            gi_challenge = drawn->gi_challenge;
-            gi_timeMissionNum = drawn->gi_timeMissionNum;
+    if (mode.isTimeAttackStage()) {
+        const std::optional<TimeChallenge> challenge =
+            drawTimeChallenge(gi_choiceStage, gi_valtrixLv, [] { return gn::random().next(); });
+        if (!challenge) {
+            gn::engineLog("loadChallenge: no time-attack challenge for mode %d", gi_choiceStage);
+            banner.slideIn();
+            return;
         }
+        gi_challengeNum = challenge->gi_challengeNum;
+        gi_challenge = challenge->gi_challenge;
+        gi_timeMissionNum = handOverTimeChallenge(*challenge, gi_choiceStage, SaveStore(), gn::settings());
+        banner.showTimeChallenge(*challenge, gi_timeMissionNum, gs_text);
         return;
     }
 
-    if (gi_choiceStage >= kTowerModeBase && gi_choiceStage <= kLastTowerMode) {
+    if (mode.isTower()) {
         const FloorMissionSetup floor = floorMissionSetup(gi_choiceStage);
         if (floor.gi_stage2GameMode == 0)
             gn::engineLog("loadChallenge: no tower floor for mode %d", gi_choiceStage);
@@ -49,11 +50,7 @@ void GameScene::loadChallenge() {
         gi_killMax = floor.gi_killMax;
         gi_killTarget = floor.gi_killTarget;
         gi_timeLeft = floor.gi_timeLeft;
-        if (floor.showsTimer) {
-            gn::Sprite* timer = gn::Sprite::createWithSpriteFrameName(kTimerImage);
-            if (timer) timer->setPosition(kTimerPosition);
-            attach(this, timer, kTimerZ);
-        }
+        if (floor.showsTimer) buildTimerPanel();
         banner.showFloor(floor, gs_text);
         return;
     }

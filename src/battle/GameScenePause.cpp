@@ -1,5 +1,5 @@
 // Pause and the HUD's buttons: the pause panel, quitting to the screen the battle came from,
-// retrying, and the stage skip.
+// retrying, the stage skip, and the observer through which a host pauses the battle.
 #include "battle/GameScene.h"
 #include "data/Missions.h"
 #include "platform/audio/AudioEngine.h"
@@ -15,6 +15,12 @@ namespace gravenook {
 namespace {
 
 constexpr const char* kButtonSound = "IE02.wav";
+
+// A quit goes back to where the battle was chosen: the lobby, or the mode's selection screen.
+Screen quitTarget(BattleMode mode) {
+    if (mode.isMain()) return Screen::Lobby;
+    return mode.isTower() ? Screen::Tower : Screen::Stages;
+}
 
 }  // namespace
 
@@ -34,13 +40,7 @@ void GameScene::menuCallback(int tag) {
             gn::Director::shared().resume();
             gn::settings().setBool(kResultWaitingKey, false);
             gn::audio().playBackgroundMusic("BGM001.ogg", true);
-            if (gi_choiceStage == kMainMode) {
-                goTo(Screen::Lobby);
-            } else if (gi_choiceStage <= kTimeAttackModeCeiling) {
-                goTo(Screen::Stages);
-            } else {
-                goTo(Screen::Tower);
-            }
+            goTo(quitTarget(battleMode()));
             break;
         case kRetryTag:
             gn::audio().playEffect(kButtonSound);
@@ -57,6 +57,10 @@ void GameScene::menuCallback(int tag) {
         default:
             break;
     }
+}
+
+void GameScene::receiveMessage(gn::Ref* /*sender*/) {
+    GamePause();
 }
 
 void GameScene::GamePause() {

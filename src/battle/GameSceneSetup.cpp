@@ -1,7 +1,9 @@
 // Creating a battle: the mode, the tutorial flags, the loadout and the record counters read
-// from the store, the servant's and hero's stats, the pause observer and the loading screen.
+// from the store, the servant's and hero's stats, the pause observer and the loading screen;
+// and leaving the screen, which takes the observer away again.
 // The textures start loading 0.1 s later (GameSceneLoading.cpp), so the loading screen shows
 // before anything heavy happens.
+#include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
@@ -9,6 +11,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
+#include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/NotificationCenter.h"
 #include "platform/resources/SpriteFrameCache.h"
@@ -24,6 +27,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/Palette.h"
 #include "shell/SaveStore.h"
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
@@ -73,8 +77,6 @@ constexpr std::array modeRows{
 };
 constexpr std::string_view kTowerScreenName = "InfinityGameScreen";
 constexpr std::string_view kTowerEventAction = "Infinity";
-constexpr int kFirstTowerMode = kTowerModeBase + 1;
-constexpr int kLastTowerMode = kTowerModeBase + kInfinityFloorCount;
 constexpr std::string_view kAnalyticsCategory = "Play Game";
 
 const ModeRow* modeRow(int mode) {
@@ -89,7 +91,6 @@ int randomPicture() {
 }
 
 // The loading screen's pieces, in the picture's own coordinates.
-constexpr gn::Vec2 kLoadingPicturePosition{568, 320};
 constexpr gn::Vec2 kCaptionPosition{266, 606};
 constexpr gn::Vec2 kTitlePosition{485, 557};
 constexpr gn::Vec2 kTutorialTitlePosition{497, 500};
@@ -99,10 +100,6 @@ constexpr float kCaptionSize = 25;
 constexpr float kTitleSize = 60;
 constexpr float kSubtitleSize = 25;
 constexpr float kSpinnerSecondsPerFrame = 0.1f;
-constexpr gn::Color4B kBlackText{0, 0, 0, 255};
-constexpr gn::Color4B kRedText{255, 0, 0, 255};
-constexpr gn::Color4B kWhiteText{255, 255, 255, 255};
-constexpr gn::Color4B kMagentaText{255, 0, 255, 255};
 
 }  // namespace
 
@@ -149,8 +146,10 @@ void GameScene::loadMonster02Data(int kind, int level) {
     gravenook::loadMonster02Data(*this, kind, level);
 }
 
-void GameScene::receiveMessage(gn::Ref* /*sender*/) {
-    GamePause();
+void GameScene::onExit() {
+    gn::NotificationCenter::shared().removeObserver(this, kPauseNotification);
+    gn::Layer::onExit();
+    gn::Director::shared().purgeCachedData();
 }
 
 bool GameScene::init() {
@@ -216,7 +215,7 @@ bool GameScene::init() {
         SaveData("DB_UnitSlot", 0, 0);
     }
     gi_unitLv = LoadData("DB_UnitLv", gi_unitSlot);
-    gi_missionNum = gi_choiceStage == kMainMode ? LoadData("DB_Mission", 0) + 1 : 0;
+    gi_missionNum = battleMode().isMain() ? LoadData("DB_Mission", 0) + 1 : 0;
     for (int i = 0; i < static_cast<int>(gi_profile.size()); ++i)
         gi_profile[i] = LoadData("DB_Profile", i + 1);
     for (int i = 0; i < static_cast<int>(gi_achvNum.size()); ++i) gi_achvNum[i] = LoadData("ACHV_Num", i + 1);
@@ -236,32 +235,32 @@ void GameScene::buildLoadingScreen() {
     (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile("LoadingSheet.plist");
     const std::string font(fontList[gi_fontIndex]);
     gn::Label* caption = makeBattleLabel(gs_text[0], font, kCaptionSize);
-    caption->enableOutline(kBlackText, 2);
+    caption->enableOutline(palette::kBlack, 2);
     gn::Label* title = makeBattleLabel({}, font, kTitleSize);
-    title->setTextColor(kRedText);
-    title->enableShadow(gn::Color4B{255, 255, 255, 255}, {2, -2}, 1);  // a white glow
+    title->setTextColor(palette::kRed);
+    title->enableShadow(palette::kWhite, {2, -2}, 1);  // a white glow
     title->setPosition(kTitlePosition);
     gn::Label* subtitle = makeBattleLabel({}, font, kSubtitleSize);
-    subtitle->enableOutline(kMagentaText, 1);
+    subtitle->enableOutline(palette::kMagenta, 1);
     caption->setPosition(kCaptionPosition);
     subtitle->setPosition(kSubtitlePosition);
 
+    const BattleMode mode = battleMode();
     const ModeRow* row = modeRow(gi_choiceStage);
-    const bool tower = gi_choiceStage >= kFirstTowerMode && gi_choiceStage <= kLastTowerMode;
     if (row) {
         gn::analytics().setScreenName(std::string(row->screenName));
         gn::analytics().sendEvent(std::string(kAnalyticsCategory), std::string(row->eventAction), "", 1);
-    } else if (tower) {
+    } else if (mode.isTowerFloor()) {
         gn::analytics().setScreenName(std::string(kTowerScreenName));
         gn::analytics().sendEvent(std::string(kAnalyticsCategory), std::string(kTowerEventAction), "",
-                                  gi_choiceStage - kTowerModeBase);
+                                  mode.towerFloor());
     }
 
     int picture = row && row->picture > 0 ? row->picture : randomPicture();
-    if (gi_choiceStage == kMainMode && gi_tutorial == 1) {
+    if (mode.isMain() && gi_tutorial == 1) {
         picture = kTutorialPicture;
         caption->setString({});
-        title->setTextColor(kWhiteText);
+        title->setTextColor(palette::kWhite);
         title->setString(gs_text[20]);
         title->setPosition(kTutorialTitlePosition);
     } else if (picture >= 1 && picture <= 4) {
@@ -272,11 +271,11 @@ void GameScene::buildLoadingScreen() {
     gp_loadingScreen = gn::Sprite::create(numbered("Loading%02d.png", picture));
     if (!gp_loadingScreen) return;
     gp_loadingScreen->setName("loadingScreen");
-    gp_loadingScreen->setPosition(kLoadingPicturePosition);
-    addChild(gp_loadingScreen.get(), 0);
-    gp_loadingScreen->addChild(caption, 2);
-    gp_loadingScreen->addChild(title, 2);
-    gp_loadingScreen->addChild(subtitle, 2);
+    gp_loadingScreen->setPosition(gn::DesignSurface::kDesignCentre);
+    addChild(gp_loadingScreen.get(), depth::kLoadingScreen);
+    gp_loadingScreen->addChild(caption, depth::kLoadingTexts);
+    gp_loadingScreen->addChild(title, depth::kLoadingTexts);
+    gp_loadingScreen->addChild(subtitle, depth::kLoadingTexts);
     if (gn::Sprite* spinner = gn::Sprite::createWithSpriteFrameName("Loading_Loading_01.png")) {
         spinner->setPosition(kSpinnerPosition);
         gp_loadingScreen->addChild(spinner, 0);

@@ -1,8 +1,10 @@
 // The tutorial's overlay: the darkened backgrounds, the text panels with their labels, the
 // finger and the three closing messages. Only the first panel and the finger show at first;
 // the player's steps show the next ones.
+#include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "platform/engine/DesignSurface.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/TextTable.h"
@@ -21,7 +23,7 @@ struct TutorialText {
     gn::Vec2 position;  // in the panel's own coordinates
 };
 
-struct TutorialImage {
+struct Panel {
     std::string_view frame;
     gn::Vec2 position;
     float scale;
@@ -29,37 +31,36 @@ struct TutorialImage {
     std::array<TutorialText, 2> texts;
 };
 
+constexpr gn::Vec2 kScreenCentre = gn::DesignSurface::kDesignCentre;
 constexpr float kBackdropScale = 4;
-constexpr float kBigText = 65;
-constexpr float kText = 30;
+constexpr float kBigTextSize = 65;
+constexpr float kTextSize = 30;
 
-// clang-format off
+// A panel's heading and its lines of text.
+constexpr TutorialText big(int slot, gn::Vec2 position) {
+    return {slot, kBigTextSize, position};
+}
+constexpr TutorialText line(int slot, gn::Vec2 position) {
+    return {slot, kTextSize, position};
+}
+
 constexpr std::array kTutorialImages{
-    TutorialImage{"Tutorial_Background06.png", {569, 360}, 1, Start::Transparent, {}},
-    TutorialImage{"Tutorial_Background01.png", {568, 320}, kBackdropScale, Start::Shown, {}},
-    TutorialImage{"Tutorial_Background02.png", {568, 320}, kBackdropScale, Start::Hidden, {}},
-    TutorialImage{"Tutorial_Background03.png", {568, 320}, kBackdropScale, Start::Hidden, {}},
-    TutorialImage{"Tutorial_Background04.png", {568, 320}, kBackdropScale, Start::Hidden, {}},
-    TutorialImage{"Tutorial_Background05.png", {568, 320}, kBackdropScale, Start::Hidden, {}},
-    TutorialImage{"Tutorial_Text01.png", {714, 415}, 1, Start::Shown, {{{21, kText, {140, 100}}}}},
-    TutorialImage{"Tutorial_Text02.png", {655, 436}, 1, Start::Hidden, {{{22, kBigText, {200, 160}}, {23, kText, {140, 100}}}}},
-    TutorialImage{"Tutorial_Finger.png", {992, 136}, 1, Start::Shown, {}},
-    TutorialImage{"Tutorial_Text03.png", {817, 209}, 1, Start::Hidden, {{{24, kBigText, {200, 220}}, {25, kText, {200, 160}}}}},
-    TutorialImage{"Tutorial_Text04.png", {399, 209}, 1, Start::Hidden, {{{26, kBigText, {200, 220}}, {27, kText, {200, 160}}}}},
-    TutorialImage{"Tutorial_Text05.png", {485, 218}, 1, Start::Hidden, {{{28, kText, {200, 160}}}}},
-    TutorialImage{"Tutorial_Text06.png", {693, 220}, 1, Start::Hidden, {{{29, kText, {200, 160}}}}},
+    Panel{"Tutorial_Background06.png", {569, 360}, 1, Start::Transparent, {}},
+    Panel{"Tutorial_Background01.png", kScreenCentre, kBackdropScale, Start::Shown, {}},
+    Panel{"Tutorial_Background02.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
+    Panel{"Tutorial_Background03.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
+    Panel{"Tutorial_Background04.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
+    Panel{"Tutorial_Background05.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
+    Panel{"Tutorial_Text01.png", {714, 415}, 1, Start::Shown, {line(21, {140, 100})}},
+    Panel{"Tutorial_Text02.png", {655, 436}, 1, Start::Hidden, {big(22, {200, 160}), line(23, {140, 100})}},
+    Panel{"Tutorial_Finger.png", {992, 136}, 1, Start::Shown, {}},
+    Panel{"Tutorial_Text03.png", {817, 209}, 1, Start::Hidden, {big(24, {200, 220}), line(25, {200, 160})}},
+    Panel{"Tutorial_Text04.png", {399, 209}, 1, Start::Hidden, {big(26, {200, 220}), line(27, {200, 160})}},
+    Panel{"Tutorial_Text05.png", {485, 218}, 1, Start::Hidden, {line(28, {200, 160})}},
+    Panel{"Tutorial_Text06.png", {693, 220}, 1, Start::Hidden, {line(29, {200, 160})}},
 };
 // The closing messages, on the battle layer itself.
-constexpr std::array kTutorialClosing{
-    TutorialText{30, kText, {569, 310}},
-    TutorialText{31, kText, {569, 310}},
-    TutorialText{32, kText, {569, 220}},
-};
-// clang-format on
-
-constexpr int kOverlayZ = 13;
-constexpr int kClosingZ = 14;
-constexpr int kPanelTextZ = 2;
+constexpr std::array kTutorialClosing{line(30, {569, 310}), line(31, {569, 310}), line(32, {569, 220})};
 
 }  // namespace
 
@@ -71,26 +72,26 @@ void GameScene::buildTutorialOverlay() {
         label->enableShadow({2, -2}, 1);
         return label;
     };
-    for (const TutorialImage& row : kTutorialImages) {
+    for (const Panel& row : kTutorialImages) {
         gn::Sprite* image = frameOrEmpty(std::string(row.frame));
         image->setName(std::string(row.frame));
         image->setPosition(row.position);
         image->setScale(row.scale);
         image->setVisible(row.start != Start::Hidden);
         if (row.start == Start::Transparent) image->setOpacity(0);
-        addChild(image, kOverlayZ);
+        addChild(image, depth::kOverlays);
         gp_tutorial.emplace_back(image);
         for (const TutorialText& text : row.texts) {
             if (text.slot == 0) continue;
             gn::Label* label = makeText(text);
-            image->addChild(label, kPanelTextZ);
+            image->addChild(label, depth::kTutorialTexts);
             gp_tutorial.emplace_back(label);
         }
     }
     for (const TutorialText& text : kTutorialClosing) {
         gn::Label* label = makeText(text);
         label->setOpacity(0);
-        addChild(label, kClosingZ);
+        addChild(label, depth::kPanels);
         gp_tutorial.emplace_back(label);
     }
 }

@@ -16,7 +16,7 @@ constexpr int kBossWave = 5;
 }  // namespace
 
 void GameScene::startBoss() {
-    if (gi_choiceStage != kMainMode) {
+    if (!battleMode().isMain()) {
         gi_subStage = 1;
         return;
     }

@@ -1,17 +1,15 @@
 #include "battle/MissionBanner.h"
 
+#include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/BattleTextSlots.h"
 #include "data/Challenge.h"
 #include "data/InfinityFloors.h"
 #include "data/Missions.h"
 #include "platform/actions/Actions.h"
-#include "platform/base/Log.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "platform/services/Random.h"
-#include "platform/store/SettingsStore.h"
-#include "shell/SaveStore.h"
+#include "shell/Palette.h"
 #include "shell/TextTable.h"
 
 #include <string_view>
@@ -21,11 +19,7 @@ namespace {
 
 constexpr std::string_view kPlateImage = "Result_MissionBlank.png";
 constexpr std::string_view kCoinImage = "Common_S.png";
-constexpr int kPlateZ = 14;  // above the HUD
-constexpr int kCoinZ = 8;
-constexpr int kLabelZ = 12;
 constexpr gn::Vec2 kCoinPosition{875, 127};
-constexpr gn::Color4B kOutlineColour{0, 0, 0, 255};
 constexpr int kOutlineWidth = 1;
 
 enum class Font { Battle, Number };
@@ -67,8 +61,8 @@ gn::Label* makeLabel(gn::Node* plate, const BannerLabel& row, int fontIndex, con
     label->setName(row.name);
     label->setAnchorPoint(row.anchor);
     label->setPosition(row.position);
-    label->enableOutline(kOutlineColour, kOutlineWidth);
-    return attach(plate, label, kLabelZ);
+    label->enableOutline(palette::kBlack, kOutlineWidth);
+    return attach(plate, label, depth::kBannerLabels);
 }
 
 }  // namespace
@@ -82,14 +76,14 @@ MissionBanner MissionBanner::build(gn::Node* parent, int fontIndex, bool showsCo
     if (!plate) plate = gn::Sprite::create();
     plate->setName("missionBanner");
     plate->setPosition(kMissionBannerSlide.start);
-    attach(parent, plate, kPlateZ);
+    attach(parent, plate, depth::kPanels);
     banner.plate_ = plate;
 
     if (showsCoin) {
         if (gn::Sprite* coin = frameOrFile(kCoinImage)) {
             coin->setName(kCoinName);
             coin->setPosition(kCoinPosition);
-            attach(plate, coin, kCoinZ);
+            attach(plate, coin, depth::kBannerCoin);
         }
     }
     banner.text_ = makeLabel(plate, kTextLabel, fontIndex, "");
@@ -131,21 +125,12 @@ void MissionBanner::showMainMission(int missionNumber, std::span<const std::stri
     if (form.slidesIn) slideIn();
 }
 
-std::optional<MissionBanner::DrawnChallenge> MissionBanner::showTimeChallenge(
-    int mode, int heroLevel, std::span<const std::string> texts) {
-    const std::optional<TimeChallenge> challenge =
-        drawTimeChallenge(mode, heroLevel, [] { return gn::random().next(); });
-    if (!challenge) {
-        gn::engineLog("MissionBanner: no time-attack challenge for mode %d", mode);
-        slideIn();
-        return std::nullopt;
-    }
-    setText(render(challenge->text, texts));
-    const int number = handOverTimeChallenge(*challenge, mode, SaveStore(), gn::settings());
-    setTitle(timeAttackBattleTitle(number));
-    setReward(challenge->rewardText);
+void MissionBanner::showTimeChallenge(const TimeChallenge& challenge, int timeMissionNumber,
+                                      std::span<const std::string> texts) {
+    setText(render(challenge.text, texts));
+    setTitle(timeAttackBattleTitle(timeMissionNumber));
+    setReward(challenge.rewardText);
     slideIn();
-    return DrawnChallenge{challenge->gi_challengeNum, challenge->gi_challenge, number};
 }
 
 void MissionBanner::showFloor(const FloorMissionSetup& floor, std::span<const std::string> texts) {

@@ -9,13 +9,13 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 
-#include <optional>
 #include <span>
 #include <string>
 
 namespace gravenook {
 
 struct FloorMissionSetup;
+struct TimeChallenge;
 
 class MissionBanner {
 public:
@@ -48,16 +48,10 @@ public:
     // the closing text and a "0", staying above the screen.
     void showMainMission(int missionNumber, std::span<const std::string> texts);
 
-    // A time-attack challenge, drawn here with the platform's generator (kind, then easing) for
-    // `mode` and the hero's level, and handed over to the result screen. Nothing is drawn for a
-    // mode outside the time-attack modes; the plate still slides in, empty.
-    struct DrawnChallenge {
-        int gi_challengeNum = 0;
-        int gi_challenge = 0;       // the battle's counter, which may start above the target
-        int gi_timeMissionNum = 0;  // the map's challenge number, at least 1
-    };
-    [[nodiscard]] std::optional<DrawnChallenge> showTimeChallenge(int mode, int heroLevel,
-                                                                  std::span<const std::string> texts);
+    // A time-attack challenge as the battle drew it: its text, the map's challenge number as the
+    // title, its gold.
+    void showTimeChallenge(const TimeChallenge& challenge, int timeMissionNumber,
+                           std::span<const std::string> texts);
 
     // A tower floor: its text as it stands and its title; no reward.
     void showFloor(const FloorMissionSetup& floor, std::span<const std::string> texts);

@@ -61,7 +61,7 @@ const TimeMissionRow* timeMissionRow(int kind) {
 }
 
 const TimeAttackModeRow* timeAttackModeRow(int mode) {
-    if (mode < kFirstTimeAttackMode || mode > kLastTimeAttackMode) return nullptr;
+    if (!BattleMode(mode).isTimeAttackStage()) return nullptr;
     return &timeAttackModeTable[static_cast<std::size_t>(mode - kFirstTimeAttackMode)];
 }
 

@@ -6,6 +6,7 @@
 // depend on where the rounding happens, so it is kept exactly as the game has always done it.
 #pragma once
 
+#include "data/BattleMode.h"
 #include "data/MissionText.h"
 
 #include <array>
@@ -23,8 +24,6 @@ namespace gravenook {
 class SaveStore;
 
 inline constexpr int kTimeMissionKindCount = 11;
-inline constexpr int kFirstTimeAttackMode = 1;
-inline constexpr int kLastTimeAttackMode = 8;
 
 // One challenge kind (`timeMission`). `_minMission` is the target at the easy end, paid with the
 // mode's `_minGold`; `_maxMission` the hard end, paid with `_maxGold`.

@@ -51,7 +51,7 @@ std::string floorRewardText(const InfinityFloor& row) {
 }
 
 FloorMissionSetup floorMissionSetup(int battleMode) {
-    const int floor = battleMode - kInfinityModeBase;
+    const int floor = BattleMode(battleMode).towerFloor();
     const std::optional<InfinityFloor> row = infinityFloor(floor);
     // Only the tower screen writes these modes, and only for real floors; anything else would
     // read past the table, so it gets a floor without a mission.

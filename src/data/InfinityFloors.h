@@ -3,6 +3,7 @@
 // table, so a floor previews, plays and pays the same.
 #pragma once
 
+#include "data/BattleMode.h"
 #include "data/MissionText.h"
 
 #include <array>
@@ -12,9 +13,6 @@
 
 namespace gravenook {
 
-inline constexpr int kInfinityFloorCount = 50;
-// Tower battles use the battle modes 100 + floor.
-inline constexpr int kInfinityModeBase = 100;
 inline constexpr int kFloorTimeLimitSeconds = 60;
 
 // A floor's mission type (`stage2GameMode`), as the battle keeps it in gi_stage2GameMode.

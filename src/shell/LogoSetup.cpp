@@ -2,6 +2,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
+#include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
@@ -25,7 +26,7 @@
 namespace gravenook {
 namespace {
 
-constexpr gn::Vec2 kScreenCentre{568, 320};
+constexpr gn::Vec2 kScreenCentre = gn::DesignSurface::kDesignCentre;
 constexpr float kBackgroundScale = 1.25f;
 constexpr float kSplashHoldSeconds = 1.8f;
 constexpr float kSplashFadeSeconds = 0.7f;

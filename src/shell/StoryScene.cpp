@@ -3,6 +3,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
+#include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
@@ -33,7 +34,7 @@ constexpr float kArtScale = 1.25f;
 constexpr float kSkipScale = 0.85f;
 constexpr std::uint8_t kSkipOpacity = 190;
 constexpr gn::Vec2 kSkipMenuPosition{89, 601};
-constexpr gn::Vec2 kScreenCentre{568, 320};
+constexpr gn::Vec2 kScreenCentre = gn::DesignSurface::kDesignCentre;
 constexpr float kSkeletonTimeScale = 1.1f;  // the animation runs 10 % faster than authored
 
 // The strips scroll a fixed step per frame, whatever the frame's length; a strip more than a
@@ -52,7 +53,7 @@ struct PrologueSprite {
 };
 constexpr gn::Vec2 kCentred{0.5f, 0.5f};
 constexpr gn::Vec2 kLeftEdge{0.0f, 0.5f};
-constexpr PrologueSprite kBackground{"Prolog_Background.png", {568, 320}, kCentred, false};
+constexpr PrologueSprite kBackground{"Prolog_Background.png", kScreenCentre, kCentred, false};
 constexpr std::array<PrologueSprite, 2> kUpperStrips{{
     {"Prolog_Up.png", {0, 600}, kLeftEdge, false},
     {"Prolog_Up.png", {-1136, 600}, kLeftEdge, false},

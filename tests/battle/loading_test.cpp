@@ -112,12 +112,14 @@ TEST_F(LoadingTest, TheScreenBuildFillsThePoolsAndFadesTheLoadingScreen) {
     EXPECT_FALSE(scene->gp_ghost->isVisible());
     EXPECT_EQ(scene->gp_ghost->getCurrentAnimation(0), "Mv");
 
-    gn::Sprite* loading = scene->gp_loadingScreen.get();
-    ASSERT_EQ(loading->getParent(), scene);
+    const gn::WeakRef<gn::Sprite> loading(scene->gp_loadingScreen.get());
+    ASSERT_EQ(loading.get()->getParent(), scene);
     engine.advanceSeconds(0.3);
-    EXPECT_EQ(loading->getParent(), scene) << "still fading";
+    ASSERT_FALSE(loading.expired());
+    EXPECT_EQ(loading.get()->getParent(), scene) << "still fading";
     engine.advanceSeconds(0.3);
-    EXPECT_EQ(loading->getParent(), nullptr);
+    EXPECT_FALSE(scene->gp_loadingScreen);
+    EXPECT_TRUE(loading.expired()) << "faded, removed and released";
 }
 
 TEST_F(LoadingTest, PlayStartsOneSecondAfterTheScreenIsBuilt) {

@@ -290,6 +290,23 @@ TEST_F(MissionTest, ATowerFloorSetsItsMissionClockAndBannerFromItsRow) {
     }
 }
 
+// Only 101 to 150 are ever stored. Any other mode above 99 is the tower's by the battle's rules: a
+// tower battle whose floor has no row, so no mission, no clock and no gold, and a log line.
+TEST_F(MissionTest, AModeAboveTheTowersFloorsIsATowerBattleWithoutAMission) {
+    for (int mode : {100, 151, 199, 250}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        restart();
+        setMode(mode);
+        GameScene* scene = startWithBanner();
+        ASSERT_TRUE(scene->gp_missionBanner);
+        EXPECT_TRUE(engine.logged("loadChallenge: no tower floor for mode " + std::to_string(mode)));
+        EXPECT_EQ(scene->gi_stage2GameMode, 0);
+        EXPECT_EQ(scene->gi_missionNum, 0);
+        EXPECT_FALSE(hasTimerPanel(scene));
+        EXPECT_EQ(scene->gp_missionBanner->getChildByName(MissionBanner::kCoinName), nullptr);
+    }
+}
+
 TEST_F(MissionTest, TheTutorialHasNoMissionAndNoBanner) {
     gn::settings().setInt("DB_Story", 1);
     GameScene* scene = enterAndStart();

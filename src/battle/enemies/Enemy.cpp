@@ -1,13 +1,11 @@
 #include "battle/enemies/Enemy.h"
 
+#include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "platform/scene/Sprite.h"
 
 namespace gravenook {
-namespace {
-constexpr int kHolderZ = 2;  // on the play layer, above the shots
-}
 
 Enemy* Enemy::create(GameScene* scene) {
     return gn::makeAutoreleased<Enemy>(&Enemy::initWithGame, scene);
@@ -23,6 +21,7 @@ bool Enemy::initWithGame(GameScene* scene) {
 void Enemy::update() {}
 
 void Enemy::launch(int kind, gn::Vec2 position, float scale, const MonsterStatBlock& stats) {
+    rearm();
     gb_active = true;
     gb_dead = false;
     gb_skill = false;
@@ -35,12 +34,12 @@ void Enemy::launch(int kind, gn::Vec2 position, float scale, const MonsterStatBl
     gf_range = stats.gf_monRange;
     gf_speedBase = gf_speed = stats.gf_monSpeed;
     // The play layer owns the holder; without one there is nothing to keep it alive.
-    gp_holder = nullptr;
+    gp_holder = {};
     if (!gp_scene || !gp_scene->gp_playLayer) return;
     gn::Sprite* holder = fileOrEmpty("null.png");
     holder->setPosition(position);
     holder->setScale(scale);
-    gp_scene->gp_playLayer->addChild(holder, kHolderZ);
+    gp_scene->gp_playLayer->addChild(holder, depth::kMonsterHolders);
     gp_holder = holder;
 }
 

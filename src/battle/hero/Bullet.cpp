@@ -1,11 +1,11 @@
 #include "battle/hero/Bullet.h"
 
+#include "battle/BattleDepth.h"
 #include "battle/GameScene.h"
 #include "platform/scene/Sprite.h"
 
 namespace gravenook {
 namespace {
-constexpr int kShotZ = 3;
 constexpr gn::Vec2 kParkedPosition{250, 250};
 }  // namespace
 
@@ -20,7 +20,7 @@ bool Bullet::initWithGame(GameScene* scene) {
     if (sprite) {
         sprite->setPosition(kParkedPosition);
         sprite->setVisible(false);
-        scene->gp_playLayer->addChild(sprite, kShotZ);
+        scene->gp_playLayer->addChild(sprite, depth::kShots);
     }
     gp_sprite = sprite;
     gb_active = false;

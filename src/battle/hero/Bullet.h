@@ -1,9 +1,12 @@
 // One pooled projectile of the battle. The battle keeps 100 of them; the entry itself is never
-// in the scene graph, only its shot sprite on the play layer.
+// in the scene graph, only its shot sprite on the play layer. Code that keeps a shot beyond the
+// frame keeps a PoolHandle<Bullet>; firing a shot re-arms its entry (PoolEntry::rearm), which
+// turns older handles stale.
 //
 // This is the pool entry with its binding and flags; firing, flight and hits are built on it.
 #pragma once
 
+#include "battle/PoolHandle.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Node.h"
@@ -16,12 +19,15 @@ namespace gravenook {
 
 class GameScene;
 
-class Bullet : public gn::Node {
+class Bullet : public gn::Node, public PoolEntry {
 public:
     // A free entry bound to `scene`, its shot sprite parked hidden on the play layer.
     static Bullet* create(GameScene* scene);
 
     virtual bool initWithGame(GameScene* scene);
+    // The battle's frame step calls this on every shot in flight; the engine's update(float)
+    // stays reachable beside it.
+    using gn::Node::update;
     virtual void update();
 
     int gi_tick = 0;
@@ -30,9 +36,9 @@ public:
     float gf_damage = 0.0f;
     gn::Vec2 gt_pos;
     gn::Vec2 gt_velocity;
-    GameScene* gp_scene = nullptr;    // not owned: the scene holds the pool
-    gn::Sprite* gp_sprite = nullptr;  // owned by the play layer
-    bool gb_active = false;           // in flight
+    GameScene* gp_scene = nullptr;      // not owned: the scene owns the pool, so it outlives the entry
+    gn::WeakRef<gn::Sprite> gp_sprite;  // the play layer's; null once the layer has let it go
+    bool gb_active = false;             // in flight
 };
 
 }  // namespace gravenook

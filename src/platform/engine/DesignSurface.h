@@ -10,6 +10,8 @@ namespace gn {
 class DesignSurface {
 public:
     static constexpr Size kDesignSize{1136.0f, 640.0f};
+    // Where a node placed "in the middle of the screen" goes.
+    static constexpr Vec2 kDesignCentre{kDesignSize.width / 2, kDesignSize.height / 2};
     enum class Policy { ShowAll };
 
     void setDesignResolutionSize(Size design, Policy policy = Policy::ShowAll);

@@ -1,0 +1,72 @@
+// The battle mode number: what the lobby and the stage-selection screens store under
+// "Lmmwmk23ed" and the battle keeps as gi_choiceStage. 0 is the main mode, 1 to 8 time attack
+// (odd the normal, even the ultimate variant of maps 1 to 4), 101 to 150 the tower's floors
+// 1 to 50. Every rule that looks at a mode asks this type, so each boundary is named once here.
+//
+// Only those numbers are ever stored. The battle's rules are wider where they always were:
+// everything up to 99 counts as time attack and everything above 99 as the tower.
+#pragma once
+
+namespace gravenook {
+
+inline constexpr int kMainMode = 0;
+inline constexpr int kFirstTimeAttackMode = 1;
+inline constexpr int kLastTimeAttackMode = 8;  // maps 1 to 4, each normal then ultimate
+// The rules' edge between time attack and the tower.
+inline constexpr int kTimeAttackModeCeiling = 99;
+// The background builder gives modes up to this one the time-attack maps; 9 and 10 keep map 1.
+inline constexpr int kLastTimeAttackBackgroundMode = 10;
+// Tower floor f is battle mode kInfinityModeBase + f.
+inline constexpr int kInfinityModeBase = 100;
+inline constexpr int kInfinityFloorCount = 50;
+inline constexpr int kFirstTowerMode = kInfinityModeBase + 1;
+inline constexpr int kLastTowerMode = kInfinityModeBase + kInfinityFloorCount;
+
+class BattleMode {
+public:
+    constexpr explicit BattleMode(int number) : number_(number) {}
+
+    // The mode of tower floor `floor` (1 to 50).
+    [[nodiscard]] static constexpr BattleMode ofTowerFloor(int floor) {
+        return BattleMode(kInfinityModeBase + floor);
+    }
+
+    [[nodiscard]] constexpr int number() const { return number_; }
+
+    [[nodiscard]] constexpr bool isMain() const { return number_ == kMainMode; }
+
+    // By the battle's rules: 1 to 99.
+    [[nodiscard]] constexpr bool isTimeAttack() const {
+        return number_ >= kFirstTimeAttackMode && number_ <= kTimeAttackModeCeiling;
+    }
+    // A real time-attack stage, 1 to 8, with its map and variant.
+    [[nodiscard]] constexpr bool isTimeAttackStage() const {
+        return number_ >= kFirstTimeAttackMode && number_ <= kLastTimeAttackMode;
+    }
+    // 1 to 4 for the stages, 0 for any other mode.
+    [[nodiscard]] constexpr int timeAttackMap() const { return isTimeAttackStage() ? (number_ + 1) / 2 : 0; }
+    // The normal variant of a map: the odd stages.
+    [[nodiscard]] constexpr bool isNormalTimeAttack() const {
+        return isTimeAttackStage() && number_ % 2 == 1;
+    }
+    // Whether the battle's backgrounds are the time-attack ones: 1 to 10.
+    [[nodiscard]] constexpr bool hasTimeAttackBackground() const {
+        return number_ >= kFirstTimeAttackMode && number_ <= kLastTimeAttackBackgroundMode;
+    }
+
+    // By the battle's rules: above 99.
+    [[nodiscard]] constexpr bool isTower() const { return number_ > kTimeAttackModeCeiling; }
+    // A real tower floor, 101 to 150.
+    [[nodiscard]] constexpr bool isTowerFloor() const {
+        return number_ >= kFirstTowerMode && number_ <= kLastTowerMode;
+    }
+    // The floor a tower mode names (1 to 50 for the real floors), 0 outside the tower.
+    [[nodiscard]] constexpr int towerFloor() const { return isTower() ? number_ - kInfinityModeBase : 0; }
+
+    friend constexpr bool operator==(BattleMode, BattleMode) = default;
+
+private:
+    int number_;
+};
+
+}  // namespace gravenook
