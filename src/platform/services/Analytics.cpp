@@ -1,29 +1,11 @@
 #include "platform/services/Analytics.h"
 
 #include "platform/base/Log.h"
-#include "platform/services/ServiceSlot.h"
 
 #include <memory>
 #include <utility>
 
 namespace gn {
-namespace {
-
-ServiceSlot<Analytics>& slot() {
-    static ServiceSlot<Analytics> service([] { return std::make_unique<LogAnalytics>(); });
-    return service;
-}
-
-}  // namespace
-
-Analytics& analytics() {
-    return slot().get();
-}
-
-std::unique_ptr<Analytics> installAnalytics(std::unique_ptr<Analytics> service) {
-    return slot().install(std::move(service));
-}
-
 void LogAnalytics::setScreenName(const std::string& name) {
     engineLog("analytics: screen %s", name.c_str());
 }

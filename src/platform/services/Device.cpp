@@ -1,7 +1,5 @@
 #include "platform/services/Device.h"
 
-#include "platform/services/ServiceSlot.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -9,23 +7,6 @@
 #include <utility>
 
 namespace gn {
-namespace {
-
-ServiceSlot<Device>& slot() {
-    static ServiceSlot<Device> service([] { return std::make_unique<SystemDevice>(); });
-    return service;
-}
-
-}  // namespace
-
-Device& device() {
-    return slot().get();
-}
-
-std::unique_ptr<Device> installDevice(std::unique_ptr<Device> device) {
-    return slot().install(std::move(device));
-}
-
 DeviceLanguage languageOfLocale(const char* locale) {
     if (locale == nullptr) return DeviceLanguage::Other;
     // The language is the part before '_', '.', '@' or '-': "ko", "ja".

@@ -1,37 +1,40 @@
-// The shape shared by the service accessors: one installed implementation per service, made
-// on first use from the service's default when nothing was installed. Engine thread only.
+// The slot behind each service accessor: one installed implementation per service, made on
+// first use from the service's default when nothing was installed. Engine thread only. The
+// accessors themselves are one table, ServiceAccessors.cpp.
 //
-//   ServiceSlot<Sharing>& slot() {
-//       static ServiceSlot<Sharing> service([] { return std::make_unique<LogSharing>(); });
-//       return service;
-//   }
+// The default is made by its static make() when it has one, else by its default constructor.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <utility>
 
 namespace gn {
 
-template <typename Service>
+template <typename Service, typename Default>
 class ServiceSlot {
 public:
-    using Maker = std::function<std::unique_ptr<Service>()>;
-
-    explicit ServiceSlot(Maker makeDefault) : makeDefault_(std::move(makeDefault)) {}
-
-    Service& get() {
-        if (!current_) current_ = makeDefault_();
-        return *current_;
+    static Service& get() {
+        std::unique_ptr<Service>& current = slot();
+        if (!current) current = makeDefault();
+        return *current;
     }
     // Returns the previous implementation (null when none was made yet); null reverts to the default.
-    std::unique_ptr<Service> install(std::unique_ptr<Service> service) {
-        return std::exchange(current_, std::move(service));
+    static std::unique_ptr<Service> install(std::unique_ptr<Service> service) {
+        return std::exchange(slot(), std::move(service));
     }
 
 private:
-    Maker makeDefault_;
-    std::unique_ptr<Service> current_;
+    static std::unique_ptr<Service> makeDefault() {
+        if constexpr (requires { Default::make(); }) {
+            return Default::make();
+        } else {
+            return std::make_unique<Default>();
+        }
+    }
+    static std::unique_ptr<Service>& slot() {
+        static std::unique_ptr<Service> current;
+        return current;
+    }
 };
 
 }  // namespace gn

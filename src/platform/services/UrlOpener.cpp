@@ -1,7 +1,6 @@
 #include "platform/services/UrlOpener.h"
 
 #include "platform/services/DesktopUrlOpener.h"
-#include "platform/services/ServiceSlot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,19 +10,6 @@
 #include <utility>
 
 namespace gn {
-namespace {
-
-ServiceSlot<UrlOpener>& slot() {
-    static ServiceSlot<UrlOpener> service([] { return std::make_unique<DesktopUrlOpener>(); });
-    return service;
-}
-
-}  // namespace
-
-UrlOpener& urlOpener() {
-    return slot().get();
-}
-
 bool isWebUrl(const std::string& url) {
     constexpr std::string_view kSchemes[] = {"http://", "https://"};
     const auto lowered = [&](std::size_t count) {
@@ -40,10 +26,6 @@ bool isWebUrl(const std::string& url) {
     const std::size_t hostStart = url.find("//") + 2;
     if (hostStart >= url.size() || url[hostStart] == '/') return false;  // no host
     return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
-}
-
-std::unique_ptr<UrlOpener> installUrlOpener(std::unique_ptr<UrlOpener> service) {
-    return slot().install(std::move(service));
 }
 
 }  // namespace gn
