@@ -65,8 +65,7 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(HttpRequest* request) {
     if (request == nullptr || !transport_) return;
-    const std::uint64_t id = pending_->nextId++;
-    pending_->requests.emplace(id, RefPtr<HttpRequest>(request));
+    const std::uint64_t id = track(request);
 
     HttpTransfer transfer;
     transfer.type = request->requestType();
@@ -78,11 +77,29 @@ void HttpClient::send(HttpRequest* request) {
     transfer.connectTimeout = connectTimeout_;
     transfer.totalTimeout = totalTimeout_;
 
+    // The transport may report from its worker thread: the report only posts the completion.
     std::weak_ptr<Pending> pending = pending_;
     transport_->start(std::move(transfer), [pending, id](HttpTransferResult result) {
-        asyncCompletions().post([pending, id, result = std::move(result)]() mutable {
-            if (auto state = pending.lock()) state->finish(id, std::move(result));
-        });
+        postCompletion(pending, id, std::move(result));
+    });
+}
+
+void HttpClient::completeOffline(HttpRequest* request, std::string reason) {
+    if (request == nullptr) return;
+    HttpTransferResult result;  // no status, not complete
+    result.error = std::move(reason);
+    postCompletion(pending_, track(request), std::move(result));
+}
+
+std::uint64_t HttpClient::track(HttpRequest* request) {
+    const std::uint64_t id = pending_->nextId++;
+    pending_->requests.emplace(id, RefPtr<HttpRequest>(request));
+    return id;
+}
+
+void HttpClient::postCompletion(std::weak_ptr<Pending> pending, std::uint64_t id, HttpTransferResult result) {
+    asyncCompletions().post([pending, id, result = std::move(result)]() mutable {
+        if (auto state = pending.lock()) state->finish(id, std::move(result));
     });
 }
 

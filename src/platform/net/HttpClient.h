@@ -9,7 +9,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace gn {
 
@@ -31,6 +33,10 @@ public:
     // Starts the request; the client retains it until its completion has run. The caller may
     // release its own reference right after. Engine thread only.
     void send(HttpRequest* request);
+    // Sends nothing: the request completes on the next frame as one that got no HTTP status
+    // (response code -1, not succeeded, `reason` as its error), exactly as without a network.
+    // Retained and counted as pending like a sent request. Engine thread only.
+    void completeOffline(HttpRequest* request, std::string reason);
 
     // Apply to requests sent afterwards.
     void setConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
@@ -47,6 +53,12 @@ public:
 
 private:
     struct Pending;
+
+    // Retains the request until its completion has run; the id names it in finish().
+    std::uint64_t track(HttpRequest* request);
+    // Runs the completion of request `id` with `result` at the next drain of the completion
+    // queue, unless the state it belongs to is gone by then. Safe from any thread.
+    static void postCompletion(std::weak_ptr<Pending> pending, std::uint64_t id, HttpTransferResult result);
 
     std::shared_ptr<Pending> pending_;  // engine-thread state the posted completions find
     std::unique_ptr<HttpTransport> transport_;

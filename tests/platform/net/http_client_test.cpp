@@ -142,6 +142,36 @@ TEST_F(HttpClientTest, TransferCopiesTheRequestAndDropsHeaderLinesWithBreaks) {
     EXPECT_EQ(sent.totalTimeout.count(), 4000);
 }
 
+TEST_F(HttpClientTest, OfflineCompletionSendsNothingAndAnswersAtTheNextDrainWithoutStatus) {
+    int destroyed = 0;
+    auto* screen = new Screen(&destroyed);
+    int runs = 0;
+    auto* request = new HttpRequest();
+    request->setUrl("https://backend.example/1/users");
+    request->setTag("MembershipData");
+    request->setResponseCallback(screen, [&](HttpClient* client, HttpResponse* response) {
+        ++runs;
+        EXPECT_EQ(client, &client_);
+        EXPECT_EQ(response->httpRequest()->tag(), "MembershipData");
+        EXPECT_FALSE(response->isSucceed());
+        EXPECT_EQ(response->responseCode(), HttpResponse::kNoStatus);
+        EXPECT_TRUE(response->responseData().empty());
+        EXPECT_EQ(response->errorBuffer(), "offline");
+    });
+    client_.completeOffline(request, "offline");
+    request->release();
+    screen->release();
+
+    EXPECT_EQ(runs, 0) << "the completion must wait for the engine thread's next drain";
+    EXPECT_EQ(client_.pendingCount(), 1u);
+    EXPECT_EQ(destroyed, 0) << "the target is held until the completion has run";
+    asyncCompletions().drain();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(client_.pendingCount(), 0u);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(transport_->transfers().empty()) << "nothing may reach the transport";
+}
+
 TEST_F(HttpClientTest, ClientGoneBeforeTheDrainDropsTheCompletion) {
     bool ran = false;
     {
