@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in the normal build, once under the sanitizers.
+# Both runs share one local backend (scripts/backend.sh), started and checked before the tests
+# and stopped after them, also when a step fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+
+trap 'scripts/backend.sh down' EXIT
+trap 'exit 130' INT TERM
+scripts/backend.sh up
+scripts/backend.sh check
+GRAVENOOK_BACKEND_FILE=$(scripts/backend.sh file)
+export GRAVENOOK_BACKEND_FILE
+
 for preset in default asan; do
   echo "== $preset build"
   cmake --preset "$preset" >/dev/null
