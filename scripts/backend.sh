@@ -6,7 +6,7 @@
 #
 #   scripts/backend.sh up             install what is missing, start both, set up the classes
 #   scripts/backend.sh down           stop both, wait until they have exited, delete the run folder
-#   scripts/backend.sh status         what runs, where
+#   scripts/backend.sh status         what runs, where; exits 0 only while both run and answer
 #   scripts/backend.sh check          walk every request the game sends; ends "N passed, N failed"
 #   scripts/backend.sh coupon CLASS   make one object of class coupon or coupon2, print its id
 #   scripts/backend.sh file           print the path of the client-values file
@@ -365,15 +365,17 @@ cmd_down() {
 }
 
 cmd_status() {
-  local pid
+  local pid up=true
   say "run folder $run"
   if pid=$(parse_pid); then
-    if healthy; then say "parse-server (pid $pid) healthy on $base/1"; else say "parse-server (pid $pid) not answering on $base/1"; fi
+    if healthy; then say "parse-server (pid $pid) healthy on $base/1"; else say "parse-server (pid $pid) not answering on $base/1"; up=false; fi
   else
     say "parse-server not running"
+    up=false
   fi
-  if pid=$(db_pid); then say "cluster (pid $pid) on 127.0.0.1:$db_port"; else say "cluster not running"; fi
+  if pid=$(db_pid); then say "cluster (pid $pid) on 127.0.0.1:$db_port"; else say "cluster not running"; up=false; fi
   [ ! -f "$values_file" ] || say "client values in $values_file"
+  $up || exit 3
 }
 
 # --- check and coupon: the game's side, from the client values ----------------------------------

@@ -7,9 +7,14 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
 
-trap 'scripts/backend.sh down' EXIT
-trap 'exit 130' INT TERM
-scripts/backend.sh up
+# A backend someone started by hand is used as it is and left running.
+if scripts/backend.sh status >/dev/null 2>&1; then
+  echo "== the backend is already up; it stays up"
+else
+  trap 'scripts/backend.sh down' EXIT
+  trap 'exit 130' INT TERM
+  scripts/backend.sh up
+fi
 scripts/backend.sh check
 GRAVENOOK_BACKEND_FILE=$(scripts/backend.sh file)
 export GRAVENOOK_BACKEND_FILE
