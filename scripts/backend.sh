@@ -125,12 +125,20 @@ stop_process() {
   wait_gone "$pid" 10 || die "process $pid is still running"
 }
 
+# Stops parse-server, then the cluster; `stopped` tells how long each took.
 stop_all() {
-  local pid
-  if pid=$(parse_pid); then stop_process "$pid"; fi
+  local pid phase
+  stopped=""
+  phase=$(millis)
+  if pid=$(parse_pid); then
+    stop_process "$pid"
+    stopped="parse-server $(seconds_since "$phase") s"
+  fi
+  phase=$(millis)
   if pid=$(db_pid); then
     as_db "$pg_bin/pg_ctl" -D "$db_dir/data" -m fast -w -t 20 -s stop >/dev/null 2>&1 || stop_process "$pid"
     wait_gone "$pid" 10 || die "the cluster (pid $pid) is still running"
+    stopped+="${stopped:+, }cluster $(seconds_since "$phase") s"
   fi
 }
 
@@ -361,7 +369,7 @@ cmd_down() {
   fi
   stop_all
   remove_run_folder
-  say "down in $(seconds_since "$began") s"
+  say "down in $(seconds_since "$began") s${stopped:+ ($stopped)}"
 }
 
 cmd_status() {
