@@ -458,25 +458,22 @@ client_request() {
 
 passed=0
 failed=0
-# verdict NAME STATUS JQ-TEST: the reply has that status and the JSON test holds on its body.
-verdict() {
-  if [ "$status" = "$2" ] && jq -e "$3" "$reply" >/dev/null 2>&1; then
+record() {
+  if [ "$1" = ok ]; then
     passed=$((passed + 1))
-    printf '  ok    %s\n' "$1"
+    printf '  ok    %s\n' "$2"
   else
     failed=$((failed + 1))
-    printf '  FAIL  %s: HTTP %s %s\n' "$1" "$status" "$(head -c 200 "$reply" | tr '\n' ' ')"
+    printf '  FAIL  %s: HTTP %s %s\n' "$2" "$status" "$(head -c 200 "$reply" | tr '\n' ' ')"
   fi
+}
+# verdict NAME STATUS JQ-TEST: the reply has that status and the JSON test holds on its body.
+verdict() {
+  if [ "$status" = "$2" ] && jq -e "$3" "$reply" >/dev/null 2>&1; then record ok "$1"; else record fail "$1"; fi
 }
 # verdict_not_json NAME STATUS: the reply has that status and a body that is no JSON.
 verdict_not_json() {
-  if [ "$status" = "$2" ] && ! jq -e . "$reply" >/dev/null 2>&1; then
-    passed=$((passed + 1))
-    printf '  ok    %s\n' "$1"
-  else
-    failed=$((failed + 1))
-    printf '  FAIL  %s: HTTP %s %s\n' "$1" "$status" "$(head -c 200 "$reply" | tr '\n' ' ')"
-  fi
+  if [ "$status" = "$2" ] && ! jq -e . "$reply" >/dev/null 2>&1; then record ok "$1"; else record fail "$1"; fi
 }
 
 mails_to() { [ -f "$mail_file" ] && grep -cF "\"$1\"" "$mail_file" || true; }
