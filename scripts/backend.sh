@@ -368,8 +368,10 @@ cmd_down() {
     return 0
   fi
   stop_all
+  local phase
+  phase=$(millis)
   remove_run_folder
-  say "down in $(seconds_since "$began") s${stopped:+ ($stopped)}"
+  say "down in $(seconds_since "$began") s (${stopped:+$stopped, }run folder deleted in $(seconds_since "$phase") s)"
 }
 
 cmd_status() {
