@@ -1,22 +1,347 @@
-// The lobby screen. Until it is built it is an empty screen, so every switch to it already works.
+// The lobby: the hub screen from which every other screen is reached. One layer holds the whole
+// lobby as plain members: the heroes it shows, its text table, and every node that its build
+// makes and a handler later shows, hides, moves or fills. The lobby's files, and the reward and
+// online files under rewards/, read and write the members directly by name.
+//
+// The stat blocks are bases, as in the battle, so the hero and servant tables write gf_attack,
+// gf_hp, abilityUN_speed ... on the lobby under the names they fill.
 #pragma once
 
+#include "data/HeroExperience.h"
+#include "data/HeroStats.h"
+#include "data/ServantStats.h"
+#include "lobby/LobbyTexts.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/EditBox.h"
 #include "platform/scene/Layer.h"
+#include "platform/services/Purchases.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace gn {
+class Label;
+class Menu;
+class ProgressTimer;
 class Scene;
-}
+class SkeletonNode;
+class Sprite;
+class Texture2D;
+class WebView;
+}  // namespace gn
 
 namespace gravenook {
 
-class HelloWorld : public gn::Layer {
+class HelloWorld : public gn::Layer,
+                   public gn::EditBoxDelegate,
+                   public gn::PurchaseListener,
+                   public HeroStatBlock,
+                   public ServantStatBlock {
 public:
-    // A new scene whose only child is a fresh HelloWorld.
+    static constexpr int kHeroCount = 6;
+    static constexpr int kHeroRoom = 10;  // the per-hero arrays have room for ten; six are used
+    static constexpr int kSlideButtons = 4;
+    static constexpr int kInfoLabels = 6;
+
+    // Diamonds to unlock hero index 1 to 5; the first hero is never locked.
+    static constexpr std::array<int, kHeroCount> kHeroUnlockPrice{0, 119, 134, 159, 184, 209};
+    [[nodiscard]] static int heroUnlockPrice(int heroIndex);
+
+    // The tags the lobby's buttons pass to menuCallback.
+    enum MenuTag : int {
+        tagRecords = 4,
+        tagShopUpgrade = 11,
+        tagShopServant = 12,
+        tagShopItem = 13,
+        tagUnlock = 100,
+        tagCashShop = 101,
+        tagHeroVideo = 102,
+        tagUnlockYes = 200,
+        tagUnlockNo = 201,
+        tagNews = 301,
+        tagGameServicesMenu = 302,
+        tagAchvPopup = 303,
+        tagHelp = 304,
+        tagShowAchievements = 305,
+        tagShowLeaderboards = 306,
+        tagFreePopup = 307,
+        tagAttendanceBoard = 310,
+        tagEventPopup = 401,
+        tagAchvPage = 410,
+        tagDayMissionPage = 411,
+        tagClose = 444,
+        tagFreePopupClose = 445,
+        tagTutorial = 500,
+        tagPrologue = 600,
+        tagSocialPage = 700,
+        tagHomePage = 701,
+        tagCouponOk = 710,
+        tagLanguageSelect = 720,
+        tagKorean = 721,
+        tagEnglish = 722,
+        tagJapanese = 723,
+        tagPlay = 777,
+        tagVeskerMode = 781,
+        tagTimeAttack = 782,
+        tagTower = 783,
+        tagReviewOk = 800,
+        tagReviewCancel = 801,
+        tagExitNo = 998,
+        tagExitYes = 999,
+    };
+    // The tags the account buttons pass to loginCallback.
+    enum LoginTag : int {
+        tagSignUp = 1,
+        tagLogin = 2,
+        tagPasswordReset = 3,
+        tagAccountOpen = 712,
+        tagAccountClose = 714,
+    };
+    // The lobby's own buttons are built in groups, each at its step of the build
+    // (HelloWorldMainScreen.cpp).
+    enum class ButtonGroup { Account, RightColumn, GameServicesMenu, Play, LeftColumn, SlideMenu, InfoPanel };
+
+    // ---- HelloWorldSetup.cpp: creation, the two entry paths, the build, the store, the tables
+    // A new scene whose only child is a fresh lobby.
     static gn::Scene* createScene();
+    // The new lobby, autoreleased; null when the engine's layer initialisation fails.
     static HelloWorld* create();
+    void loadImages(float elapsed);
+    void imageLoaded(gn::Texture2D* texture);
+    // The screen builder: the opening, the main screen, the hero display, every popup, then the
+    // start-up actions.
+    void initStart();
+    void SaveData(const std::string& name, int value, int index);
+    [[nodiscard]] int LoadData(const std::string& name, int index);
+    void GameCenterAct(const char* id, int amount);
+    void GameCenterScore(const char* id, int value);
+    // The stat tables on the lobby's own blocks; the servant first, the hero reads its bonuses.
+    void loadServantData(int servantNum, int level);
+    void loadValtrixData(int hero, int level);
+
+    // ---- HelloWorldText.cpp: the text table
+    void TransiationString();
+
+    // ---- HelloWorldHero.cpp: the hero display and the info panel
+    // Rewrites the info panel's labels for the shown hero.
+    void changFont();
+
+    // ---- HelloWorldHeroSwitch.cpp: switching to the next hero and unlocking the shown one
+    void valtrixChange();
+    void valtrixChangeEND();
+    void test();
+
+    // ---- HelloWorldTouches.cpp: touches, keys, text boxes and leaving the screen
+    void onExit() override;
+    void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    void onTouchesMoved(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    void onTouchesEnded(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    void onKeyPressed(gn::KeyCode key, gn::Event* event) override;
+    void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
+    void editBoxEditingDidBegin(gn::EditBox* box) override;
+    void editBoxEditingDidEnd(gn::EditBox* box) override;
+    void editBoxTextChanged(gn::EditBox* box, const std::string& text) override;
+    void editBoxReturn(gn::EditBox* box) override;
+
+    // ---- HelloWorldMenu.cpp: the menu handler every lobby button calls with its tag
+    void menuCallback(int tag);
+
+    // ---- the popups, each built once, hidden, by initStart in this order
+    void initEventCard();    // HelloWorldEventCard.cpp
+    void initVideoView();    // HelloWorldVideoView.cpp
+    void initFreePopup();    // HelloWorldFreePopup.cpp: the popup and the restored cooldowns
+    void initAttendance();   // HelloWorldAttendance.cpp
+    void initHelpPage();     // HelloWorldHelpPage.cpp
+    void initCouponPopup();  // HelloWorldCouponPopup.cpp
+    void initLoginPopup();   // HelloWorldAccountPopup.cpp
+    void initAchvPopup();    // HelloWorldAchvPopup.cpp, with the daily missions' new-day reset
+    void dayMissionReset();
+    void initRewardPanel();  // HelloWorldRewardPanel.cpp
+    void initModePanel();    // HelloWorldModePanel.cpp, with the two confirmations
+    void initUnlockPopup();
+    void initExitPopup();
+    void startActions();  // HelloWorldStartActions.cpp: the one-shot actions of every entry
+
+    // ---- rewards/Achievements.cpp: the achievement and daily-mission lists
+    void initScroll();
+    void ACHVChange();
+
+    // ---- rewards/FreeVideos.cpp: the free-video cooldowns
+    void freeVidioTime(float elapsed);
+
+    // ---- rewards/OnlineAccount.cpp: the online account and its cloud save
+    void loginCallback(int tag);
+    // The online save: the whole progress to the user's record (no arguments, unlike the
+    // store's SaveData).
+    void SaveData();
+
+    // ---- rewards/PurchaseOffer.cpp: the purchase listener, while the lobby is on screen
+    void onInitialized(bool ok) override;
+    void onSuccess(const gn::Product& product) override;
+    void onFailure(const gn::Product& product, const std::string& message) override;
+    void onCanceled(const gn::Product& product) override;
+    void onRestored(const gn::Product& product) override;
+    void onProductRequestSuccess(const std::vector<gn::Product>& products) override;
+    void onProductRequestFailure(const std::string& message) override;
+    void onRestoreComplete(bool ok, const std::string& message) override;
+
+    HelloWorld();
+
+    // ---- loading and texts
+    int gi_imageCount = 0;    // textures loaded so far on the asynchronous path
+    int gi_imageMax = 0;      // textures to load: 3
+    int gi_fontIndex = 0;     // into fontList for every translated label
+    int gi_languageCode = 0;  // 1 English, 2 Korean, 3 Japanese: picks the name images and videos
+    std::array<std::string, kLobbyTextSlots> gs_text;
+
+    // ---- the player, as the build read it from the store
+    int gi_valtrixCount = 0;                     // heroes shown: 6
+    int gi_choice = 0;                           // "DB_Choice", hero 1 to 6
+    int gi_choiceValtrix = 0;                    // index 0 to 5 of the hero shown and chosen
+    std::array<int, kHeroRoom> gi_valtrixLv{};   // "DB_Lv" by hero index; 0 is locked
+    std::array<int, kHeroRoom> gi_valtrixExp{};  // "DB_Exp" by hero index
+    int gi_cash = 0;                             // diamonds, "DB_CASH", reloaded before each use
+    int gi_unitSlot = 0;                         // "DB_UnitSlot", the equipped servant slot
+    int gi_unitLv = 0;                           // "DB_UnitLv" of that slot
+    int gi_unitLife = 0;                         // "DB_UnitLife" of that slot
+    int gi_mission = 0;                          // "DB_Mission", missions cleared
+    std::array<int, kKnightExpEntries> Knight_Exp{};
+    // Upgrades 1 and 2 of the shown hero, as changFont reads them; the rest count as 0 here.
+    std::array<float, kUpgradeSlotsInArray> gf_upgrade{};
+    int gi_reward = 0;  // "DB_Reward" as the start-up actions read it
+    // Caches of "ACHV_Lv" and "ACHV_Num" 1 to 24 at index - 1, each use reloads its entry.
+    std::array<int, 24> gi_achvLv{};
+    std::array<int, 24> gi_achvNum{};
+    int gi_achvNum10 = 0;  // "ACHV_Num" 10, souls gained
+    int gi_profile4 = 0;
+    int gi_profile9 = 0;  // "DB_Profile" 9, souls gained in total
+    int gi_Wday = 0;      // today's daily-mission set, 1 or 2
+    bool gb_signIn = false;
+
+    // ---- hero display and info panel
+    std::array<gn::RefPtr<gn::Layer>, kHeroRoom> gp_valtrixLayer;  // at (0, 0) for the shown hero
+    std::array<gn::RefPtr<gn::SkeletonNode>, kHeroRoom> gp_valtrixSpine;
+    std::array<gn::RefPtr<gn::Sprite>, kHeroRoom> gp_valtrixName;  // opaque for the shown hero
+    std::array<gn::RefPtr<gn::Sprite>, kHeroRoom> gp_valtrixInfo;  // the panels; the shown one visible
+    bool gb_valtrixChange = false;                                 // a switch is under way
+    gn::RefPtr<gn::Sprite> gp_valtrixChangeIn;                     // the arrow's highlight
+    gn::RefPtr<gn::Layer> gp_infoLayer;                            // open at (0, 0), closed at (650, 0)
+    gn::RefPtr<gn::Sprite> gp_infoOn;                              // shown exactly while the panel is open
+    gn::RefPtr<gn::Sprite> gp_infoOff;
+    std::array<gn::RefPtr<gn::Label>, kInfoLabels> gp_infoLabel;  // level, experience, four stats
+    gn::RefPtr<gn::ProgressTimer> gp_expGauge;
+    gn::RefPtr<gn::Menu> gp_cashMenu;  // the diamond shop and the unlock of a locked hero
+    gn::RefPtr<gn::Menu> gp_lockMenu;
+    gn::RefPtr<gn::Label> gp_lockPrice;  // diamonds held over the price
+
+    // ---- main screen
+    gn::RefPtr<gn::Menu> gp_mainMenu;  // the Play button; disabled while a popup is open
+    gn::RefPtr<gn::Layer> gp_gameServicesLayer;
+    gn::RefPtr<gn::Sprite> gp_signOutMark;  // shown while signed out of the game services
+    gn::RefPtr<gn::Sprite> gp_menuSlide;    // the slide menu's holder: transparent while the menu is out
+    gn::RefPtr<gn::Sprite> gp_menuBar;      // opaque while the menu is out
+    std::array<gn::RefPtr<gn::Menu>, kSlideButtons> gp_slideMenu;
+    gn::RefPtr<gn::Sprite> gp_achvNotice;
+    gn::RefPtr<gn::Sprite> gp_eventNotice;
+    gn::RefPtr<gn::Sprite> gp_freeNotice;
+    gn::RefPtr<gn::Sprite> gp_expBonus;
+    gn::RefPtr<gn::Label> gp_expBonusTime;
+
+    // ---- event card
+    gn::RefPtr<gn::Layer> gp_eventPopup;
+    std::array<gn::RefPtr<gn::Sprite>, 7> gp_eventStamp;
+    std::array<gn::RefPtr<gn::Menu>, 7> gp_eventButton;
+    std::array<gn::RefPtr<gn::Sprite>, 2> gp_eventItemBox;
+    std::array<gn::RefPtr<gn::Label>, 4> gp_eventCount;
+    gn::RefPtr<gn::Label> gp_eventPeriod;
+
+    // ---- hero video viewer
+    gn::RefPtr<gn::WebView> gp_webView;
+
+    // ---- free-video popup
+    gn::RefPtr<gn::Layer> gp_freePopup;
+    std::array<int, 3> gi_time_second{};  // seconds left of each slot's cooldown; 0 is ready
+
+    // ---- attendance board
+    gn::RefPtr<gn::Layer> gp_attendancePopup;
+    std::array<gn::RefPtr<gn::Sprite>, 28> gp_attendanceMark;
+    gn::RefPtr<gn::Label> gp_attendanceDay;
+
+    // ---- help page
+    gn::RefPtr<gn::Layer> gp_helpPopup;
+    gn::RefPtr<gn::Sprite> gp_bgmOn;  // shown while the music plays
+    gn::RefPtr<gn::Sprite> gp_effOn;  // shown while the sound effects play
+    int gi_language = 0;              // the selector's language, 1 Korean, 2 English, 3 Japanese
+    std::array<gn::RefPtr<gn::Menu>, 3> gp_languageMenu;
+
+    // ---- coupon popup
+    gn::RefPtr<gn::Layer> gp_couponPopup;
+    gn::RefPtr<gn::Label> gp_couponLabel;
+    std::string gs_input;  // the typed coupon text
+
+    // ---- account popup and the online account
+    gn::RefPtr<gn::Layer> gp_loginPopup;
+    gn::RefPtr<gn::Label> gp_loginState;
+    gn::RefPtr<gn::EditBox> gp_emailBox;
+    gn::RefPtr<gn::EditBox> gp_passwordBox;
+    std::array<gn::RefPtr<gn::Node>, 5> gp_loginUi;
+    gn::RefPtr<gn::Label> gp_passwordResetLabel;
+    std::string gs_email;
+    std::string gs_password;
+    std::string s_SessionToken;
+    std::string s_ObjectId;
+
+    // ---- achievement and daily-mission popup
+    gn::RefPtr<gn::Layer> gp_achvPopup;
+    gn::RefPtr<gn::Layer> gp_dayMissionPage;
+    gn::RefPtr<gn::Layer> gp_achvPage;
+    gn::RefPtr<gn::Label> gp_missionTime;
+    std::array<gn::RefPtr<gn::Sprite>, 6> gp_dayMissionStamp;
+
+    // ---- reward panel
+    gn::RefPtr<gn::Sprite> gp_rewardPopup;
+    gn::RefPtr<gn::SkeletonNode> gp_rewardLight;
+    gn::RefPtr<gn::Sprite> gp_rewardCash;
+    gn::RefPtr<gn::Sprite> gp_rewardSoul;
+    gn::RefPtr<gn::Sprite> gp_rewardKey;
+    std::array<gn::RefPtr<gn::Sprite>, 3> gp_rewardTicket;
+    std::array<gn::RefPtr<gn::Sprite>, 15> gp_rewardItem;  // battle items 1 to 10, then heroes 2 to 6
+    gn::RefPtr<gn::Label> gp_rewardAmount;
+
+    // ---- mode panel and the two confirmations
+    gn::RefPtr<gn::Layer> gp_modePanel;
+    gn::RefPtr<gn::Layer> gp_unlockPopup;
+    gn::RefPtr<gn::Layer> gp_exitPopup;
 
 protected:
+    ~HelloWorld() override;
     bool init();
+
+private:
+    // HelloWorldSetup.cpp: the steps both entry paths share.
+    void buildLobby();
+
+    // HelloWorldMainScreen.cpp
+    void initMissionBar();
+    void initExpBonus();
+    void initGameServicesMenu();
+    void initNotices();
+    void initSlideMenu();
+    void addButtons(ButtonGroup group);
+
+    // HelloWorldHero.cpp
+    void initInfoButton();
+    void initExpBar();
+    void initHeroArrow();
+    void initHeroes();
+    void initInfoPanel();
+    void refreshExpGauge();
+    [[nodiscard]] bool heroLocked(int heroIndex) const;
+
+    // HelloWorldTouches.cpp
+    void toggleSlideMenu();
+    void toggleInfoPanel();
 };
 
 }  // namespace gravenook

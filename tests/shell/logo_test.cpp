@@ -7,6 +7,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
+#include "shell/Base64.h"
 #include "shell/NewGameDefaults.h"
 #include "shell/SaveStore.h"
 #include "shell/StoryScene.h"
@@ -179,7 +180,11 @@ TEST_P(LogoTouchTest, ATouchContinuesIntoTheLobbyOrStartsANewGameAndThePrologue)
     } else {
         EXPECT_TRUE(world.engine.logged("데이터는 XML 파일이 이미 존재합니다"));
         EXPECT_NE(world.running<HelloWorld>(), nullptr);
-        EXPECT_TRUE(world.store->writes().empty());  // the lobby starts from the store as it was
+        // The lobby starts from the store as it was: the only writes are the lobby's own, its
+        // first-entry flag and the heroes' total level it counts at every build.
+        const std::string totalLevel = dataByKeyValue(SaveStore::storedName("ACHV_Num", 16, 0));
+        for (const auto& write : world.store->writes())
+            EXPECT_TRUE(write.key == "LogoStart" || write.key == totalLevel) << write.key;
     }
 }
 

@@ -175,6 +175,7 @@ TEST_F(StorySceneTest, SkipEndsTheSameWay) {
 TEST_F(StorySceneTest, AReplayAfterTheTutorialReturnsToTheLobbyWithTheMenuMusic) {
     world.store->setInt("DB_Story", 2);
     world.store->setInt("DB_choiceStory", 0);
+    world.store->setBool("LogoStart", true);  // the lobby waits for its textures: no write of its own yet
     StoryScene* story = enterAndPlay();
     world.store->clearWrites();
 

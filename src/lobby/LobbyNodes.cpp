@@ -1,0 +1,36 @@
+#include "lobby/LobbyNodes.h"
+
+#include "platform/scene/Label.h"
+#include "shell/TextTable.h"
+
+namespace gravenook {
+namespace {
+
+constexpr gn::Color4B kBlack{0, 0, 0, 255};
+constexpr gn::Vec2 kShadowOffset{2, -2};
+constexpr int kShadowBlur = 1;
+constexpr int kOutlineWidth = 1;
+
+}  // namespace
+
+gn::Label* plainLabel(const std::string& text, std::string_view font, float size) {
+    return gn::Label::createWithTTF(text, std::string(font), size);
+}
+
+gn::Label* captionLabel(const std::string& text, std::string_view font, float size) {
+    gn::Label* label = plainLabel(text, font, size);
+    label->enableShadow(kBlack, kShadowOffset, kShadowBlur);
+    return label;
+}
+
+gn::Label* numberLabel(const std::string& text, float size) {
+    gn::Label* label = plainLabel(text, fontList[kNumberFontIndex], size);
+    label->enableOutline(kBlack, kOutlineWidth);
+    return label;
+}
+
+bool isShown(const gn::Node* node) {
+    return node && node->isVisible();
+}
+
+}  // namespace gravenook

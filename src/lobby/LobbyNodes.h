@@ -1,0 +1,26 @@
+// The lobby's label styles, shared by its main screen, hero display and popups: captions in the
+// language's font with a black drop shadow, numbers in the number font with a black outline.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gn {
+class Label;
+class Node;
+}  // namespace gn
+
+namespace gravenook {
+
+// A caption in `font`, centred, with a black shadow offset (2, -2) and blur 1. Never null.
+gn::Label* captionLabel(const std::string& text, std::string_view font, float size);
+// A label in the number font with a black outline of width 1. Never null.
+gn::Label* numberLabel(const std::string& text, float size);
+// A label in `font` without shadow or outline. Never null.
+gn::Label* plainLabel(const std::string& text, std::string_view font, float size);
+
+// A popup or a node that a handler tests: built and visible itself (a node not built yet, or
+// hidden, is not shown).
+[[nodiscard]] bool isShown(const gn::Node* node);
+
+}  // namespace gravenook
