@@ -11,6 +11,7 @@
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
 #include "lobby/LobbyTexts.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/EditBox.h"
 #include "platform/scene/Layer.h"
@@ -43,6 +44,15 @@ public:
     static constexpr int kHeroRoom = 10;  // the per-hero arrays have room for ten; six are used
     static constexpr int kSlideButtons = 4;
     static constexpr int kInfoLabels = 6;
+
+    // Where the hero display's layers stand: the shown hero's at the origin, the others off to
+    // the left; the info panel open at the origin, closed beyond the right edge.
+    static constexpr gn::Vec2 kHeroShown{0, 0};
+    static constexpr gn::Vec2 kHeroAway{-830, 0};
+    static constexpr gn::Vec2 kPanelOpen{0, 0};
+    static constexpr gn::Vec2 kPanelClosed{650, 0};
+    static constexpr float kPanelOpenSeconds = 0.3f;
+    static constexpr float kPanelCloseSeconds = 0.2f;
 
     // Diamonds to unlock hero index 1 to 5; the first hero is never locked.
     static constexpr std::array<int, kHeroCount> kHeroUnlockPrice{0, 119, 134, 159, 184, 209};
@@ -338,6 +348,11 @@ private:
     void initInfoPanel();
     void refreshExpGauge();
     [[nodiscard]] bool heroLocked(int heroIndex) const;
+    // The panel slides in with the info button's mark shown, or out with it hidden.
+    void openInfoPanel();
+    void closeInfoPanel();
+    // The unlock, the diamond shop and the price, shown for a locked hero only.
+    void showLockedHero(bool shown);
 
     // HelloWorldTouches.cpp
     void toggleSlideMenu();

@@ -8,6 +8,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Menu.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
@@ -47,9 +48,6 @@ constexpr gn::Vec2 kArrowPosition{254, 119};
 constexpr float kArrowSecondsPerFrame = 0.15f;
 constexpr std::array kArrowFrames{1, 2, 3, 4, 1, 1, 1, 1, 1, 1};
 
-// Heroes off screen wait at the left; the shown one stands at the layer's origin.
-constexpr gn::Vec2 kHeroAway{-830, 0};
-constexpr gn::Vec2 kHeroShown{0, 0};
 constexpr float kSkeletonY = 295;
 constexpr std::array<float, HelloWorld::kHeroCount> kSkeletonX{315, 300, 315, 315, 315, 275};
 constexpr gn::Vec2 kNamePosition{620, 496};
@@ -72,7 +70,6 @@ const char* nameImage(int languageCode) {
     return kDefaultNameImage;
 }
 
-constexpr gn::Vec2 kPanelClosed{650, 0};
 constexpr gn::Vec2 kPanelCardPosition{812, 320};
 constexpr gn::Vec2 kSkillIconPosition{153, 521};
 
@@ -111,6 +108,22 @@ constexpr std::array<InfoLabelRow, HelloWorld::kInfoLabels> kInfoLabelRows{{
 
 bool HelloWorld::heroLocked(int heroIndex) const {
     return gi_valtrixLv[heroIndex] <= kHeroLockedLevel;
+}
+
+void HelloWorld::openInfoPanel() {
+    gp_infoOn->setVisible(true);
+    gp_infoLayer->runAction(gn::EaseSineOut::create(gn::MoveTo::create(kPanelOpenSeconds, kPanelOpen)));
+}
+
+void HelloWorld::closeInfoPanel() {
+    gp_infoOn->setVisible(false);
+    gp_infoLayer->runAction(gn::MoveTo::create(kPanelCloseSeconds, kPanelClosed));
+}
+
+void HelloWorld::showLockedHero(bool shown) {
+    gp_lockMenu->setVisible(shown);
+    gp_cashMenu->setVisible(shown);
+    gp_lockPrice->setVisible(shown);
 }
 
 void HelloWorld::initInfoButton() {

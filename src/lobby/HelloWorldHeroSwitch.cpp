@@ -5,7 +5,6 @@
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Label.h"
-#include "platform/scene/Menu.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
 #include "shell/GameCenter.h"
@@ -20,13 +19,7 @@ constexpr float kNameFadeSeconds = 0.3f;
 constexpr float kSwitchDelaySeconds = 0.3f;
 constexpr float kHeroOutSeconds = 0.3f;
 constexpr float kHeroInSeconds = 0.4f;
-constexpr float kPanelCloseSeconds = 0.2f;
 constexpr float kPanelReopenPauseSeconds = 0.1f;
-constexpr float kPanelOpenSeconds = 0.3f;
-constexpr gn::Vec2 kHeroAway{-830, 0};
-constexpr gn::Vec2 kHeroShown{0, 0};
-constexpr gn::Vec2 kPanelClosed{650, 0};
-constexpr gn::Vec2 kPanelOpen{0, 0};
 constexpr gn::Color4B kAffordable{255, 255, 255, 255};
 constexpr gn::Color4B kTooDear{255, 0, 0, 255};
 
@@ -71,19 +64,14 @@ void HelloWorld::valtrixChange() {
             gn::Sequence::create(gn::MoveTo::create(kPanelCloseSeconds, kPanelClosed),
                                  gn::DelayTime::create(kPanelReopenPauseSeconds),
                                  gn::EaseSineOut::create(gn::MoveTo::create(kPanelOpenSeconds, kPanelOpen))));
-        gp_lockMenu->setVisible(true);
-        gp_cashMenu->setVisible(true);
-        gp_lockPrice->setVisible(true);
+        showLockedHero(true);
         gi_cash = LoadData("DB_CASH", 0);
         const int price = heroUnlockPrice(next);
         gp_lockPrice->setString(safeFormat("%d/%d", {gi_cash, price}));
         gp_lockPrice->setTextColor(gi_cash >= price ? kAffordable : kTooDear);
     } else {
-        gp_infoOn->setVisible(false);
-        gp_infoLayer->runAction(gn::MoveTo::create(kPanelCloseSeconds, kPanelClosed));
-        gp_lockMenu->setVisible(false);
-        gp_cashMenu->setVisible(false);
-        gp_lockPrice->setVisible(false);
+        closeInfoPanel();
+        showLockedHero(false);
         gp_lockPrice->setTextColor(kAffordable);
         if (next == kHeroOfTheSwitchAchievement && gb_signIn)
             GameCenterAct(kHeroUnlockAchievement[next], kUnlockAchievement);
@@ -116,11 +104,8 @@ void HelloWorld::test() {
     }
     SaveData("ACHV_Num", totalLevels, kTotalLevelCounter);
 
-    gp_infoOn->setVisible(false);
-    gp_infoLayer->runAction(gn::MoveTo::create(kPanelCloseSeconds, kPanelClosed));
-    gp_lockMenu->setVisible(false);
-    gp_cashMenu->setVisible(false);
-    gp_lockPrice->setVisible(false);
+    closeInfoPanel();
+    showLockedHero(false);
     ACHVChange();
     changFont();
 }

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kScreenZ = 2;
 constexpr int kServicesMenuZ = 3;
+constexpr int kPanelZ = 3;
 constexpr int kFrontZ = 4;  // the account button, the notices and the left column's captions
 constexpr float kCaptionSize = 20;
 constexpr float kServicesCaptionSize = 16;
@@ -32,88 +33,149 @@ constexpr float kSlideCaptionSize = 22;
 
 enum class Handler { Menu, Login };
 
-// One button, each alone in its menu (the menu stands at the position, the button at its
-// origin), with its optional caption in the same parent.
+struct Caption {
+    int slot = -1;  // none
+    gn::Vec2 position{};
+    float size = kCaptionSize;
+    int z = kScreenZ;
+};
+
+// The caption "Menu<number>" of the lobby's text table.
+consteval Caption menuCaption(int number, gn::Vec2 position, float size = kCaptionSize, int z = kScreenZ) {
+    return {textSlot("Menu", number), position, size, z};
+}
+
+// The member that keeps a button's menu, when a handler needs it later.
+struct Keep {
+    gn::RefPtr<gn::Menu> HelloWorld::*member = nullptr;
+    int slide = -1;  // or its entry of gp_slideMenu
+};
+
+// One button, alone in its menu (the menu stands at the position, the button at its origin),
+// with its optional caption in the same parent. The pressed image is the normal one's "_In"
+// twin; an image without "_Out" in its name serves both states.
 struct ButtonRow {
     HelloWorld::ButtonGroup group;
-    std::string_view normal;
-    std::string_view selected;
+    std::string_view image;
     gn::Vec2 position;
     int tag;
-    Handler handler = Handler::Menu;
     int z = kScreenZ;
+    Caption caption{};
+    Keep keep{};
     bool hidden = false;
-    int captionSlot = -1;  // none
-    float captionSize = kCaptionSize;
-    gn::Vec2 captionPosition{};
-    int captionZ = kScreenZ;
-    gn::RefPtr<gn::Menu> HelloWorld::*keep = nullptr;  // the member that keeps the menu
-    int slide = -1;                                    // or its entry of gp_slideMenu
+    Handler handler = Handler::Menu;
 };
+
+std::string pressedImage(std::string_view normal) {
+    std::string pressed(normal);
+    if (const std::size_t out = pressed.rfind("_Out"); out != std::string::npos)
+        pressed.replace(out, 4, "_In");
+    return pressed;
+}
 
 using G = HelloWorld::ButtonGroup;
 using H = HelloWorld;
 
-// clang-format off
 constexpr std::array kButtons{
-    ButtonRow{.group = G::Account, .normal = "Help_DataMove_Out.png", .selected = "Help_DataMove_In.png",
-              .position = {60, 437}, .tag = H::tagAccountOpen, .handler = Handler::Login, .z = kFrontZ,
-              .captionSlot = textSlot("Menu", 12), .captionPosition = {60, 417}, .captionZ = kFrontZ},
-    ButtonRow{.group = G::RightColumn, .normal = "Main_News_Out.png", .selected = "Main_News_In.png",
-              .position = {1088, 564}, .tag = H::tagNews,
-              .captionSlot = textSlot("Menu", 5), .captionPosition = {1088, 540}},
-    ButtonRow{.group = G::RightColumn, .normal = "Main_Achv_Out.png", .selected = "Main_Achv_In.png",
-              .position = {1087, 485}, .tag = H::tagAchvPopup,
-              .captionSlot = textSlot("Menu", 6), .captionPosition = {1088, 464}},
-    ButtonRow{.group = G::RightColumn, .normal = "Main_Rank_Out.png", .selected = "Main_Rank_In.png",
-              .position = {1088, 406}, .tag = H::tagGameServicesMenu},
-    ButtonRow{.group = G::GameServicesMenu, .normal = "Main_S_Achv_Out.png", .selected = "Main_S_Achv_In.png",
-              .position = {930, 404}, .tag = H::tagShowAchievements, .z = kServicesMenuZ,
-              .captionSlot = textSlot("Menu", 9), .captionSize = kServicesCaptionSize,
-              .captionPosition = {930, 382}, .captionZ = kServicesMenuZ},
-    ButtonRow{.group = G::GameServicesMenu, .normal = "Main_S_Rank_Out.png", .selected = "Main_S_Rank_In.png",
-              .position = {998, 403}, .tag = H::tagShowLeaderboards, .z = kServicesMenuZ,
-              .captionSlot = textSlot("Menu", 10), .captionSize = kServicesCaptionSize,
-              .captionPosition = {998, 382}, .captionZ = kServicesMenuZ},
-    ButtonRow{.group = G::Play, .normal = "Main_Play_Out.png", .selected = "Main_Play_In.png",
-              .position = {875, 247}, .tag = H::tagPlay, .keep = &HelloWorld::gp_mainMenu},
-    ButtonRow{.group = G::LeftColumn, .normal = "Main_Help_Out.png", .selected = "Main_Help_In.png",
-              .position = {52, 51}, .tag = H::tagHelp,
-              .captionSlot = textSlot("Menu", 8), .captionPosition = {53, 29}},
-    ButtonRow{.group = G::LeftColumn, .normal = "Main_Free.png", .selected = "Main_Free.png",
-              .position = {52, 141}, .tag = H::tagFreePopup,
-              .captionSlot = textSlot("Menu", 31), .captionPosition = {52, 116}, .captionZ = kFrontZ},
-    ButtonRow{.group = G::LeftColumn, .normal = "Main_Giftbox_Out.png", .selected = "Main_Giftbox_In.png",
-              .position = {56, 241}, .tag = H::tagEventPopup,
-              .captionSlot = textSlot("Menu", 42), .captionPosition = {52, 211}, .captionZ = kFrontZ},
-    // The slide menu's buttons and captions lie in its holder, 135 points apart.
-    ButtonRow{.group = G::SlideMenu, .normal = "Main_Upgrade_Out.png", .selected = "Main_Upgrade_In.png",
-              .position = {168.25f, 78.5f}, .tag = H::tagShopUpgrade,
-              .captionSlot = textSlot("Menu", 1), .captionSize = kSlideCaptionSize,
-              .captionPosition = {168.25f, 132.5f}, .slide = 0},
-    ButtonRow{.group = G::SlideMenu, .normal = "Main_Unit_Out.png", .selected = "Main_Unit_In.png",
-              .position = {301.25f, 83.5f}, .tag = H::tagShopServant,
-              .captionSlot = textSlot("Menu", 2), .captionSize = kSlideCaptionSize,
-              .captionPosition = {303.25f, 132.5f}, .slide = 1},
-    ButtonRow{.group = G::SlideMenu, .normal = "Main_Item_Out.png", .selected = "Main_Item_In.png",
-              .position = {436.25f, 83.5f}, .tag = H::tagShopItem,
-              .captionSlot = textSlot("Menu", 3), .captionSize = kSlideCaptionSize,
-              .captionPosition = {438.25f, 132.5f}, .slide = 2},
-    ButtonRow{.group = G::SlideMenu, .normal = "Main_Profile_Out.png", .selected = "Main_Profile_In.png",
-              .position = {571.25f, 81.5f}, .tag = H::tagRecords,
-              .captionSlot = textSlot("Menu", 4), .captionSize = kSlideCaptionSize,
-              .captionPosition = {573.25f, 132.5f}, .slide = 3},
-    // The hero panel's buttons; the diamond shop and the unlock show for a locked hero only.
-    ButtonRow{.group = G::InfoPanel, .normal = "Main_VideoCh_Out.png", .selected = "Main_VideoCh_In.png",
-              .position = {1089, 590}, .tag = H::tagHeroVideo, .z = 3},
-    ButtonRow{.group = G::InfoPanel, .normal = "Common_Cash_Out.png", .selected = "Common_Cash_In.png",
-              .position = {875, 51}, .tag = H::tagCashShop, .z = 3, .hidden = true,
-              .keep = &HelloWorld::gp_cashMenu},
-    ButtonRow{.group = G::InfoPanel, .normal = "Main_Lock_Out.png", .selected = "Main_Lock_In.png",
-              .position = {1019, 51}, .tag = H::tagUnlock, .z = 3, .hidden = true,
-              .keep = &HelloWorld::gp_lockMenu},
+    ButtonRow{.group = G::Account,
+              .image = "Help_DataMove_Out.png",
+              .position = {60, 437},
+              .tag = H::tagAccountOpen,
+              .z = kFrontZ,
+              .caption = menuCaption(12, {60, 417}, kCaptionSize, kFrontZ),
+              .handler = Handler::Login},
+    ButtonRow{.group = G::RightColumn,
+              .image = "Main_News_Out.png",
+              .position = {1088, 564},
+              .tag = H::tagNews,
+              .caption = menuCaption(5, {1088, 540})},
+    ButtonRow{.group = G::RightColumn,
+              .image = "Main_Achv_Out.png",
+              .position = {1087, 485},
+              .tag = H::tagAchvPopup,
+              .caption = menuCaption(6, {1088, 464})},
+    ButtonRow{.group = G::RightColumn,
+              .image = "Main_Rank_Out.png",
+              .position = {1088, 406},
+              .tag = H::tagGameServicesMenu},
+    ButtonRow{.group = G::GameServicesMenu,
+              .image = "Main_S_Achv_Out.png",
+              .position = {930, 404},
+              .tag = H::tagShowAchievements,
+              .z = kServicesMenuZ,
+              .caption = menuCaption(9, {930, 382}, kServicesCaptionSize, kServicesMenuZ)},
+    ButtonRow{.group = G::GameServicesMenu,
+              .image = "Main_S_Rank_Out.png",
+              .position = {998, 403},
+              .tag = H::tagShowLeaderboards,
+              .z = kServicesMenuZ,
+              .caption = menuCaption(10, {998, 382}, kServicesCaptionSize, kServicesMenuZ)},
+    ButtonRow{.group = G::Play,
+              .image = "Main_Play_Out.png",
+              .position = {875, 247},
+              .tag = H::tagPlay,
+              .keep = {&HelloWorld::gp_mainMenu}},
+    ButtonRow{.group = G::LeftColumn,
+              .image = "Main_Help_Out.png",
+              .position = {52, 51},
+              .tag = H::tagHelp,
+              .caption = menuCaption(8, {53, 29})},
+    ButtonRow{.group = G::LeftColumn,
+              .image = "Main_Free.png",
+              .position = {52, 141},
+              .tag = H::tagFreePopup,
+              .caption = menuCaption(31, {52, 116}, kCaptionSize, kFrontZ)},
+    ButtonRow{.group = G::LeftColumn,
+              .image = "Main_Giftbox_Out.png",
+              .position = {56, 241},
+              .tag = H::tagEventPopup,
+              .caption = menuCaption(42, {52, 211}, kCaptionSize, kFrontZ)},
+    // In the slide menu's holder; the captions stand 135 points apart.
+    ButtonRow{.group = G::SlideMenu,
+              .image = "Main_Upgrade_Out.png",
+              .position = {168.25f, 78.5f},
+              .tag = H::tagShopUpgrade,
+              .caption = menuCaption(1, {168.25f, 132.5f}, kSlideCaptionSize),
+              .keep = {.slide = 0}},
+    ButtonRow{.group = G::SlideMenu,
+              .image = "Main_Unit_Out.png",
+              .position = {301.25f, 83.5f},
+              .tag = H::tagShopServant,
+              .caption = menuCaption(2, {303.25f, 132.5f}, kSlideCaptionSize),
+              .keep = {.slide = 1}},
+    ButtonRow{.group = G::SlideMenu,
+              .image = "Main_Item_Out.png",
+              .position = {436.25f, 83.5f},
+              .tag = H::tagShopItem,
+              .caption = menuCaption(3, {438.25f, 132.5f}, kSlideCaptionSize),
+              .keep = {.slide = 2}},
+    ButtonRow{.group = G::SlideMenu,
+              .image = "Main_Profile_Out.png",
+              .position = {571.25f, 81.5f},
+              .tag = H::tagRecords,
+              .caption = menuCaption(4, {573.25f, 132.5f}, kSlideCaptionSize),
+              .keep = {.slide = 3}},
+    // On the hero panel; the diamond shop and the unlock show for a locked hero only.
+    ButtonRow{.group = G::InfoPanel,
+              .image = "Main_VideoCh_Out.png",
+              .position = {1089, 590},
+              .tag = H::tagHeroVideo,
+              .z = kPanelZ},
+    ButtonRow{.group = G::InfoPanel,
+              .image = "Common_Cash_Out.png",
+              .position = {875, 51},
+              .tag = H::tagCashShop,
+              .z = kPanelZ,
+              .keep = {&HelloWorld::gp_cashMenu},
+              .hidden = true},
+    ButtonRow{.group = G::InfoPanel,
+              .image = "Main_Lock_Out.png",
+              .position = {1019, 51},
+              .tag = H::tagUnlock,
+              .z = kPanelZ,
+              .keep = {&HelloWorld::gp_lockMenu},
+              .hidden = true},
 };
-// clang-format on
 
 // Mission bar: the bar, four stars from the left, and the fill of the current group.
 constexpr gn::Vec2 kMissionBarPosition{564, 607};
@@ -166,20 +228,20 @@ void HelloWorld::addButtons(ButtonGroup group) {
             press = [this, tag](gn::Ref*) { menuCallback(tag); };
         }
         gn::MenuItemSprite* button = gn::MenuItemSprite::create(
-            frameOrEmpty(std::string(row.normal)), frameOrEmpty(std::string(row.selected)), std::move(press));
+            frameOrEmpty(std::string(row.image)), frameOrEmpty(pressedImage(row.image)), std::move(press));
         button->setTag(tag);
         gn::Menu* menu = gn::Menu::create(button);
         menu->setPosition(row.position);
         menu->setVisible(!row.hidden);
         attach(parent, menu, row.z);
-        if (row.keep) this->*row.keep = gn::RefPtr<gn::Menu>(menu);
-        if (row.slide >= 0) gp_slideMenu[row.slide] = gn::RefPtr<gn::Menu>(menu);
+        if (row.keep.member) this->*row.keep.member = gn::RefPtr<gn::Menu>(menu);
+        if (row.keep.slide >= 0) gp_slideMenu[row.keep.slide] = gn::RefPtr<gn::Menu>(menu);
 
-        if (row.captionSlot >= 0) {
+        if (row.caption.slot >= 0) {
             gn::Label* caption =
-                captionLabel(gs_text[row.captionSlot], fontList[gi_fontIndex], row.captionSize);
-            caption->setPosition(row.captionPosition);
-            attach(parent, caption, row.captionZ);
+                captionLabel(gs_text[row.caption.slot], fontList[gi_fontIndex], row.caption.size);
+            caption->setPosition(row.caption.position);
+            attach(parent, caption, row.caption.z);
         }
     }
 }

@@ -18,12 +18,8 @@ constexpr float kFlashHoldSeconds = 0.3f;
 constexpr float kFlashOutSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlideFadeSeconds = 0.01f;
-constexpr float kPanelOpenSeconds = 0.3f;
-constexpr float kPanelCloseSeconds = 0.2f;
 constexpr gn::Vec2 kSlideOut{501.5f, 14.5f};
 constexpr gn::Vec2 kSlideAway{1043.5f, 14.5f};
-constexpr gn::Vec2 kPanelOpen{0, 0};
-constexpr gn::Vec2 kPanelClosed{650, 0};
 
 void playClose() {
     gn::audio().playEffect("IE02.wav", false, 1.0f, 0.0f, 1.0f);
@@ -87,12 +83,10 @@ void HelloWorld::toggleSlideMenu() {
 
 void HelloWorld::toggleInfoPanel() {
     if (!gp_infoOn->isVisible()) {
-        gp_infoOn->setVisible(true);
-        gp_infoLayer->runAction(gn::EaseSineOut::create(gn::MoveTo::create(kPanelOpenSeconds, kPanelOpen)));
+        openInfoPanel();
     } else if (!heroLocked(gi_choiceValtrix)) {
         // A locked hero's panel stays open until the hero is unlocked or the player moves on.
-        gp_infoOn->setVisible(false);
-        gp_infoLayer->runAction(gn::MoveTo::create(kPanelCloseSeconds, kPanelClosed));
+        closeInfoPanel();
     }
 }
 

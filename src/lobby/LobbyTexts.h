@@ -14,14 +14,13 @@ namespace gravenook {
 inline constexpr int kLobbyTextSlots = 200;
 
 // Slots no row names stay empty.
-// clang-format off
 inline constexpr std::array lobbyTitleKeys{
     TextKey{"Menu", 0, 1, 10},
-    TextKey{"LvInfo", 10, 1, 4},         // the stat captions of the experience bar
+    TextKey{"LvInfo", 10, 1, 4},  // the stat captions of the experience bar
     TextKey{"Menu", 14, 11, 26},
     TextKey{"Achv", 30, 1, 18},
-    TextKey{"Menu", 48, 27, 28},         // the coupon answers
-    TextKey{"ZizereInfo", 50, 1, 6},     // six texts per hero, in hero order
+    TextKey{"Menu", 48, 27, 28},      // the coupon answers
+    TextKey{"ZizereInfo", 50, 1, 6},  // six texts per hero, in hero order
     TextKey{"VeronicaInfo", 56, 1, 6},
     TextKey{"KarminaInfo", 62, 1, 6},
     TextKey{"ZionInfo", 68, 1, 6},
@@ -34,14 +33,13 @@ inline constexpr std::array lobbyTitleKeys{
     TextKey{"EventUi", 118, 1, 2},
     TextKey{"Stage", 120, 1, 3},
     TextKey{"DayAchvName", 129, 1, 2},
-    TextKey{"DayAchv", 131, 1, 12},      // 1 to 6 on odd days' set, 7 to 12 on the other
+    TextKey{"DayAchv", 131, 1, 12},  // 1 to 6 for the first daily set, 7 to 12 the second
     TextKey{"Menu", 181, 31, 37},
-    TextKey{"Menu", 188, 29, 30},        // the review request
+    TextKey{"Menu", 188, 29, 30},  // the review request
     TextKey{"Menu", 190, 38, 42},
     TextKey{"FaceBook", 196, 1, 3},
-    TextKey{"Push", 199},                // the exit notification
+    TextKey{"Push", 199},  // the exit notification
 };
-// clang-format on
 
 inline constexpr std::array lobbyTextSections{TextSection{"TITLE", lobbyTitleKeys}};
 

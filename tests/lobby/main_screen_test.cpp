@@ -1,6 +1,6 @@
-// The lobby's main screen read back from the built nodes: every button's images, place, depth,
-// caption and the tag a press hands to its handler; the mission bar by missions cleared; the
-// badges; the game-services mini menu; and the slide menu's two states.
+// The lobby's main screen read back from the built nodes: every button's images, place, depth
+// and the tag a press hands to its handler, the captions beside them; the mission bar by missions cleared;
+// the badges; the game-services mini menu; and the slide menu's two states.
 #include "LobbyTestSupport.h"
 #include "lobby/MissionBar.h"
 #include "platform/scene/Label.h"
@@ -18,7 +18,7 @@ namespace {
 
 using MainScreenTest = LobbyTest;
 
-enum class Parent { Lobby, ServicesMenu, SlideHolder, InfoPanel };
+enum class Parent { Lobby, ServicesMenu, Slide, InfoPanel };
 
 struct ButtonCase {
     int tag;
@@ -27,184 +27,56 @@ struct ButtonCase {
     gn::Vec2 world;  // where a player sees it, the slide menu out and the info panel open
     int z;
     Parent parent;
-    const char* caption;  // "" for none
-    gn::Vec2 captionWorld;
-    float captionSize;
-    const char* handler;  // the log line of the handler the press reaches
 };
+
+constexpr gn::Vec2 kHolder{501.5f, 14.5f};
 
 const std::vector<ButtonCase>& buttonCases() {
     static const std::vector<ButtonCase> cases{
-        {712,
-         "Help_DataMove_Out.png",
-         "Help_DataMove_In.png",
-         {60, 437},
-         4,
-         Parent::Lobby,
-         "Menu12",
-         {60, 417},
-         20,
-         "loginCallback"},
-        {301,
-         "Main_News_Out.png",
-         "Main_News_In.png",
-         {1088, 564},
-         2,
-         Parent::Lobby,
-         "Menu5",
-         {1088, 540},
-         20,
-         "menuCallback"},
-        {303,
-         "Main_Achv_Out.png",
-         "Main_Achv_In.png",
-         {1087, 485},
-         2,
-         Parent::Lobby,
-         "Menu6",
-         {1088, 464},
-         20,
-         "menuCallback"},
-        {302,
-         "Main_Rank_Out.png",
-         "Main_Rank_In.png",
-         {1088, 406},
-         2,
-         Parent::Lobby,
-         "",
-         {},
-         0,
-         "menuCallback"},
-        {305,
-         "Main_S_Achv_Out.png",
-         "Main_S_Achv_In.png",
-         {930, 404},
-         3,
-         Parent::ServicesMenu,
-         "Menu9",
-         {930, 382},
-         16,
-         "menuCallback"},
-        {306,
-         "Main_S_Rank_Out.png",
-         "Main_S_Rank_In.png",
-         {998, 403},
-         3,
-         Parent::ServicesMenu,
-         "Menu10",
-         {998, 382},
-         16,
-         "menuCallback"},
-        {777,
-         "Main_Play_Out.png",
-         "Main_Play_In.png",
-         {875, 247},
-         2,
-         Parent::Lobby,
-         "",
-         {},
-         0,
-         "menuCallback"},
-        {304,
-         "Main_Help_Out.png",
-         "Main_Help_In.png",
-         {52, 51},
-         2,
-         Parent::Lobby,
-         "Menu8",
-         {53, 29},
-         20,
-         "menuCallback"},
-        {307,
-         "Main_Free.png",
-         "Main_Free.png",
-         {52, 141},
-         2,
-         Parent::Lobby,
-         "Menu31",
-         {52, 116},
-         20,
-         "menuCallback"},
-        {401,
-         "Main_Giftbox_Out.png",
-         "Main_Giftbox_In.png",
-         {56, 241},
-         2,
-         Parent::Lobby,
-         "Menu42",
-         {52, 211},
-         20,
-         "menuCallback"},
-        {11,
-         "Main_Upgrade_Out.png",
-         "Main_Upgrade_In.png",
-         {501.5f + 168.25f, 14.5f + 78.5f},
-         2,
-         Parent::SlideHolder,
-         "Menu1",
-         {501.5f + 168.25f, 14.5f + 132.5f},
-         22,
-         "menuCallback"},
-        {12,
-         "Main_Unit_Out.png",
-         "Main_Unit_In.png",
-         {501.5f + 301.25f, 14.5f + 83.5f},
-         2,
-         Parent::SlideHolder,
-         "Menu2",
-         {501.5f + 303.25f, 14.5f + 132.5f},
-         22,
-         "menuCallback"},
-        {13,
-         "Main_Item_Out.png",
-         "Main_Item_In.png",
-         {501.5f + 436.25f, 14.5f + 83.5f},
-         2,
-         Parent::SlideHolder,
-         "Menu3",
-         {501.5f + 438.25f, 14.5f + 132.5f},
-         22,
-         "menuCallback"},
-        {4,
-         "Main_Profile_Out.png",
-         "Main_Profile_In.png",
-         {501.5f + 571.25f, 14.5f + 81.5f},
-         2,
-         Parent::SlideHolder,
-         "Menu4",
-         {501.5f + 573.25f, 14.5f + 132.5f},
-         22,
-         "menuCallback"},
-        {102,
-         "Main_VideoCh_Out.png",
-         "Main_VideoCh_In.png",
-         {1089, 590},
-         3,
-         Parent::InfoPanel,
-         "",
-         {},
-         0,
-         "menuCallback"},
-        {101,
-         "Common_Cash_Out.png",
-         "Common_Cash_In.png",
-         {875, 51},
-         3,
-         Parent::InfoPanel,
-         "",
-         {},
-         0,
-         "menuCallback"},
-        {100,
-         "Main_Lock_Out.png",
-         "Main_Lock_In.png",
-         {1019, 51},
-         3,
-         Parent::InfoPanel,
-         "",
-         {},
-         0,
-         "menuCallback"},
+        {712, "Help_DataMove_Out.png", "Help_DataMove_In.png", {60, 437}, 4, Parent::Lobby},
+        {301, "Main_News_Out.png", "Main_News_In.png", {1088, 564}, 2, Parent::Lobby},
+        {303, "Main_Achv_Out.png", "Main_Achv_In.png", {1087, 485}, 2, Parent::Lobby},
+        {302, "Main_Rank_Out.png", "Main_Rank_In.png", {1088, 406}, 2, Parent::Lobby},
+        {305, "Main_S_Achv_Out.png", "Main_S_Achv_In.png", {930, 404}, 3, Parent::ServicesMenu},
+        {306, "Main_S_Rank_Out.png", "Main_S_Rank_In.png", {998, 403}, 3, Parent::ServicesMenu},
+        {777, "Main_Play_Out.png", "Main_Play_In.png", {875, 247}, 2, Parent::Lobby},
+        {304, "Main_Help_Out.png", "Main_Help_In.png", {52, 51}, 2, Parent::Lobby},
+        {307, "Main_Free.png", "Main_Free.png", {52, 141}, 2, Parent::Lobby},
+        {401, "Main_Giftbox_Out.png", "Main_Giftbox_In.png", {56, 241}, 2, Parent::Lobby},
+        {11, "Main_Upgrade_Out.png", "Main_Upgrade_In.png", kHolder + gn::Vec2{168.25f, 78.5f}, 2,
+         Parent::Slide},
+        {12, "Main_Unit_Out.png", "Main_Unit_In.png", kHolder + gn::Vec2{301.25f, 83.5f}, 2, Parent::Slide},
+        {13, "Main_Item_Out.png", "Main_Item_In.png", kHolder + gn::Vec2{436.25f, 83.5f}, 2, Parent::Slide},
+        {4, "Main_Profile_Out.png", "Main_Profile_In.png", kHolder + gn::Vec2{571.25f, 81.5f}, 2,
+         Parent::Slide},
+        {102, "Main_VideoCh_Out.png", "Main_VideoCh_In.png", {1089, 590}, 3, Parent::InfoPanel},
+        {101, "Common_Cash_Out.png", "Common_Cash_In.png", {875, 51}, 3, Parent::InfoPanel},
+        {100, "Main_Lock_Out.png", "Main_Lock_In.png", {1019, 51}, 3, Parent::InfoPanel},
+    };
+    return cases;
+}
+
+struct CaptionCase {
+    const char* text;
+    int buttonTag;  // lies in the same parent as this button
+    gn::Vec2 world;
+    float size;
+};
+
+const std::vector<CaptionCase>& captionCases() {
+    static const std::vector<CaptionCase> cases{
+        {"Menu12", 712, {60, 417}, 20},
+        {"Menu5", 301, {1088, 540}, 20},
+        {"Menu6", 303, {1088, 464}, 20},
+        {"Menu9", 305, {930, 382}, 16},
+        {"Menu10", 306, {998, 382}, 16},
+        {"Menu8", 304, {53, 29}, 20},
+        {"Menu31", 307, {52, 116}, 20},
+        {"Menu42", 401, {52, 211}, 20},
+        {"Menu1", 11, kHolder + gn::Vec2{168.25f, 132.5f}, 22},
+        {"Menu2", 12, kHolder + gn::Vec2{303.25f, 132.5f}, 22},
+        {"Menu3", 13, kHolder + gn::Vec2{438.25f, 132.5f}, 22},
+        {"Menu4", 4, kHolder + gn::Vec2{573.25f, 132.5f}, 22},
     };
     return cases;
 }
@@ -215,7 +87,7 @@ gn::Node* expectedParent(const HelloWorld* scene, Parent parent) {
             return const_cast<HelloWorld*>(scene);
         case Parent::ServicesMenu:
             return scene->gp_gameServicesLayer.get();
-        case Parent::SlideHolder:
+        case Parent::Slide:
             return scene->gp_menuSlide.get();
         case Parent::InfoPanel:
             return scene->gp_infoLayer.get();
@@ -244,23 +116,29 @@ TEST_F(MainScreenTest, EveryButtonHasItsImagesPlaceDepthCaptionAndTag) {
         const gn::Vec2 at = gn::testing::EngineHarness::worldPositionOf(item);
         EXPECT_NEAR(at.x, c.world.x, 0.01);
         EXPECT_NEAR(at.y, c.world.y, 0.01);
-        if (*c.caption) {
-            const gn::Label* caption = labelWithText(c.caption);
-            ASSERT_NE(caption, nullptr);
-            EXPECT_EQ(caption->getParent(), menu->getParent());
-            const gn::Vec2 captionAt = gn::testing::EngineHarness::worldPositionOf(caption);
-            EXPECT_NEAR(captionAt.x, c.captionWorld.x, 0.01);
-            EXPECT_NEAR(captionAt.y, c.captionWorld.y, 0.01);
-            EXPECT_FLOAT_EQ(caption->getFontSize(), c.captionSize);
-            EXPECT_EQ(caption->getFontFile(), "fonts/SeoulNamsanEB.otf");
-            EXPECT_TRUE(caption->isShadowEnabled());
-            EXPECT_EQ(caption->getShadowOffset(), gn::Vec2(2, -2));
-        }
-
         // A player's press reaches the handler with the button's tag.
         engine.clearLog();
         engine.tap(c.world);
-        EXPECT_EQ(engine.countLogged(std::string(c.handler) + " = " + std::to_string(c.tag)), 1);
+        const std::string handler = c.tag == HelloWorld::tagAccountOpen ? "loginCallback" : "menuCallback";
+        EXPECT_EQ(engine.countLogged(handler + " = " + std::to_string(c.tag)), 1);
+    }
+}
+
+TEST_F(MainScreenTest, TheCaptionsStandByTheirButtonsInTheLanguagesFont) {
+    enterFromTitle();
+    for (const CaptionCase& c : captionCases()) {
+        SCOPED_TRACE(c.text);
+        const gn::Label* caption = labelWithText(c.text);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getParent(), button(c.buttonTag)->getParent()->getParent());
+        const gn::Vec2 at = gn::testing::EngineHarness::worldPositionOf(caption);
+        EXPECT_NEAR(at.x, c.world.x, 0.01);
+        EXPECT_NEAR(at.y, c.world.y, 0.01);
+        EXPECT_FLOAT_EQ(caption->getFontSize(), c.size);
+        EXPECT_EQ(caption->getFontFile(), "fonts/SeoulNamsanEB.otf");
+        EXPECT_TRUE(caption->isShadowEnabled());
+        EXPECT_EQ(caption->getShadowOffset(), gn::Vec2(2, -2));
+        EXPECT_EQ(caption->getShadowBlurRadius(), 1);
     }
 }
 
