@@ -8,6 +8,7 @@
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
 #include "shell/GameCenter.h"
+#include "shell/GameServiceIds.h"
 #include "shell/SafeFormat.h"
 
 #include <array>
@@ -24,9 +25,13 @@ constexpr gn::Color4B kAffordable{255, 255, 255, 255};
 constexpr gn::Color4B kTooDear{255, 0, 0, 255};
 
 // The game-services achievement for owning each hero; the first hero is owned from the start.
-// The identifiers are those the game's services configuration gives these roles.
 constexpr std::array<const char*, HelloWorld::kHeroCount> kHeroUnlockAchievement{
-    nullptr, "achvHero2", "achvHero3", "achvHero4", "achvHero5", "achvHero6",
+    nullptr,
+    gameServiceIds::achvHero2,
+    gameServiceIds::achvHero3,
+    gameServiceIds::achvHero4,
+    gameServiceIds::achvHero5,
+    gameServiceIds::achvHero6,
 };
 constexpr int kFirstPricedHero = 1;
 constexpr int kHeroOfTheSwitchAchievement = 1;  // owning hero 2 is reported again on the switch

@@ -23,9 +23,7 @@
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
 
-#include <algorithm>
 #include <array>
-#include <climits>
 #include <string_view>
 
 namespace gravenook {
@@ -153,17 +151,17 @@ void HelloWorld::buildLobby() {
     }
     gi_choiceValtrix = gi_choice - 1;
 
-    long long levelSum = 0;  // stored levels are editable: their sum may pass the int range
+    int levelSum = 0;
     for (int hero = 1; hero <= gi_valtrixCount; ++hero) {
         const int index = hero - 1;
         gi_valtrixLv[index] = LoadData("DB_Lv", hero);
         gi_valtrixExp[index] = LoadData("DB_Exp", hero);
         gn::engineLog("DB_Lv %d = %d", index, gi_valtrixLv[index]);
         gn::engineLog("DB_Exp %d = %d", index, gi_valtrixExp[index]);
-        levelSum += gi_valtrixLv[index];
+        levelSum = saturatingAdd(levelSum, gi_valtrixLv[index]);  // stored levels are editable
     }
     // The achievements' total-level counter follows the heroes at every build.
-    SaveData("ACHV_Num", static_cast<int>(std::clamp<long long>(levelSum, INT_MIN, INT_MAX)), 16);
+    SaveData("ACHV_Num", levelSum, 16);
 
     gi_unitSlot = LoadData("DB_UnitSlot", 0);
     gi_unitLv = LoadData("DB_UnitLv", gi_unitSlot);

@@ -48,14 +48,13 @@ namespace lobby_text_detail {
 void keyIsNotInTheLobbyTextTable();
 }  // namespace lobby_text_detail
 
-// The slot of a key: `family` alone for a single key ("Push"), or with its number for a
-// numbered one (textSlot("Menu", 12) is the slot of "Menu12").
+// The slot of a key: `family` alone for a single key ("Push"), or with its number for one of a
+// numbered run (textSlot("Menu", 12) is the slot of "Menu12").
 consteval int textSlot(std::string_view family, int number = 0) {
     for (const TextKey& key : lobbyTitleKeys) {
         if (key.name != family) continue;
-        if (key.first == 0 && number == 0) return key.slot;
-        if (key.first != 0 && number >= key.first && number <= key.last)
-            return key.slot + (number - key.first);
+        if (!key.isRun() && number == 0) return key.slot;
+        if (key.isRun() && number >= key.first && number <= key.last) return key.slot + (number - key.first);
     }
     lobby_text_detail::keyIsNotInTheLobbyTextTable();
     return -1;

@@ -16,5 +16,11 @@ inline constexpr const char* boardTimeStage8 = "leaderboard.time_stage_8";
 
 // Achievements.
 inline constexpr const char* achvGold = "achievement.gold";
+// Owning each hero but the first, who is owned from the start.
+inline constexpr const char* achvHero2 = "achievement.hero_2";
+inline constexpr const char* achvHero3 = "achievement.hero_3";
+inline constexpr const char* achvHero4 = "achievement.hero_4";
+inline constexpr const char* achvHero5 = "achievement.hero_5";
+inline constexpr const char* achvHero6 = "achievement.hero_6";
 
 }  // namespace gravenook::gameServiceIds

@@ -5,7 +5,8 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/ProgressTimer.h"
-#include "shell/Base64.h"
+#include "shell/GameServiceIds.h"
+#include "support/RecordingSettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -20,28 +21,13 @@ constexpr gn::Vec2 kArrow{254, 119};
 constexpr gn::Color4B kWhite{255, 255, 255, 255};
 constexpr gn::Color4B kRed{255, 0, 0, 255};
 
-// A memory store that also keeps the name of every value written, to see writes of a value
-// that did not change.
-class WriteLog final : public gn::SettingsStore {
-public:
-    std::optional<gn::SettingsValue> read(std::string_view key) override { return memory_.read(key); }
-    void write(std::string_view key, gn::SettingsValue value) override {
-        keys_.emplace_back(key);
-        memory_.write(key, std::move(value));
-    }
-    void remove(std::string_view key) override { memory_.remove(key); }
-    bool flush() override { return memory_.flush(); }
-    int writesOf(const std::string& name, int index) const {
-        const std::string key = dataByKeyValue(SaveStore::storedName(name, index, 0));
-        int count = 0;
-        for (const std::string& written : keys_) count += written == key ? 1 : 0;
-        return count;
-    }
-
-private:
-    gn::MemorySettingsStore memory_;
-    std::vector<std::string> keys_;
-};
+// How many times the save store's (name, index) was written.
+int writesOf(const RecordingSettingsStore& store, const std::string& name, int index) {
+    const std::string stored = SaveStore::storedName(name, index, 0);
+    int count = 0;
+    for (const std::string& written : storedNamesOf(store.writes())) count += written == stored ? 1 : 0;
+    return count;
+}
 
 class HeroSwitchTest : public LobbyTest {
 protected:
@@ -167,34 +153,34 @@ TEST_F(HeroSwitchTest, ALockedHeroKeepsItsPanelOpenWithThePriceAgainstTheDiamond
 TEST_F(HeroSwitchTest, ReachingTheSecondHeroReportsItsAchievementOnlyWhenSignedIn) {
     for (const bool signedIn : {true, false}) {
         gameServices->setSignedInAnswer(signedIn);
-        const int before = achievementUnlocks("achvHero2");
+        const int before = achievementUnlocks(gameServiceIds::achvHero2);
         HelloWorld* scene = enterWith({1, 1, 1, 1, 1, 1}, 1);
         engine.tap(kArrow);
         EXPECT_EQ(scene->gi_choiceValtrix, 1);
-        EXPECT_EQ(achievementUnlocks("achvHero2") - before, signedIn ? 1 : 0);
+        EXPECT_EQ(achievementUnlocks(gameServiceIds::achvHero2) - before, signedIn ? 1 : 0);
         engine.advanceSeconds(0.7);
         engine.tap(kArrow);  // the third hero has no such report
-        EXPECT_EQ(achievementUnlocks("achvHero2") - before, signedIn ? 1 : 0);
-        EXPECT_EQ(achievementUnlocks("achvHero3"), 0);
+        EXPECT_EQ(achievementUnlocks(gameServiceIds::achvHero2) - before, signedIn ? 1 : 0);
+        EXPECT_EQ(achievementUnlocks(gameServiceIds::achvHero3), 0);
     }
 }
 
 class UnlockTest : public HeroSwitchTest {
 protected:
     UnlockTest() {
-        auto store = std::make_unique<WriteLog>();
+        auto store = std::make_unique<RecordingSettingsStore>();
         writes = store.get();
         gn::installSettings(std::move(store));
         presetPlayer();
     }
-    WriteLog* writes = nullptr;
+    RecordingSettingsStore* writes = nullptr;
 };
 
 TEST_F(UnlockTest, EnoughDiamondsUnlockTheShownHeroAndCloseThePanel) {
     for (const bool signedIn : {true, false}) {
         SCOPED_TRACE(signedIn ? "signed in" : "signed out");
         gameServices->setSignedInAnswer(signedIn);
-        const int reported = achievementUnlocks("achvHero4");
+        const int reported = achievementUnlocks(gameServiceIds::achvHero4);
         save("DB_CASH", 200);
         HelloWorld* scene = enterWith({1, 0, 0, 0, 0, 0}, 1);
         save("DB_Lv", 0, 4);
@@ -212,7 +198,7 @@ TEST_F(UnlockTest, EnoughDiamondsUnlockTheShownHeroAndCloseThePanel) {
         EXPECT_EQ(load("DB_Lv", 4), 1);
         EXPECT_EQ(scene->gi_valtrixLv[3], 1);
         EXPECT_EQ(load("ACHV_Num", 16), 8);
-        EXPECT_EQ(achievementUnlocks("achvHero4") - reported, signedIn ? 1 : 0);
+        EXPECT_EQ(achievementUnlocks(gameServiceIds::achvHero4) - reported, signedIn ? 1 : 0);
         EXPECT_EQ(load("DB_Choice"), 1) << "the unlocked hero is stored only when the player leaves";
         // The panel closes with the lock put away, and the labels show the new level.
         EXPECT_FALSE(scene->gp_infoOn->isVisible());
@@ -236,17 +222,17 @@ TEST_F(UnlockTest, DiamondsSpentSinceTheConfirmationOpenedBuyNothing) {
     engine.advanceSeconds(0.7);
     save("DB_CASH", 118);  // spent elsewhere while the question was open
     save("ACHV_Num", 5, 16);
-    const int cashWrites = writes->writesOf("DB_CASH", 0);
-    const int counterWrites = writes->writesOf("ACHV_Num", 16);
+    const int cashWrites = writesOf(*writes, "DB_CASH", 0);
+    const int counterWrites = writesOf(*writes, "ACHV_Num", 16);
 
     scene->test();
     EXPECT_EQ(load("DB_CASH"), 118);
-    EXPECT_EQ(writes->writesOf("DB_CASH", 0), cashWrites) << "the purse is not touched";
+    EXPECT_EQ(writesOf(*writes, "DB_CASH", 0), cashWrites) << "the purse is not touched";
     EXPECT_EQ(load("DB_Lv", 2), 0);
     EXPECT_EQ(scene->gi_valtrixLv[1], 0);
     EXPECT_EQ(load("ACHV_Num", 16), 5);
-    EXPECT_EQ(writes->writesOf("ACHV_Num", 16), counterWrites + 1) << "the counter is stored in every case";
-    EXPECT_EQ(achievementUnlocks("achvHero2"), 0);
+    EXPECT_EQ(writesOf(*writes, "ACHV_Num", 16), counterWrites + 1) << "the counter is stored in every case";
+    EXPECT_EQ(achievementUnlocks(gameServiceIds::achvHero2), 0);
     // The panel closes all the same.
     EXPECT_FALSE(scene->gp_infoOn->isVisible());
     EXPECT_FALSE(scene->gp_lockMenu->isVisible());
