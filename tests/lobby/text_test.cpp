@@ -84,5 +84,16 @@ TEST_F(TextTest, AMissingOrMalformedFileLeavesEveryTextEmptyAndTheLobbyStillBuil
     }
 }
 
+// The build's stand-in translation files, in which every text is its key, know every key the
+// lobby reads, so a development run shows a word wherever the lobby has a caption.
+TEST_F(TextTest, TheStandInTranslationsHoldEveryLobbyKey) {
+    engine.setFixtureFolder(GRAVENOOK_BINARY_DIR "/assets");
+    for (int language : {1, 2, 3}) {
+        gn::settings().setInt("Language", language);
+        HelloWorld* scene = enterFromTitle();
+        for (const auto& [key, slot] : lobbyKeysAndSlots()) EXPECT_EQ(scene->gs_text[slot], key) << language;
+    }
+}
+
 }  // namespace
 }  // namespace gravenook::test
