@@ -19,40 +19,46 @@ int Logo::LoadData(const std::string& name, int index) {
     return SaveStore().load(name, index, gi_upgradeHero);
 }
 
+// Both write a couple of hundred values, each flushed by SaveData: as one batch they cost one
+// flush, and an app killed halfway leaves the store as it was before, never half a new game
+// or half a migration.
+
 void Logo::SettingDataFile() {
-    for (const DefaultRun& run : newGameDefaults) {
-        gi_upgradeHero = run.hero != 0 ? run.hero : gi_upgradeHero;
-        for (int index = run.first; index <= run.last; ++index) {
-            for (const DefaultValue& entry : run.values) {
-                if (!entry.name.empty()) SaveData(std::string(entry.name), entry.value, index);
+    gn::SettingsStore& store = gn::settings();
+    writeInOneBatch(store, "Logo", [&] {
+        for (const DefaultRun& run : newGameDefaults) {
+            gi_upgradeHero = run.hero != 0 ? run.hero : gi_upgradeHero;
+            for (int index = run.first; index <= run.last; ++index) {
+                for (const DefaultValue& entry : run.values) {
+                    if (!entry.name.empty()) SaveData(std::string(entry.name), entry.value, index);
+                }
             }
         }
-    }
-    gn::SettingsStore& store = gn::settings();
-    store.setInt(kStoryModeKey, 0);
-    store.setInt(kStoryKey, 0);
-    flushSettings(store, "Logo");
+        store.setInt(kStoryModeKey, 0);
+        store.setInt(kStoryKey, 0);
+    });
 }
 
 void Logo::isHaveSaveFile() {
     gn::SettingsStore& store = gn::settings();
     if (store.getInt(kMigratedKey, 0) == 0) {
         gn::engineLog("%d", kMigrationStartMark);
-        for (const MigrationRun& run : migrationRuns) {
-            if (run.hero != 0) gi_upgradeHero = run.hero;
-            for (int index = run.first; index <= run.last; ++index) {
-                // Already converted by a pass that was cut short: reading it as legacy text
-                // would turn it into garbage.
-                const std::string engineKey =
-                    dataByKeyValue(SaveStore::storedName(run.name, index, gi_upgradeHero));
-                if (isCurrentFormatValue(store.getString(engineKey))) continue;
-                const std::string name(run.name);
-                SaveData(name, Frev_LoadData(name, index), index);
+        writeInOneBatch(store, "Logo", [&] {
+            for (const MigrationRun& run : migrationRuns) {
+                if (run.hero != 0) gi_upgradeHero = run.hero;
+                for (int index = run.first; index <= run.last; ++index) {
+                    // Already converted by an earlier version's pass that was cut short:
+                    // reading it as legacy text would turn it into garbage.
+                    const std::string engineKey =
+                        dataByKeyValue(SaveStore::storedName(run.name, index, gi_upgradeHero));
+                    if (isCurrentFormatValue(store.getString(engineKey))) continue;
+                    const std::string name(run.name);
+                    SaveData(name, Frev_LoadData(name, index), index);
+                }
+                if (run.markAfter != 0) gn::engineLog("%d", run.markAfter);
             }
-            if (run.markAfter != 0) gn::engineLog("%d", run.markAfter);
-        }
-        store.setInt(kMigratedKey, 1);
-        flushSettings(store, "Logo");
+            store.setInt(kMigratedKey, 1);
+        });
     }
     gn::engineLog("%d", kMigrationDoneMark);
 }

@@ -89,4 +89,8 @@ void flushSettings(gn::SettingsStore& store, const char* screen) {
     if (!store.flush()) gn::engineLog("%s: the settings store refused a flush", screen);
 }
 
+void writeInOneBatch(gn::SettingsStore& store, const char* screen, const std::function<void()>& writes) {
+    if (!store.writeBatch(writes)) gn::engineLog("%s: the settings store refused a batch of writes", screen);
+}
+
 }  // namespace gravenook

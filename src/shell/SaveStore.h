@@ -1,6 +1,7 @@
 // The save store: the player's progress as integers under logical names, kept Base64-encoded
 // in the engine's settings store. Nothing is cached, so what one screen writes is what the
-// next one reads, and every write is flushed at once so it survives the app being killed.
+// next one reads, and every write is flushed at once so it survives the app being killed
+// (inside a batch, with the batch: see writeInOneBatch below).
 //
 // Each screen keeps its own SaveData / LoadData members that forward here with the hero
 // number it uses for "DB_Upgrade":
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -112,5 +114,10 @@ private:
 // Flushes plain settings a screen just wrote; a refused flush is logged with the screen's name
 // (the values stay in the store and go out with the next flush that works).
 void flushSettings(gn::SettingsStore& store, const char* screen);
+
+// Runs `writes` (save-store and plain writes alike, each flushing as usual) as one batch of
+// the settings store: kept whole, with one flush at its end, or not at all. A refused batch
+// is logged with the screen's name; its values are then not in the store.
+void writeInOneBatch(gn::SettingsStore& store, const char* screen, const std::function<void()>& writes);
 
 }  // namespace gravenook

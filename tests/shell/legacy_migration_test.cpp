@@ -66,6 +66,7 @@ TEST_F(LegacyMigrationTest, AFreshInstallGetsAllEntriesAtZeroOnceWithItsMarks) {
         EXPECT_EQ(SaveStore().load(e.name, e.index, e.hero), 0) << stored;
     }
     EXPECT_EQ(world.store->getInt("PrewNum"), 1);
+    EXPECT_EQ(world.store->batchCount(), 1);  // the whole pass, kept whole or not at all
     const std::vector<std::string> marks{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13"};
     EXPECT_EQ(markLines(), marks);
 

@@ -1,10 +1,15 @@
 #include "TitleTestSupport.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "shell/Logo.h"
 #include "shell/SaveStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace gravenook {
 namespace {
@@ -99,11 +104,94 @@ TEST_F(NewGameDefaultsTest, LaterRowsWinOverTheLoopsAndUnnamedEntriesStayMissing
     }
 }
 
+TEST_F(NewGameDefaultsTest, TheWholeNewGameIsOneBatchWithOneFlush) {
+    const int flushesBefore = world.store->flushCount();
+    title->SettingDataFile();
+    EXPECT_EQ(world.store->batchCount(), 1);
+    EXPECT_EQ(world.store->flushCount(), flushesBefore + 1);
+    EXPECT_EQ(world.store->writes().size(), expectedOrder().size() + 2);
+}
+
 TEST_F(NewGameDefaultsTest, RunningTwiceLeavesTheSameValues) {
     title->SettingDataFile();
     const auto once = snapshot();
     title->SettingDataFile();
     EXPECT_EQ(snapshot(), once);
+}
+
+// A child process on a real store that plays a game and starts a new one, over and over: each
+// "played" round writes a marker into every entry of the new game in one batch, each new game
+// is the title's own. The parent kills it right after a played round, when the new game is
+// under way, and finds one of the two states whole.
+class NewGameKillTest : public NewGameDefaultsTest {
+protected:
+    static constexpr int kPlayedMarker = 77;
+
+    // Every entry of the new game with its value, taken from a run on the memory store.
+    std::map<std::string, std::string> newGame() {
+        title->SettingDataFile();
+        std::map<std::string, std::string> values;
+        for (const auto& write : world.store->writes()) values[write.key] = world.store->getString(write.key);
+        return values;
+    }
+
+    [[noreturn]] void runChild(const std::string& path, const std::map<std::string, std::string>& entries,
+                               int reports) {
+        auto opened = gn::SqliteSettingsStore::open(path);
+        if (!opened) ::_exit(2);
+        gn::SettingsStore& store = *opened;
+        gn::installSettings(std::move(opened));
+        for (int round = 1;; ++round) {
+            if (round % 2 == 1) {
+                const bool played = store.writeBatch([&] {
+                    for (const auto& [key, value] : entries)
+                        store.setString(key, dataByKeyValue(std::to_string(kPlayedMarker)));
+                });
+                if (!played) ::_exit(3);
+            } else {
+                title->SettingDataFile();
+            }
+            if (::write(reports, &round, sizeof round) != sizeof round) ::_exit(4);
+        }
+    }
+};
+
+TEST_F(NewGameKillTest, AKillDuringANewGameLeavesTheOldGameOrTheWholeNewOne) {
+    const std::map<std::string, std::string> entries = newGame();
+    const std::string played = dataByKeyValue(std::to_string(kPlayedMarker));
+    constexpr int kKillAfterPlayedRounds[] = {1, 9, 41};
+    gn::testing::TempFolder folder;
+    const std::string path = folder.file(gn::SqliteSettingsStore::kDefaultFileName);
+    for (const int playedRounds : kKillAfterPlayedRounds) {
+        SCOPED_TRACE(playedRounds);
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(fds[0]);
+            runChild(path, entries, fds[1]);
+        }
+        ::close(fds[1]);
+        // Rounds 1, 3, 5 ... are played games: after the one asked for, a new game is under way.
+        const int killAfter = 2 * playedRounds - 1;
+        int round = 0;
+        while (round < killAfter && ::read(fds[0], &round, sizeof round) == sizeof round) {
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(fds[0]);
+        ASSERT_EQ(round, killAfter) << "the child stopped on its own";
+
+        auto store = gn::SqliteSettingsStore::open(path);
+        ASSERT_NE(store, nullptr);
+        // Whether the kill came before or after the new game's commit is timing; a mix is a fault.
+        const bool isNewGame = store->getString(entries.begin()->first) != played;
+        for (const auto& [key, value] : entries) {
+            EXPECT_EQ(store->getString(key), isNewGame ? value : played)
+                << taviParseData(key) << " in a " << (isNewGame ? "new" : "played") << " game";
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/Base64.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,20 @@ public:
     }
     void remove(std::string_view key) override { memory_.remove(key); }
     bool flush() override { return memory_.flush(); }
+    bool writeBatch(const std::function<void()>& writes) override {
+        ++batches_;
+        return memory_.writeBatch(writes);
+    }
 
     const std::vector<Write>& writes() const { return writes_; }
     void clearWrites() { writes_.clear(); }
     int flushCount() const { return memory_.flushCount(); }
+    int batchCount() const { return batches_; }
 
 private:
     gn::MemorySettingsStore memory_;
     std::vector<Write> writes_;
+    int batches_ = 0;
 };
 
 // The stored names (decoded engine keys) of the writes, in order.

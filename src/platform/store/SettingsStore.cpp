@@ -127,7 +127,15 @@ void MemorySettingsStore::remove(std::string_view key) {
 
 bool MemorySettingsStore::flush() {
     std::lock_guard lock(mutex_);
-    ++flushes_;
+    if (batchDepth_ == 0) ++flushes_;
+    return true;
+}
+
+bool MemorySettingsStore::writeBatch(const std::function<void()>& writes) {
+    std::lock_guard lock(mutex_);
+    ++batchDepth_;
+    writes();
+    if (--batchDepth_ == 0) ++flushes_;
     return true;
 }
 

@@ -12,8 +12,16 @@
 //     blanks allowed), else the default; string read as a bool: "true" or "1" is true,
 //     "false" or "0" is false, anything else the default.
 // Implementations are safe to use from several threads at once.
+//
+// A batch writes many values as one: `writeBatch(writes)` runs `writes`, which writes through
+// this store as usual (including code that flushes after every value), and makes everything it
+// wrote durable at once when it returns, with one flush. A kill at any moment leaves either
+// none of the batch or all of it, and a batch that fails leaves none of it. Inside the batch,
+// reads see its writes and a flush waits for the batch's end; calls from other threads wait
+// until the batch is done. A batch started inside a batch is part of the outer one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,6 +60,9 @@ public:
     virtual void remove(std::string_view key) = 0;
     // Makes every write so far durable. False when the backing storage refused it.
     [[nodiscard]] virtual bool flush() = 0;
+    // Runs `writes` as one batch (see above). True when all of it is durable; false when the
+    // store refused it, and then none of it was kept.
+    [[nodiscard]] virtual bool writeBatch(const std::function<void()>& writes) = 0;
 };
 
 // The type conversion rule above, shared by every implementation.
@@ -66,14 +77,17 @@ public:
     void write(std::string_view key, SettingsValue value) override;
     void remove(std::string_view key) override;
     bool flush() override;
+    // Nothing here can fail, so a batch only holds other threads off and counts as one flush.
+    bool writeBatch(const std::function<void()>& writes) override;
 
     int flushCount() const;
     std::size_t size() const;
 
 private:
-    mutable std::mutex mutex_;
+    mutable std::recursive_mutex mutex_;  // held through a batch, whose writes come back in
     std::unordered_map<std::string, SettingsValue> values_;
     int flushes_ = 0;
+    int batchDepth_ = 0;  // > 0: flushes wait for the end of the outermost batch
 };
 
 // The store the game uses. Until a host or a test installs one, a MemorySettingsStore.

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace gn {
 namespace {
@@ -26,10 +27,11 @@ enum class StoredType : int { Bool = 0, Int = 1, Float = 2, Double = 3, String =
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
 // Set-up run on every open. The table keeps one row per key; WITHOUT ROWID keeps the key the
-// only index. Full sync makes every commit durable, not only against a killed process.
+// only index. In WAL mode, NORMAL sync keeps every commit against a killed process and syncs
+// the disk only at checkpoints (see the header for what that promises).
 constexpr std::array kSetupStatements = {
     "PRAGMA journal_mode=WAL",
-    "PRAGMA synchronous=FULL",
+    "PRAGMA synchronous=NORMAL",
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
     " WITHOUT ROWID",
 };
@@ -254,6 +256,13 @@ bool SqliteSettingsStore::beginIfNeeded() {
     return true;
 }
 
+void SqliteSettingsStore::stepFailed(const char* operation, int code) {
+    reportError(operation, code);
+    if (batchDepth_ > 0) batchFailed_ = true;
+    // Some failures roll the whole transaction back; the next write must then begin anew.
+    inTransaction_ = sqlite3_get_autocommit(db_) == 0;
+}
+
 bool SqliteSettingsStore::commitPending() {
     const int code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) {
@@ -311,7 +320,7 @@ std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
 
 void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
     std::lock_guard lock(mutex_);
-    if (!db_ || !beginIfNeeded()) return;
+    if (batchFailed_ || !db_ || !beginIfNeeded()) return;
     bindText(upsert_, 1, key);
     std::visit(
         [this](const auto& stored) {
@@ -337,26 +346,56 @@ void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
         },
         value);
     const int code = sqlite3_step(upsert_);
-    if (code != SQLITE_DONE) reportError("write", code);
+    if (code != SQLITE_DONE) stepFailed("write", code);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
 }
 
 void SqliteSettingsStore::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
-    if (!db_ || !beginIfNeeded()) return;
+    if (batchFailed_ || !db_ || !beginIfNeeded()) return;
     bindText(delete_, 1, key);
     const int code = sqlite3_step(delete_);
-    if (code != SQLITE_DONE) reportError("remove", code);
+    if (code != SQLITE_DONE) stepFailed("remove", code);
     sqlite3_reset(delete_);
     sqlite3_clear_bindings(delete_);
 }
 
 bool SqliteSettingsStore::flush() {
     std::lock_guard lock(mutex_);
+    if (batchDepth_ > 0) return !batchFailed_;  // the batch's end flushes
     if (!db_) return false;
     if (!inTransaction_) return true;
     return commitPending();
+}
+
+bool SqliteSettingsStore::writeBatch(const std::function<void()>& writes) {
+    std::lock_guard lock(mutex_);
+    if (batchDepth_ > 0) {
+        ++batchDepth_;
+        writes();
+        --batchDepth_;
+        return !batchFailed_;
+    }
+    // Writes made before the batch go out first, so the batch is a transaction of its own that
+    // a failure can undo whole. When it cannot start, its writes run as no-ops, so the caller's
+    // own steps between them still happen.
+    const bool started = db_ && (!inTransaction_ || commitPending()) && beginIfNeeded();
+    batchFailed_ = !started;
+    batchDepth_ = 1;
+    writes();
+    batchDepth_ = 0;
+    const bool failed = std::exchange(batchFailed_, false);
+    if (!started) return false;
+    if (!failed && commitPending()) return true;
+    if (inTransaction_) {
+        const int code = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK)
+            inTransaction_ = false;
+        else
+            stepFailed("undo batch", code);
+    }
+    return false;
 }
 
 }  // namespace gn

@@ -1,16 +1,21 @@
 // The persistent settings store: one SQLite file in the writable folder.
 //
 // Writes go into one open transaction; flush() commits it and the next write opens another.
-// The file is in WAL mode with full sync, so a committed (flushed) value survives a crash or a
-// kill at any moment, and the writes since the last flush are either all there or all gone.
-// Reads on the same store see its own unflushed writes. A file that is not a readable database
-// (damaged, cut short, or not a regular file at all: a link or a pipe is never followed or
-// opened) is moved aside with one log line and a fresh store is started in its place. The
-// file is its owner's alone (0600).
+// The file is in WAL mode with synchronous=NORMAL: a commit is in the log before flush()
+// returns, so a committed (flushed) value survives the process being killed at any moment,
+// and the writes since the last flush are either all there or all gone. The log is synced to
+// the disk at checkpoints rather than at every commit, so only a power loss or a crash of the
+// operating system can take back the last commits, never corrupt the file; that is the
+// promise the platforms the game ships to make for their own settings. A batch (writeBatch)
+// is one such transaction, however many values it writes. Reads on the same store see its
+// own unflushed writes. A file that is not a readable database (damaged, cut short, or not a
+// regular file at all: a link or a pipe is never followed or opened) is moved aside with one
+// log line and a fresh store is started in its place. The file is its owner's alone (0600).
 #pragma once
 
 #include "platform/store/SettingsStore.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -42,6 +47,9 @@ public:
     void write(std::string_view key, SettingsValue value) override;
     void remove(std::string_view key) override;
     [[nodiscard]] bool flush() override;
+    // Writes made before the batch and not flushed yet are committed first, so the batch is a
+    // transaction of its own; a write of it that fails skips the rest and rolls it back.
+    [[nodiscard]] bool writeBatch(const std::function<void()>& writes) override;
 
     const std::string& path() const { return path_; }
 
@@ -55,16 +63,23 @@ private:
     void closeConnection();
     [[nodiscard]] bool beginIfNeeded();
     [[nodiscard]] bool commitPending();
+    // A statement of `operation` ended with `code`: a failure is logged, fails the batch in
+    // progress, and leaves inTransaction_ as SQLite left the transaction.
+    void stepFailed(const char* operation, int code);
     void reportError(const char* operation, int code);
 
     std::string path_;
-    std::mutex mutex_;  // one connection, used from the engine and platform threads
+    // One connection, used from the engine and platform threads; held through a batch, whose
+    // own calls come back in.
+    std::recursive_mutex mutex_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;  // value and type of one key
     sqlite3_stmt* upsert_ = nullptr;  // insert or replace one key
     sqlite3_stmt* delete_ = nullptr;  // remove one key
     std::string openError_;           // why the last open attempt failed, for its log line
     bool inTransaction_ = false;      // an open transaction holds unflushed writes
+    int batchDepth_ = 0;              // > 0: inside a batch; flushes wait for its end
+    bool batchFailed_ = false;        // a write of the batch in progress failed
     int lastLoggedError_ = 0;         // the same failure is logged once, not every frame
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace gn {
 namespace {
 
@@ -48,6 +51,28 @@ TEST(MemorySettingsStore, DefaultsWhenAbsentAndTypedRoundTrips) {
     EXPECT_EQ(store.getInt("s", 3), 3);  // not a number: the caller's default
     store.remove("i");
     EXPECT_FALSE(store.contains("i"));
+}
+
+TEST(MemorySettingsStore, ABatchIsOneFlushAndHoldsOtherThreadsOffUntilItEnds) {
+    constexpr auto kLongEnoughToWrite = std::chrono::milliseconds(20);
+    MemorySettingsStore store;
+    std::thread other;
+    const bool kept = store.writeBatch([&] {
+        store.setInt("a", 1);
+        EXPECT_TRUE(store.flush());                                    // waits for the batch's end
+        EXPECT_TRUE(store.writeBatch([&] { store.setInt("b", 2); }));  // part of this batch
+        EXPECT_EQ(store.getInt("b"), 2);
+        other = std::thread([&] {
+            store.setInt("other", 3);
+            EXPECT_TRUE(store.flush());
+        });
+        std::this_thread::sleep_for(kLongEnoughToWrite);
+        EXPECT_FALSE(store.contains("other")) << "another thread wrote inside the batch";
+    });
+    other.join();
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(store.getInt("other"), 3);
+    EXPECT_EQ(store.flushCount(), 2);  // the batch's one, then the other thread's
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cmath>
@@ -108,6 +109,78 @@ TEST(SqliteSettingsStore, CleanShutdownKeepsUnflushedWrites) {
     TempFolder folder;
     SqliteSettingsStore::open(settingsPath(folder))->setInt("DB_choiceStory", 1);
     EXPECT_EQ(SqliteSettingsStore::open(settingsPath(folder))->getInt("DB_choiceStory"), 1);
+}
+
+TEST(SqliteSettingsStore, ABatchSeesItsOwnWritesAndKeepsThemAfterReopen) {
+    TempFolder folder;
+    {
+        auto store = SqliteSettingsStore::open(settingsPath(folder));
+        ASSERT_NE(store, nullptr);
+        store->setInt("before", 1);  // not flushed: goes out ahead of the batch
+        const bool kept = store->writeBatch([&] {
+            for (int i = 0; i < 10; ++i) {
+                store->setInt("key" + std::to_string(i), i);
+                EXPECT_TRUE(store->flush());
+            }
+            EXPECT_TRUE(store->writeBatch([&] { store->remove("key9"); }));
+            EXPECT_EQ(store->getInt("key3", -1), 3);
+            EXPECT_FALSE(store->contains("key9"));
+        });
+        EXPECT_TRUE(kept);
+    }
+    auto reopened = SqliteSettingsStore::open(settingsPath(folder));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getInt("before"), 1);
+    EXPECT_EQ(reopened->getInt("key8", -1), 8);
+    EXPECT_FALSE(reopened->contains("key9"));
+}
+
+// A trigger in the file refuses one key, so a write in the middle of a batch fails the way a
+// full disk would.
+void refuseKey(const std::string& path, const std::string& key) {
+    {
+        auto store = SqliteSettingsStore::open(path);  // makes the table
+        ASSERT_NE(store, nullptr);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string sql = "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = '" + key +
+                            "' BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(SqliteSettingsStore, ABatchWithAFailedWriteLeavesNoneOfItAndTheStoreGoesOn) {
+    TempFolder folder;
+    const std::string path = settingsPath(folder);
+    refuseKey(path, "refused");
+    LogCapture log;
+    {
+        auto store = SqliteSettingsStore::open(path);
+        ASSERT_NE(store, nullptr);
+        store->setInt("before", 1);
+        int stepsRun = 0;
+        const bool kept = store->writeBatch([&] {
+            store->setInt("first", 1);
+            store->setInt("refused", 2);
+            store->setInt("after", 3);  // skipped: the batch has failed
+            stepsRun = 3;
+        });
+        EXPECT_FALSE(kept);
+        EXPECT_EQ(stepsRun, 3);  // the caller's own steps still ran
+        EXPECT_FALSE(store->contains("first"));
+        EXPECT_FALSE(store->contains("after"));
+        EXPECT_EQ(store->getInt("before"), 1);
+        EXPECT_FALSE(log.lines().empty());
+
+        store->setInt("later", 4);
+        EXPECT_TRUE(store->flush());
+    }
+    auto reopened = SqliteSettingsStore::open(path);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getInt("before"), 1);
+    EXPECT_EQ(reopened->getInt("later"), 4);
+    EXPECT_FALSE(reopened->contains("first"));
 }
 
 // A real store whose header is sound but whose later pages were overwritten, so only a check
@@ -326,18 +399,23 @@ TEST(SqliteSettingsStore, ConcurrentWritersOnTwoThreads) {
 // pipe, and that the parent kills with SIGKILL at whatever point it has reached.
 class KilledWriter {
 public:
-    static constexpr int kBatchKeys = 8;
+    static constexpr int kBatchKeys = 64;
     static constexpr int kUnflushedMarker = -1;
+
+    // How a round is written: its keys, then one flush; or its keys in one batch, each
+    // followed by a flush, as the save store writes them.
+    enum class Round { FlushAtEnd, BatchFlushingEveryWrite };
 
     // stopAfterRounds > 0: after that many rounds the child also writes unflushed keys, reports
     // the marker and waits to be killed. 0: it loops until killed.
-    KilledWriter(const std::string& path, const std::string& prefix, int stopAfterRounds) {
+    KilledWriter(const std::string& path, const std::string& prefix, int stopAfterRounds,
+                 Round style = Round::FlushAtEnd) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         child_ = ::fork();
         if (child_ == 0) {
             ::close(fds[0]);
-            runChild(path, prefix, stopAfterRounds, fds[1]);
+            runChild(path, prefix, stopAfterRounds, style, fds[1]);
         }
         ::close(fds[1]);
         reports_ = fds[0];
@@ -378,13 +456,20 @@ public:
 
 private:
     [[noreturn]] static void runChild(const std::string& path, const std::string& prefix, int stopAfterRounds,
-                                      int reports) {
+                                      Round style, int reports) {
         auto store = SqliteSettingsStore::open(path);
         if (!store) ::_exit(2);
         for (int round = 1;; ++round) {
-            store->setInt(roundKey(prefix, round), round);
-            for (int k = 0; k < kBatchKeys; ++k) store->setInt(batchKey(prefix, k), round);
-            if (!store->flush()) ::_exit(3);
+            const auto writeRound = [&] {
+                store->setInt(roundKey(prefix, round), round);
+                for (int k = 0; k < kBatchKeys; ++k) {
+                    store->setInt(batchKey(prefix, k), round);
+                    if (style == Round::BatchFlushingEveryWrite && !store->flush()) ::_exit(3);
+                }
+            };
+            const bool flushed =
+                style == Round::FlushAtEnd ? (writeRound(), store->flush()) : store->writeBatch(writeRound);
+            if (!flushed) ::_exit(3);
             if (::write(reports, &round, sizeof round) != sizeof round) ::_exit(4);
             if (round == stopAfterRounds) break;
         }
@@ -399,39 +484,47 @@ private:
     int reports_ = -1;
 };
 
+// Each round is a plain flushed transaction in one case and a batch whose every write asks for
+// a flush in the other: a kill anywhere keeps every reported round and leaves the round in
+// flight whole or absent.
 TEST(SqliteSettingsStoreDurability, FlushedRoundsSurviveSigkillAndTheRoundInFlightIsAllOrNothing) {
     // Kills at different depths, on the same file, so each run also recovers after the last.
     constexpr int kKillAfterReports[] = {5, 60, 173};
-    TempFolder folder;
-    const std::string path = settingsPath(folder);
-    for (int run = 0; run < static_cast<int>(std::size(kKillAfterReports)); ++run) {
-        const std::string prefix = "run" + std::to_string(run) + "_";
-        int lastReported = 0;
-        {
-            KilledWriter writer(path, prefix, 0);
-            ASSERT_TRUE(writer.started());
-            while (lastReported < kKillAfterReports[run]) {
-                const int round = writer.nextReport();
-                ASSERT_GT(round, 0) << "the writer stopped on its own";
-                lastReported = round;
+    for (const KilledWriter::Round style :
+         {KilledWriter::Round::FlushAtEnd, KilledWriter::Round::BatchFlushingEveryWrite}) {
+        SCOPED_TRACE(style == KilledWriter::Round::FlushAtEnd ? "flush at the end" : "batch");
+        TempFolder folder;
+        const std::string path = settingsPath(folder);
+        for (int run = 0; run < static_cast<int>(std::size(kKillAfterReports)); ++run) {
+            const std::string prefix = "run" + std::to_string(run) + "_";
+            int lastReported = 0;
+            {
+                KilledWriter writer(path, prefix, 0, style);
+                ASSERT_TRUE(writer.started());
+                while (lastReported < kKillAfterReports[run]) {
+                    const int round = writer.nextReport();
+                    ASSERT_GT(round, 0) << "the writer stopped on its own";
+                    lastReported = round;
+                }
+                writer.kill();
+                // Reports the child wrote just before it died count as flushed too.
+                for (int round = writer.nextReport(); round > 0; round = writer.nextReport())
+                    lastReported = round;
             }
-            writer.kill();
-            // Reports the child wrote just before it died count as flushed too.
-            for (int round = writer.nextReport(); round > 0; round = writer.nextReport())
-                lastReported = round;
-        }
 
-        auto store = SqliteSettingsStore::open(path);
-        ASSERT_NE(store, nullptr);
-        for (int round = 1; round <= lastReported; ++round) {
-            ASSERT_EQ(store->getInt(KilledWriter::roundKey(prefix, round)), round) << "flushed round lost";
-        }
-        // The batch is the last committed round for every key: never a mix of two rounds.
-        const int batch = store->getInt(KilledWriter::batchKey(prefix, 0));
-        EXPECT_GE(batch, lastReported);
-        EXPECT_LE(batch, lastReported + 1);  // flushed, killed before its report
-        for (int k = 1; k < KilledWriter::kBatchKeys; ++k) {
-            EXPECT_EQ(store->getInt(KilledWriter::batchKey(prefix, k)), batch) << "key " << k;
+            auto store = SqliteSettingsStore::open(path);
+            ASSERT_NE(store, nullptr);
+            for (int round = 1; round <= lastReported; ++round) {
+                ASSERT_EQ(store->getInt(KilledWriter::roundKey(prefix, round)), round)
+                    << "flushed round lost";
+            }
+            // The batch is the last committed round for every key: never a mix of two rounds.
+            const int batch = store->getInt(KilledWriter::batchKey(prefix, 0));
+            EXPECT_GE(batch, lastReported);
+            EXPECT_LE(batch, lastReported + 1);  // flushed, killed before its report
+            for (int k = 1; k < KilledWriter::kBatchKeys; ++k) {
+                EXPECT_EQ(store->getInt(KilledWriter::batchKey(prefix, k)), batch) << "key " << k;
+            }
         }
     }
 }
