@@ -26,18 +26,29 @@ enum class StoredType : int { Bool = 0, Int = 1, Float = 2, Double = 3, String =
 
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
-// Set-up run on every open. The table keeps one row per key; WITHOUT ROWID keeps the key the
-// only index. In WAL mode, NORMAL sync keeps every commit against a killed process and syncs
-// the disk only at checkpoints (see the header for what that promises).
+// Set-up run on every open, in this order. A flush is one small commit, so these keep small
+// what a commit costs besides writing its page.
 constexpr std::array kSetupStatements = {
+    // Locked once for the connection's life rather than around every transaction; the log's
+    // index stays in memory instead of a shared file.
+    "PRAGMA locking_mode=EXCLUSIVE",
+    // Small pages for new files (an existing file keeps its own): a commit writes few bytes.
+    "PRAGMA page_size=1024",
+    // A checkpoint at 4 MB of log, as with SQLite's default page size.
+    "PRAGMA wal_autocheckpoint=4000",
     "PRAGMA journal_mode=WAL",
+    // Every commit survives a killed process; the disk is synced at checkpoints only (see the
+    // header for what that promises).
     "PRAGMA synchronous=NORMAL",
+    // One row per key; WITHOUT ROWID keeps the key the only index.
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
     " WITHOUT ROWID",
 };
 constexpr const char* kSelectSql = "SELECT type, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
+constexpr const char* kBeginSql = "BEGIN IMMEDIATE";
+constexpr const char* kCommitSql = "COMMIT";
 
 // The files SQLite keeps beside the store while it is open.
 constexpr std::array kCompanionSuffixes = {"-wal", "-shm"};
@@ -45,6 +56,13 @@ constexpr std::array kCompanionSuffixes = {"-wal", "-shm"};
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+// Runs a prepared statement that returns no rows; SQLITE_DONE comes back as SQLITE_OK.
+int runOnce(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 // sqlite3_bind_text reads a null pointer as SQL NULL, so an empty view must still point at text.
@@ -198,8 +216,9 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
         return existed ? OpenResult::Unreadable : OpenResult::Failed;
     }
 
-    for (auto [sql, statement] : {std::pair{kSelectSql, &select_}, std::pair{kUpsertSql, &upsert_},
-                                  std::pair{kDeleteSql, &delete_}}) {
+    for (auto [sql, statement] :
+         {std::pair{kSelectSql, &select_}, std::pair{kUpsertSql, &upsert_}, std::pair{kDeleteSql, &delete_},
+          std::pair{kBeginSql, &begin_}, std::pair{kCommitSql, &commit_}}) {
         code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
         if (code != SQLITE_OK) return failed(code);
     }
@@ -229,7 +248,7 @@ bool SqliteSettingsStore::holdsEveryPage() {
 }
 
 void SqliteSettingsStore::closeConnection() {
-    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_, &begin_, &commit_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -247,7 +266,7 @@ void SqliteSettingsStore::reportError(const char* operation, int code) {
 
 bool SqliteSettingsStore::beginIfNeeded() {
     if (inTransaction_) return true;
-    const int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const int code = runOnce(begin_);
     if (code != SQLITE_OK) {
         reportError("begin", code);
         return false;
@@ -264,7 +283,7 @@ void SqliteSettingsStore::stepFailed(const char* operation, int code) {
 }
 
 bool SqliteSettingsStore::commitPending() {
-    const int code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    const int code = runOnce(commit_);
     if (code == SQLITE_OK) {
         inTransaction_ = false;
         lastLoggedError_ = 0;

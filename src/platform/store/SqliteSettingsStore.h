@@ -11,6 +11,10 @@
 // own unflushed writes. A file that is not a readable database (damaged, cut short, or not a
 // regular file at all: a link or a pipe is never followed or opened) is moved aside with one
 // log line and a fresh store is started in its place. The file is its owner's alone (0600).
+//
+// The store holds its file locked for as long as it is open: another store on the same file,
+// in this process or another (a second copy of the game on the same folder), cannot open it
+// while this one lives, and is refused after a short wait with the file left as it is.
 #pragma once
 
 #include "platform/store/SettingsStore.h"
@@ -76,6 +80,8 @@ private:
     sqlite3_stmt* select_ = nullptr;  // value and type of one key
     sqlite3_stmt* upsert_ = nullptr;  // insert or replace one key
     sqlite3_stmt* delete_ = nullptr;  // remove one key
+    sqlite3_stmt* begin_ = nullptr;   // open the transaction of the next writes
+    sqlite3_stmt* commit_ = nullptr;  // commit it (flush)
     std::string openError_;           // why the last open attempt failed, for its log line
     bool inTransaction_ = false;      // an open transaction holds unflushed writes
     int batchDepth_ = 0;              // > 0: inside a batch; flushes wait for its end

@@ -24,6 +24,9 @@ using testing::permissionsOf;
 using testing::ScopedUmask;
 using testing::TempFolder;
 
+// The page size the store gives a file it creates.
+constexpr std::size_t kNewFilePageBytes = 1024;
+
 std::string settingsPath(const TempFolder& folder) {
     return folder.file(SqliteSettingsStore::kDefaultFileName);
 }
@@ -257,7 +260,7 @@ TEST(SqliteSettingsStore, FileCutInsideItsLastPageIsMovedAsideNotReadAsZeros) {
     TempFolder folder;
     std::string content = realStoreWithALongValue(folder, value);
     ASSERT_FALSE(content.empty());
-    ASSERT_EQ(content.size() % 4096, 0u);
+    ASSERT_EQ(content.size() % kNewFilePageBytes, 0u);
     content.pop_back();  // one byte short: SQLite's own checks pass
     const std::string path = settingsPath(folder);
     std::ofstream(path, std::ios::binary) << content;
@@ -364,6 +367,28 @@ TEST(SqliteSettingsStore, OpenFailsCleanlyWhenTheFolderIsMissing) {
     LogCapture log;
     EXPECT_EQ(SqliteSettingsStore::open(folder.file("no/such/folder/settings.sqlite")), nullptr);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(SqliteSettingsStore, ASecondStoreOnAnOpenFileIsRefusedAndTheFileIsLeftAlone) {
+    TempFolder folder;
+    auto first = SqliteSettingsStore::open(settingsPath(folder));
+    ASSERT_NE(first, nullptr);
+    first->setInt("DB_choiceStory", 1);
+    ASSERT_TRUE(first->flush());
+    {
+        LogCapture log;
+        EXPECT_EQ(SqliteSettingsStore::open(settingsPath(folder)), nullptr);  // waits, then gives up
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("cannot open"), std::string::npos) << log.lines()[0];
+    }
+    EXPECT_TRUE(filesStartingWith(folder, "settings.sqlite.corrupt-").empty());
+    first->setInt("DB_Story", 2);
+    EXPECT_TRUE(first->flush());
+    first.reset();
+    auto reopened = SqliteSettingsStore::open(settingsPath(folder));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getInt("DB_choiceStory"), 1);
+    EXPECT_EQ(reopened->getInt("DB_Story"), 2);
 }
 
 TEST(SqliteSettingsStore, ConcurrentWritersOnTwoThreads) {
