@@ -39,10 +39,13 @@ void Scheduler::add(Ref* target, Callback callback, const std::string& key, Kind
         existing->interval = interval;
         existing->kind = kind;
         existing->once = once;
-        existing->callback = std::move(callback);
+        if (existing->firing)
+            existing->replacement = std::move(callback);  // the running closure must outlive its call
+        else
+            existing->callback = std::move(callback);
         return;
     }
-    auto timer = std::make_shared<Timer>();
+    auto timer = std::make_unique<Timer>();
     timer->target = target;
     timer->key = key;
     timer->callback = std::move(callback);
@@ -104,19 +107,32 @@ void Scheduler::resumeTarget(Ref* target) {
 void Scheduler::fire(Timer& timer, float dt) {
     RefPtr<Ref> keepAlive(timer.target);
     if (timer.once) timer.alive = false;
-    Callback callback = timer.callback;  // the callback may reschedule and replace its own closure
-    callback(dt);
+    timer.firing = true;
+    timer.callback(dt);
+    timer.firing = false;
+    if (timer.replacement) {
+        timer.callback = std::move(*timer.replacement);
+        timer.replacement.reset();
+    }
+}
+
+template <typename Visit>
+void Scheduler::walk(Kind kind, Visit visit) {
+    ++walking_;
+    // By index, up to the length at the start: the list may grow while a callback runs.
+    const std::size_t count = timers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Timer& timer = *timers_[i];
+        if (!timer.alive || timer.kind != kind || isTargetPaused(timer.target)) continue;
+        visit(timer);
+    }
+    --walking_;
 }
 
 void Scheduler::runTicks(float realSeconds) {
     const float scaled = realSeconds * timeScale_;
-    std::vector<std::shared_ptr<Timer>> walk = timers_;
-    ++walking_;
-    for (auto& timer : walk) {
-        if (!timer->alive || timer->kind != Kind::Tick || isTargetPaused(timer->target)) continue;
-        fire(*timer, timer->bornFrame == frameId_ && inFrame_ ? 0.0f : scaled);
-    }
-    --walking_;
+    walk(Kind::Tick,
+         [&](Timer& timer) { fire(timer, timer.bornFrame == frameId_ && inFrame_ ? 0.0f : scaled); });
     compact();
 }
 
@@ -129,38 +145,27 @@ void Scheduler::runFrameSteps(float realSeconds) {
     }
     if (steps == kMaxFrameStepsPerFrame) frameStepBacklog_ = std::fmod(frameStepBacklog_, frameInterval_);
     if (frameStepBacklog_ < 0.0) frameStepBacklog_ = 0.0;
-    for (int step = 0; step < steps; ++step) {
-        std::vector<std::shared_ptr<Timer>> walk = timers_;
-        ++walking_;
-        for (auto& timer : walk) {
-            if (!timer->alive || timer->kind != Kind::FrameStep || isTargetPaused(timer->target)) continue;
-            fire(*timer, frameInterval_);
-        }
-        --walking_;
-    }
+    for (int step = 0; step < steps; ++step)
+        walk(Kind::FrameStep, [&](Timer& timer) { fire(timer, frameInterval_); });
     compact();
 }
 
 void Scheduler::runIntervalTimers(float realSeconds) {
     const double scaled = static_cast<double>(realSeconds) * timeScale_;
-    std::vector<std::shared_ptr<Timer>> walk = timers_;
-    ++walking_;
-    for (auto& timer : walk) {
-        if (!timer->alive || timer->kind != Kind::Interval || isTargetPaused(timer->target)) continue;
-        if (inFrame_ && timer->bornFrame == frameId_) continue;  // starts counting at the end of this frame
-        timer->elapsed += static_cast<float>(scaled);
+    walk(Kind::Interval, [&](Timer& timer) {
+        if (inFrame_ && timer.bornFrame == frameId_) return;  // starts counting at the end of this frame
+        timer.elapsed += static_cast<float>(scaled);
         int calls = 0;
-        while (timer->alive && timer->kind == Kind::Interval && !isTargetPaused(timer->target) &&
-               timer->elapsed + kTimeEpsilonSeconds >= timer->interval && calls < kMaxTimerCatchUp) {
-            timer->elapsed = std::max(0.0f, timer->elapsed - timer->interval);
+        while (timer.alive && timer.kind == Kind::Interval && !isTargetPaused(timer.target) &&
+               timer.elapsed + kTimeEpsilonSeconds >= timer.interval && calls < kMaxTimerCatchUp) {
+            timer.elapsed = std::max(0.0f, timer.elapsed - timer.interval);
             ++calls;
-            fire(*timer, timer->interval);
-            if (timer->interval <= 0.0f) break;
+            fire(timer, timer.interval);
+            if (timer.interval <= 0.0f) break;
         }
-        if (calls == kMaxTimerCatchUp && timer->interval > 0.0f)
-            timer->elapsed = std::fmod(timer->elapsed, timer->interval);
-    }
-    --walking_;
+        if (calls == kMaxTimerCatchUp && timer.interval > 0.0f)
+            timer.elapsed = std::fmod(timer.elapsed, timer.interval);
+    });
     compact();
 }
 
@@ -177,14 +182,14 @@ void Scheduler::compact() {
 
 void Scheduler::reset() {
     for (auto& timer : timers_) timer->alive = false;
-    timers_.clear();
+    needsCompact_ = true;
+    compact();  // not while a pass runs: a running callback keeps its closure
     pausedTargets_.clear();
     timeScale_ = 1.0f;
     frameInterval_ = kDefaultFrameSeconds;
     frameStepBacklog_ = 0.0;
     frameId_ = 0;
     inFrame_ = false;
-    needsCompact_ = false;
 }
 
 }  // namespace gn

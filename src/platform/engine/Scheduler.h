@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -92,11 +93,14 @@ private:
         Ref* target = nullptr;
         std::string key;
         Callback callback;
+        // A callback given while this one runs, put in its place once the call returns.
+        std::optional<Callback> replacement;
         Kind kind = Kind::Interval;
         float interval = 0.0f;
         float elapsed = 0.0f;
         bool once = false;
         bool alive = true;
+        bool firing = false;
         std::uint64_t bornFrame = 0;  // 0: scheduled between frames
     };
 
@@ -105,9 +109,16 @@ private:
     Timer* find(const Ref* target, const std::string& key) const;
     // Calls one timer with its target kept alive for the call.
     void fire(Timer& timer, float dt);
+    // Calls `visit` on each live timer of `kind` whose target is not paused, in scheduling
+    // order, over the list as it stands: timers added meanwhile wait for the next pass, and
+    // removed ones stay in place (dead) until the walk is over.
+    template <typename Visit>
+    void walk(Kind kind, Visit visit);
     void compact();
 
-    std::vector<std::shared_ptr<Timer>> timers_;  // in scheduling order
+    // In scheduling order. Each timer stays where it is while a pass runs, so a callback keeps
+    // its own closure while it adds, removes or replaces timers.
+    std::vector<std::unique_ptr<Timer>> timers_;
     std::unordered_set<const Ref*> pausedTargets_;
     float timeScale_ = 1.0f;
     float frameInterval_ = kDefaultFrameSeconds;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace gn {
@@ -116,6 +117,31 @@ TEST_F(Timers, UnschedulingInsideACallbackTakesEffectAtOnce) {
     EXPECT_EQ(second, 0);
     EXPECT_EQ(self, 1);
     EXPECT_EQ(first, 4);
+}
+
+TEST_F(Timers, ACallbackMayReplaceItselfAndAddTimersWhileItRuns) {
+    // Enough new timers that the list must grow while the first callback is still running; the
+    // closure's own state is read after that, so a moved or freed closure would show (ASan).
+    constexpr int kAdded = 64;
+    std::vector<std::string> calls;
+    int addedCalls = 0;
+    const std::string first = std::string(32, 'f');  // kept in the closure, on the heap
+    node_->schedule(
+        [&, first](float) {
+            calls.push_back(first);
+            node_->schedule([&](float) { calls.push_back("replacement"); }, "self");
+            for (int i = 0; i < kAdded; ++i)
+                node_->schedule([&](float) { ++addedCalls; }, "added" + std::to_string(i));
+            calls.push_back(first + "!");
+        },
+        "self");
+    engine_.stepFrames(1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1], first + "!");
+    EXPECT_EQ(addedCalls, 0);  // added during the pass: they start with the next one
+    engine_.stepFrames(1);
+    EXPECT_EQ(calls.back(), "replacement");
+    EXPECT_EQ(addedCalls, kAdded);
 }
 
 TEST_F(Timers, OneShotFiresOnceAfterItsDelay) {
