@@ -2,39 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace gn {
 namespace {
 
-// Code points of one line as widths in ems; UTF-8 lead bytes of three or more bytes are taken
-// as wide glyphs (CJK, Hangul, kana), everything else as narrow.
-std::vector<float> glyphWidths(const std::string& line) {
-    std::vector<float> widths;
-    for (std::size_t i = 0; i < line.size();) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        std::size_t length = 1;
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
-        widths.push_back(length >= 3 ? Label::kWideGlyphEm : Label::kNarrowGlyphEm);
-        i += length;
-    }
-    return widths;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char ch : text) {
-        if (ch == '\n')
-            lines.emplace_back();
-        else
-            lines.back() += ch;
-    }
-    return lines;
+// The length of the UTF-8 sequence a lead byte starts; sequences of three or more bytes are
+// taken as wide glyphs (CJK, Hangul, kana), everything else as narrow.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
 }
 
 }  // namespace
@@ -65,12 +43,13 @@ void Label::setString(const std::string& text) {
 }
 
 void Label::setFontSize(float size) {
-    if (size <= 0) return;
+    if (size <= 0 || size == fontSize_) return;
     fontSize_ = size;
     layout();
 }
 
 void Label::setDimensions(Size dimensions) {
+    if (dimensions.width == dimensions_.width && dimensions.height == dimensions_.height) return;
     dimensions_ = dimensions;
     layout();
 }
@@ -88,29 +67,39 @@ void Label::enableShadow(Color4B color, Vec2 offset, int blurRadius) {
 
 void Label::enableOutline(Color4B color, int width) {
     outlineColor_ = color;
-    outlineWidth_ = std::max(width, 0);
+    width = std::max(width, 0);
+    if (width == outlineWidth_) return;
+    outlineWidth_ = width;
     layout();
 }
 
 void Label::layout() {
+    // One walk over the text, no copies: this runs whenever the text changes, every frame for a
+    // running clock.
     const float lineHeight = fontSize_ * kLineHeightEm;
     const float wrapWidth = dimensions_.width > 0 ? dimensions_.width : 0.0f;
     float widest = 0.0f;
-    int lineCount = 0;
-    for (const std::string& line : splitLines(text_)) {
-        float width = 0.0f;
-        ++lineCount;
-        for (float em : glyphWidths(line)) {
-            const float advance = em * fontSize_;
-            if (wrapWidth > 0 && width + advance > wrapWidth && width > 0) {
-                widest = std::max(widest, width);
-                width = 0.0f;
-                ++lineCount;
-            }
-            width += advance;
+    float width = 0.0f;
+    int lineCount = 1;
+    for (std::size_t i = 0; i < text_.size();) {
+        const auto lead = static_cast<unsigned char>(text_[i]);
+        const std::size_t length = sequenceLength(lead);
+        i += length;
+        if (lead == '\n') {
+            widest = std::max(widest, width);
+            width = 0.0f;
+            ++lineCount;
+            continue;
         }
-        widest = std::max(widest, width);
+        const float advance = (length >= 3 ? kWideGlyphEm : kNarrowGlyphEm) * fontSize_;
+        if (wrapWidth > 0 && width + advance > wrapWidth && width > 0) {
+            widest = std::max(widest, width);
+            width = 0.0f;
+            ++lineCount;
+        }
+        width += advance;
     }
+    widest = std::max(widest, width);
     const float outline = 2.0f * static_cast<float>(outlineWidth_);
     Size size{widest + outline, static_cast<float>(lineCount) * lineHeight + outline};
     if (dimensions_.width > 0) size.width = dimensions_.width;
