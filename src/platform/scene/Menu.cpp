@@ -25,13 +25,21 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 }
 
 MenuItem* Menu::itemForTouch(Vec2 designPoint) const {
+    // The touch in the menu's own space, once; each item is one step from there.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (!toWorld.isInvertible()) return nullptr;  // shrunk to nothing
+    const Vec2 inMenu = toWorld.inverted().apply(designPoint);
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        const AffineTransform toWorld = item->nodeToWorldTransform();
-        if (!toWorld.isInvertible()) continue;  // shrunk to nothing
-        if (item->rect().containsPoint(toWorld.inverted().apply(designPoint))) return item;
+        Node* child = it->get();
+        if (!child->isVisible()) continue;
+        const AffineTransform& toMenu = child->nodeToParentTransform();
+        if (!toMenu.isInvertible()) continue;
+        const Size size = child->getContentSize();
+        if (!Rect{0, 0, size.width, size.height}.containsPoint(toMenu.inverted().apply(inMenu))) continue;
+        // Only what lies under the touch is asked what it is: the cast costs more than the test.
+        auto* item = dynamic_cast<MenuItem*>(child);
+        if (item && item->isEnabled()) return item;
     }
     return nullptr;
 }

@@ -40,13 +40,19 @@ Node::~Node() {
 
 // ---- transform
 
-AffineTransform Node::nodeToParentTransform() const {
-    const float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
-    const float cosR = std::cos(radians);
-    const float sinR = std::sin(radians);
+const AffineTransform& Node::nodeToParentTransform() const {
+    if (!transformDirty_) return transform_;
+    // Most nodes never turn: no trigonometry for them.
+    float cosR = 1.0f;
+    float sinR = 0.0f;
+    if (rotation_ != 0.0f) {
+        const float radians = rotation_ * std::numbers::pi_v<float> / 180.0f;
+        cosR = std::cos(radians);
+        sinR = std::sin(radians);
+    }
     const Vec2 anchor = getAnchorPointInPoints();
     // Clockwise rotation in a y-up space.
-    AffineTransform t;
+    AffineTransform& t = transform_;
     t.a = cosR * scaleX_;
     t.b = -sinR * scaleX_;
     t.c = sinR * scaleY_;
@@ -55,6 +61,7 @@ AffineTransform Node::nodeToParentTransform() const {
     // The anchor lands on the pivot.
     t.tx = pivot.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = pivot.y - (t.b * anchor.x + t.d * anchor.y);
+    transformDirty_ = false;
     return t;
 }
 

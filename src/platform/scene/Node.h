@@ -34,36 +34,53 @@ public:
     ~Node() override;
 
     // ---- transform
-    virtual void setPosition(Vec2 position) { position_ = position; }
+    virtual void setPosition(Vec2 position) {
+        position_ = position;
+        transformChanged();
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     Vec2 getPosition() const { return position_; }
     void setPositionX(float x) { setPosition(Vec2{x, position_.y}); }
     void setPositionY(float y) { setPosition(Vec2{position_.x, y}); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Vec2 anchor) {
+        anchor_ = anchor;
+        transformChanged();
+    }
     Vec2 getAnchorPoint() const { return anchor_; }
     Vec2 getAnchorPointInPoints() const {
         return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size) {
+        contentSize_ = size;
+        transformChanged();
+    }
     Size getContentSize() const { return contentSize_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore) {
+        ignoreAnchorForPosition_ = ignore;
+        transformChanged();
+    }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y) {
         scaleX_ = x;
         scaleY_ = y;
+        transformChanged();
     }
-    void setScaleX(float x) { scaleX_ = x; }
-    void setScaleY(float y) { scaleY_ = y; }
+    void setScaleX(float x) { setScale(x, scaleY_); }
+    void setScaleY(float y) { setScale(scaleX_, y); }
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformChanged();
+    }
     float getRotation() const { return rotation_; }
 
-    AffineTransform nodeToParentTransform() const;
+    // Kept until one of the properties above changes.
+    const AffineTransform& nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
@@ -197,6 +214,7 @@ protected:
 private:
     void visitTransformed(const DrawVisitor& visitor, const AffineTransform& parent,
                           std::uint8_t parentOpacity, bool parentCascades);
+    void transformChanged() { transformDirty_ = true; }
     void detachChild(Node* child, bool cleanup);
     void reviveSubtree();
 
@@ -205,7 +223,9 @@ private:
     Size contentSize_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
-    float rotation_ = 0.0f;  // degrees, clockwise
+    float rotation_ = 0.0f;              // degrees, clockwise
+    mutable AffineTransform transform_;  // to the parent's space, while not dirty
+    mutable bool transformDirty_ = true;
     bool ignoreAnchorForPosition_ = false;
     bool visible_ = true;
     std::uint8_t opacity_ = 255;

@@ -3,6 +3,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/InputDispatcher.h"
 #include "platform/engine/KeyCodes.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemSprite.h"
@@ -101,6 +102,43 @@ TEST_F(Input, HiddenMenusAndDisabledItemsTakeNothing) {
         item_->setVisible(row.itemVisible);
         engine_.tap({200, 200}, 1);
         EXPECT_EQ(journal_, (std::vector<std::string>{"layer began 1", "layer ended 1"}));
+    }
+}
+
+TEST_F(Input, TheTopmostEnabledItemUnderTheTouchTakesItThroughTheMenusTransform) {
+    // A second item over the first, turned a quarter about its centre so it covers 175..225 ×
+    // 150..250; the menu scaled about the surface's centre and moved.
+    auto* over = MenuItemSprite::createWithFiles("button.png", "button.png",
+                                                 [this](Ref*) { journal_.push_back("item over"); });
+    over->setPosition(200, 200);
+    over->setRotation(90);
+    menu_->addChild(over);
+    Label* caption = Label::createWithTTF("not an item", "", 40);  // drawn on top, takes nothing
+    caption->setPosition(200, 200);
+    menu_->addChild(caption);
+    menu_->setScale(2);
+    menu_->setPosition(-100, -50);
+    // Menu space (x, y) shows at (2x - 568 - 100, 2y - 320 - 50) in design points.
+    const auto shown = [](Vec2 p) { return Vec2{2 * p.x - 668, 2 * p.y - 370}; };
+    struct Row {
+        const char* name;
+        bool overEnabled;
+        Vec2 point;  // in the menu's space
+        std::vector<std::string> journal;
+    };
+    const std::vector<Row> rows{
+        {"both under the touch", true, {200, 240}, {"item over"}},
+        {"the turned one disabled, nothing below", false, {200, 240}, {"layer began 1", "layer ended 1"}},
+        {"only the first", true, {240, 200}, {"item 5"}},
+        {"the turned one disabled, the first below", false, {195, 205}, {"item 5"}},
+        {"neither", true, {300, 300}, {"layer began 1", "layer ended 1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        journal_.clear();
+        over->setEnabled(row.overEnabled);
+        engine_.tap(shown(row.point), 1);
+        EXPECT_EQ(journal_, row.journal);
     }
 }
 

@@ -77,6 +77,58 @@ TEST_F(NodeTest, BoundingBoxIncludesAnchorScaleAndClockwiseRotation) {
     EXPECT_FALSE(Node::create()->getBoundingBox().containsPoint({0, 0}));  // zero size holds no point
 }
 
+TEST_F(NodeTest, TheKeptTransformFollowsEveryPropertyThatMovesTheNode) {
+    // The node's transform is kept between changes: after each change it must match a node
+    // given the same properties from scratch.
+    struct Change {
+        const char* name;
+        void (*apply)(Node&);
+    };
+    const Change changes[] = {
+        {"position", [](Node& n) { n.setPosition(30, -7); }},
+        {"position x", [](Node& n) { n.setPositionX(12); }},
+        {"position y", [](Node& n) { n.setPositionY(44); }},
+        {"anchor",
+         [](Node& n) {
+             n.setAnchorPoint({0.25f, 1});
+         }},
+        {"content size",
+         [](Node& n) {
+             n.setContentSize({80, 10});
+         }},
+        {"ignore anchor", [](Node& n) { n.setIgnoreAnchorPointForPosition(true); }},
+        {"scale", [](Node& n) { n.setScale(1.5f); }},
+        {"scale x", [](Node& n) { n.setScaleX(-2); }},
+        {"scale y", [](Node& n) { n.setScaleY(0.5f); }},
+        {"scale x and y", [](Node& n) { n.setScale(3, 0.25f); }},
+        {"rotation", [](Node& n) { n.setRotation(37); }},
+        {"back to no rotation", [](Node& n) { n.setRotation(0); }},
+    };
+    const auto start = [](Node& n) {
+        n.setContentSize({40, 20});
+        n.setAnchorPoint({0.5f, 0.5f});
+        n.setPosition(100, 50);
+        n.setRotation(20);
+    };
+    Node* kept = Node::create();
+    start(*kept);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        (void)kept->convertToWorldSpace({0, 0});  // the transform is taken and kept
+        change.apply(*kept);
+        Node* scratch = Node::create();
+        scratch->setContentSize(kept->getContentSize());
+        scratch->setAnchorPoint(kept->getAnchorPoint());
+        scratch->setIgnoreAnchorPointForPosition(kept->isIgnoreAnchorPointForPosition());
+        scratch->setPosition(kept->getPosition());
+        scratch->setScale(kept->getScaleX(), kept->getScaleY());
+        scratch->setRotation(kept->getRotation());
+        for (Vec2 point : {Vec2{0, 0}, Vec2{10, 5}}) {
+            expectNear(kept->convertToWorldSpace(point), scratch->convertToWorldSpace(point));
+        }
+    }
+}
+
 TEST_F(NodeTest, ConversionsRoundTripThroughNestedNodes) {
     Node* outer = Node::create();
     outer->setPosition(300, 200);
