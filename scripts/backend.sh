@@ -186,8 +186,10 @@ need_tools() {
 
 # Installed in a temporary folder and moved into place, so a cut install never passes for a
 # whole one. npm skips the dependencies' install scripts; parse-server works without them.
+parse_server_whole() { [ -f "$parse_dir/node_modules/parse-server/bin/parse-server" ]; }
+
 install_parse_server() {
-  [ -f "$parse_dir/node_modules/parse-server/package.json" ] && return 0
+  parse_server_whole && return 0
   mkdir -p "$cache"
   find "$cache" -maxdepth 1 -name '.install-*' -mmin +60 -exec rm -rf {} + 2>/dev/null || true
   local work
@@ -199,7 +201,9 @@ install_parse_server() {
     rm -rf "$work"
     die "npm could not install parse-server $parse_version"
   fi
+  rm -rf "$parse_dir"  # not whole, so not ours: our installs arrive whole, by the move below
   mv -T "$work" "$parse_dir" 2>/dev/null || rm -rf "$work"  # another run may have won the race
+  parse_server_whole || die "$parse_dir is not a whole install of parse-server"
 }
 
 # --- up ----------------------------------------------------------------------------------------
