@@ -201,7 +201,9 @@ install_parse_server() {
     rm -rf "$work"
     die "npm could not install parse-server $parse_version"
   fi
-  rm -rf "$parse_dir"  # not whole, so not ours: our installs arrive whole, by the move below
+  # A folder that is not whole is none of ours (ours arrive whole, by the move below); one that
+  # another run has just moved into place is kept.
+  parse_server_whole || rm -rf "$parse_dir"
   mv -T "$work" "$parse_dir" 2>/dev/null || rm -rf "$work"  # another run may have won the race
   parse_server_whole || die "$parse_dir is not a whole install of parse-server"
 }
