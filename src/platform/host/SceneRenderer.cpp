@@ -42,8 +42,11 @@ SDL_FPoint toPoint(Vec2 p) {
 }
 
 constexpr float kFullTurnRadians = 6.28318530718f;
+constexpr double kDegreesPerRadian = 57.29577951308232;
 // Shorter than this, in design points, a direction or a piece of a shape counts as none.
 constexpr float kTinyLength = 1e-6f;
+// Sides this close to a right angle (the cosine between them, at most) keep a box a rectangle.
+constexpr float kSkewTolerance = 1e-4f;
 
 // A convex polygon cut to a rectangle, one side at a time.
 std::vector<Vec2> clipToRect(std::vector<Vec2> polygon, const Rect& box) {
@@ -353,6 +356,7 @@ void SceneRenderer::drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m
                 rotated ? Rect{stored.minX() + stored.size.height - v1, stored.minY() + u0, u1 - u0, v1 - v0}
                         : Rect{stored.minX() + u0, stored.minY() + v0, u1 - u0, v1 - v0};
             quad.local = {x.dest0, content.height - y.dest1, x.dest1 - x.dest0, y.dest1 - y.dest0};
+            quad.tiled = true;
             drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
         }
     }
@@ -488,6 +492,7 @@ void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::
                        static_cast<float>(itemHeight)};
         quad.local = {static_cast<float>(i) * itemWidth, 0, static_cast<float>(itemWidth),
                       static_cast<float>(itemHeight)};
+        quad.tiled = true;
         drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
     }
 }
@@ -592,6 +597,7 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
         SDL_RenderCopyF(renderer_, quad.texture, &source, &destination);
         return;
     }
+    if (!quad.tiled && copyTurned(quad, m, colour)) return;
 
     // Texture corners for the box's top-left, top-right, bottom-left and bottom-right. A frame
     // stored turned a quarter clockwise is read with its sides swapped.
@@ -637,6 +643,46 @@ void SceneRenderer::drawQuad(const TexturedQuad& quad, const AffineTransform& m,
     SDL_SetTextureAlphaMod(quad.texture, 255);
     SDL_RenderGeometry(renderer_, quad.texture, vertices.data(), static_cast<int>(vertices.size()),
                        kIndices.data(), static_cast<int>(kIndices.size()));
+}
+
+bool SceneRenderer::copyTurned(const TexturedQuad& quad, const AffineTransform& m, Colour colour) {
+    // The box's sides on screen; at right angles, the box is still a rectangle there.
+    const Vec2 across{m.a, m.b};
+    const Vec2 up{m.c, m.d};
+    const float acrossLength = std::hypot(across.x, across.y);
+    const float upLength = std::hypot(up.x, up.y);
+    if (acrossLength <= kTinyLength || upLength <= kTinyLength) return false;
+    if (std::abs(across.x * up.x + across.y * up.y) > kSkewTolerance * acrossLength * upLength) return false;
+
+    // Screen y runs down: a copy turned clockwise by `radians` has its picture's down along
+    // (-sin, cos). The box's up pointing that way means the transform mirrors it top to bottom.
+    const float radians = std::atan2(across.y, across.x);
+    const bool mirrored = -up.x * std::sin(radians) + up.y * std::cos(radians) > 0;
+    bool flipAcross = quad.flipX;
+    bool flipDown = quad.flipY != mirrored;
+    double degrees = radians * kDegreesPerRadian;
+    float width = quad.local.size.width * acrossLength;
+    float height = quad.local.size.height * upLength;
+    const Rect& s = quad.source;
+    SDL_Rect source{static_cast<int>(std::lround(s.minX())), static_cast<int>(std::lround(s.minY())),
+                    static_cast<int>(std::lround(s.size.width)),
+                    static_cast<int>(std::lround(s.size.height))};
+    if (quad.rotated) {
+        // Stored a quarter turn clockwise: copied as stored and turned a quarter further back,
+        // so its width is the picture's height and a flip of one is a flip of the other.
+        std::swap(source.w, source.h);
+        std::swap(width, height);
+        std::swap(flipAcross, flipDown);
+        degrees -= 90.0;
+    }
+    const Vec2 centre = m.apply(Vec2{quad.local.midX(), quad.local.midY()});
+    const SDL_FRect destination{centre.x - width / 2, centre.y - height / 2, width, height};
+    const auto flip = static_cast<SDL_RendererFlip>((flipAcross ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (flipDown ? SDL_FLIP_VERTICAL : 0));
+    SDL_SetTextureColorMod(quad.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(quad.texture, colour.a);
+    SDL_RenderCopyExF(renderer_, quad.texture, &source, &destination, degrees, nullptr, flip);
+    return true;
 }
 
 void SceneRenderer::drawTriangles(const TexturedQuad& quad, const std::vector<Vec2>& points,

@@ -1,8 +1,9 @@
 // Draws the scene graph with an SDL_Renderer: every visible node in drawing order, with its
 // world transform (position, anchor, scale, rotation), flips, opacity and tint. It keeps to
 // what SDL's software renderer does well, so headless screenshots come out the same on every
-// machine: axis-aligned copies where it can, textured triangles where the transform turns or
-// mirrors.
+// machine: axis-aligned copies where it can, rotated copies where the transform turns or
+// mirrors a box, textured triangles only for what is not one whole box (radial fills, the
+// pieces of nine slices and character maps, skewed boxes).
 //
 // Nodes inside a scroll view show only through its window.
 //
@@ -72,6 +73,9 @@ private:
         bool rotated = false;  // stored a quarter turn clockwise in the texture
         bool flipX = false;
         bool flipY = false;
+        // Meets other quads edge to edge (nine slices, character-map glyphs): turned, it is
+        // drawn as triangles, whose shared corners keep the seams shut.
+        bool tiled = false;
     };
 
     // Sets the clip for a node (the viewport, narrowed by the windows of the scroll views it
@@ -92,6 +96,9 @@ private:
     void drawRadial(const ProgressTimer& timer, const TexturedQuad& quad, const AffineTransform& m,
                     Colour colour);
     void drawQuad(const TexturedQuad& quad, const AffineTransform& m, Colour colour);
+    // A quad that stays a rectangle on screen (turned, mirrored, stretched along its own
+    // sides) as one rotated copy; false, and nothing drawn, when the transform skews it.
+    bool copyTurned(const TexturedQuad& quad, const AffineTransform& m, Colour colour);
     // Triangles in the quad's local space (three points each), textured as the quad maps them.
     void drawTriangles(const TexturedQuad& quad, const std::vector<Vec2>& points, const AffineTransform& m,
                        Colour colour);

@@ -25,12 +25,15 @@ constexpr Rgba kRed{255, 0, 0};
 constexpr Rgba kGreen{0, 255, 0};
 constexpr Rgba kBlue{0, 0, 255};
 constexpr Rgba kBlack{0, 0, 0};
+constexpr Rgba kWhite{255, 255, 255};
 // The placeholder fill blended over the black background.
 constexpr Rgba kPlaceholderOnBlack{39, 60, 86};
 
-// A software renderer over a surface of the design size, the engine reset, and two images:
-// "halves.png" (20 x 10, left red, right blue) and "digits.png" (a map of three 10 x 10
-// glyphs: red, green, blue).
+// A software renderer over a surface of the design size, the engine reset, and four images:
+// "halves.png" (20 x 10, left red, right blue), "digits.png" (a map of three 10 x 10 glyphs:
+// red, green, blue), "quarters.png" (20 x 20: top left red, top right green, bottom left blue,
+// bottom right white) and "quarters_turned.png" (the same picture stored a quarter turn
+// clockwise, as a sheet packer turns a frame).
 class SceneRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,6 +45,16 @@ protected:
                                           {{{0, 0, 10, 10}, {255, 0, 0, 255}},
                                            {{10, 0, 10, 10}, {0, 255, 0, 255}},
                                            {{20, 0, 10, 10}, {0, 0, 255, 255}}}));
+        ASSERT_TRUE(testsupport::writePng(folder_.file("quarters.png"), 20, 20,
+                                          {{{0, 0, 10, 10}, kRed},
+                                           {{10, 0, 10, 10}, kGreen},
+                                           {{0, 10, 10, 10}, kBlue},
+                                           {{10, 10, 10, 10}, kWhite}}));
+        ASSERT_TRUE(testsupport::writePng(folder_.file("quarters_turned.png"), 20, 20,
+                                          {{{10, 0, 10, 10}, kRed},
+                                           {{10, 10, 10, 10}, kGreen},
+                                           {{0, 0, 10, 10}, kBlue},
+                                           {{0, 10, 10, 10}, kWhite}}));
         engine_.setFixtureFolder(folder_.path());
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface_, nullptr);

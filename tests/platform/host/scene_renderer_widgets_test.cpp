@@ -17,7 +17,6 @@
 namespace gn::host {
 namespace {
 
-constexpr Rgba kWhite{255, 255, 255};
 constexpr Rgba kYellow{255, 255, 0};
 constexpr Rgba kGrey{128, 128, 128};
 
@@ -27,19 +26,6 @@ class SceneRendererWidgetsTest : public SceneRendererTest {
 protected:
     void SetUp() override {
         SceneRendererTest::SetUp();
-        // "quarters.png", 20 x 20: top left red, top right green, bottom left blue, bottom right
-        // white; "quarters_turned.png" holds the same picture stored a quarter turn clockwise,
-        // as a sheet packer turns a frame.
-        ASSERT_TRUE(testsupport::writePng(folder_.file("quarters.png"), 20, 20,
-                                          {{{0, 0, 10, 10}, kRed},
-                                           {{10, 0, 10, 10}, kGreen},
-                                           {{0, 10, 10, 10}, kBlue},
-                                           {{10, 10, 10, 10}, kWhite}}));
-        ASSERT_TRUE(testsupport::writePng(folder_.file("quarters_turned.png"), 20, 20,
-                                          {{{10, 0, 10, 10}, kRed},
-                                           {{10, 10, 10, 10}, kGreen},
-                                           {{0, 0, 10, 10}, kBlue},
-                                           {{0, 10, 10, 10}, kWhite}}));
         ASSERT_TRUE(testsupport::writePng(folder_.file("grey.png"), 400, 200, {{{0, 0, 400, 200}, kGrey}}));
     }
 
