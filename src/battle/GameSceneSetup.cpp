@@ -8,6 +8,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
+#include "data/EventPeriod.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -48,13 +49,6 @@ constexpr int kHeroKinds = 6;
 constexpr int kLastItemId = 10;
 constexpr int kLastUnitSlot = 15;
 constexpr int kSecondItemBoxIndex = 5;
-
-// The seasonal event ran from 1 March to 2 May 2016, by the device's local date; the first
-// days of May in later years are no event.
-constexpr int kEventYear = 2016;
-bool inEventWindow(const gn::LocalTime& now) {
-    return now.year == kEventYear && (now.month == 3 || now.month == 4 || (now.month == 5 && now.day <= 2));
-}
 
 // Analytics and the loading picture of the time-attack modes; the main mode and the tower
 // draw their picture at random.
@@ -171,7 +165,7 @@ bool GameScene::init() {
     gn::engineLog("hour->%d", now.hour);
     gi_Wday = LoadData("DB_Day", 2) % 2 + 1;
     gn::engineLog("gi_Wday = %d", gi_Wday);
-    gb_event = inEventWindow(now);
+    gb_event = inEventPeriod(now);
     if (gb_event) gn::engineLog("EVENT");
 
     gi_knightState = kKnightAlive;

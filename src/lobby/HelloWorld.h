@@ -11,6 +11,7 @@
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/rewards/Rewards.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/EditBox.h"
@@ -18,6 +19,7 @@
 #include "platform/services/Purchases.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,34 @@ public:
     void initExitPopup();
     void startActions();  // HelloWorldStartActions.cpp: the one-shot actions of every entry
 
+    // ---- rewards/RewardGrant.cpp: every reward the lobby pays with a pop-up
+    // Adds `amount` of the reward named `name` to the store with its side effects, and pops
+    // its icon and the amount on the reward panel. An unknown name changes nothing.
+    void getAchvReward(std::string name, int amount);
+    // The one form of a chain on the panel: fade in, one grant every 1.5 s, fade out.
+    void runRewardChain(std::initializer_list<RewardGrant> grants);
+    // One icon and amount shown at once on the panel, without a grant of its own.
+    void showSingleReward(gn::Sprite* icon, int amount);
+    // Souls into the purse and, when counted, the souls achievement and the lifetime total.
+    void addSouls(int amount, SoulCounting counting);
+    [[nodiscard]] gn::Sprite* rewardIcon(RewardIcon icon, int index) const;
+
+    // ---- rewards/Attendance.cpp: a new day's attendance
+    void attendanceIn();
+
+    // ---- rewards/StampEvent.cpp: the event card's entries
+    void eventCallback(int entry);
+    void eventStampCallback(int stamp);
+    // The card's period line, from the device's date; the gift button's dispatch writes it.
+    void writeEventPeriod();
+    // The notice badge, the pulsing boxes and the final entry's stamp and button, from the store.
+    void refreshEventNotice();
+    void refreshEventBoxes();
+    void refreshFinalEntry();
+    // Both count lines of an essence kind (0 main mode, 1 time attack), from the store.
+    void writeEssenceCounts(int kind);
+    [[nodiscard]] bool eventNoticeWanted();
+
     // ---- rewards/Achievements.cpp: the achievement and daily-mission lists
     void initScroll();
     void ACHVChange();
@@ -182,11 +212,16 @@ public:
 
     // ---- rewards/OnlineAccount.cpp: the online account and its cloud save
     void loginCallback(int tag);
+    // The automatic login of an active account.
+    void setLoginData();
     // The online save: the whole progress to the user's record (no arguments, unlike the
     // store's SaveData).
     void SaveData();
 
-    // ---- rewards/PurchaseOffer.cpp: the purchase listener, while the lobby is on screen
+    // ---- rewards/PurchaseOffer.cpp: the event pack's purchase, and the purchase listener
+    // while the lobby is on screen
+    void CashBuy();
+    void CashBuyEnd();
     void onInitialized(bool ok) override;
     void onSuccess(const gn::Product& product) override;
     void onFailure(const gn::Product& product, const std::string& message) override;
@@ -223,7 +258,6 @@ public:
     // Caches of "ACHV_Lv" and "ACHV_Num" 1 to 24 at index - 1, each use reloads its entry.
     std::array<int, 24> gi_achvLv{};
     std::array<int, 24> gi_achvNum{};
-    int gi_achvNum10 = 0;  // "ACHV_Num" 10, souls gained
     int gi_profile4 = 0;
     int gi_profile9 = 0;  // "DB_Profile" 9, souls gained in total
     int gi_Wday = 0;      // today's daily-mission set, 1 or 2

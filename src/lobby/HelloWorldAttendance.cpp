@@ -1,9 +1,124 @@
-// The attendance board: the 28-day cycle, which pops up on its own on a new day.
+// The attendance board: the 28-day cycle as four rows of seven marks and the total of attendance
+// days. On a day the title has flagged as new, the board pops up on its own and hands over to
+// attendanceIn (rewards/Attendance.cpp), which pays the day; the same build picks today's
+// daily-mission set and sends the automatic login of an active account. Otherwise the board
+// opens only from the help page, as built, and pays nothing.
 #include "lobby/HelloWorld.h"
+#include "lobby/LobbyNodes.h"
+#include "lobby/LobbyTexts.h"
+#include "lobby/rewards/AttendancePrizes.h"
+#include "platform/actions/Actions.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SafeFormat.h"
+#include "shell/SaveStore.h"
+#include "shell/SceneNodes.h"
+#include "shell/TextTable.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace gravenook {
+namespace {
 
-// Not built yet: the board stays empty and no new day is paid.
-void HelloWorld::initAttendance() {}
+constexpr int kBoardZ = 4;
+constexpr gn::Vec2 kFramePosition{570, 307};
+constexpr float kFrameScale = 1.25f;
+constexpr gn::Vec2 kTotalPosition{262, 80};  // the total ends here
+constexpr float kTotalSize = 17;
+constexpr gn::Vec2 kClosePosition{1103, 565};
+constexpr int kNewDay = 1;
+constexpr std::string_view kLoginKey = "Login";  // the online account is active
+
+// The pop-in of a new day; attendanceIn runs 0.7 s after it starts.
+constexpr float kPopSeconds = 0.2f;
+constexpr float kBeforePaySeconds = 0.3f;
+constexpr float kAfterPaySeconds = 1.5f;
+
+struct BoardCaption {
+    int slot;
+    float size;
+    gn::Vec2 position;
+};
+constexpr std::array kCaptions{
+    BoardCaption{textSlot("Menu", 22), 25, {142, 507}},
+    BoardCaption{textSlot("Menu", 23), 25, {152, 435}},
+    BoardCaption{textSlot("Menu", 24), 25, {103, 167}},
+    BoardCaption{textSlot("Menu", 25), 22, {94, 82}},
+};
+
+std::string totalText(int days) {
+    return safeFormat("%d Day", {days});
+}
+
+// The day's daily-mission set follows the parity of the attendance total.
+int dailySet(int total) {
+    const int set = total % 2 + 1;
+    return set < 1 ? 1 : set;
+}
+
+}  // namespace
+
+void HelloWorld::initAttendance() {
+    gp_attendancePopup = gn::RefPtr<gn::Layer>(gn::Layer::create());
+    gp_attendancePopup->setPosition({0, 0});
+    addChild(gp_attendancePopup.get(), kBoardZ);
+    gp_attendancePopup->setVisible(false);
+    gn::Node* board = gp_attendancePopup.get();
+
+    gn::Sprite* frame = attach(board, frameOrEmpty("Main_Attendance.png"), kBoardZ);
+    frame->setPosition(kFramePosition);
+    frame->setScale(kFrameScale);
+
+    gn::Label* total = numberLabel({}, kTotalSize);
+    total->setAnchorPoint({1, 0.5f});
+    total->setPosition(kTotalPosition);
+    gp_attendanceDay = gn::RefPtr<gn::Label>(attach(board, total, kBoardZ));
+
+    attach(board,
+           buttonMenu(
+               frameOrEmpty("CashShop_Close_Out.png"), frameOrEmpty("CashShop_Close_In.png"), tagClose,
+               [this](int tag) { menuCallback(tag); }, kClosePosition),
+           kBoardZ);
+
+    for (int n = 0; n < kAttendanceDays; ++n) {
+        gn::Sprite* mark = attach(board, frameOrEmpty("Main_AttendanceCheck.png"), kBoardZ);
+        mark->setPosition({attendanceMarkX(n), attendanceMarkY(n)});
+        mark->setVisible(false);
+        gp_attendanceMark[static_cast<std::size_t>(n)] = gn::RefPtr<gn::Sprite>(mark);
+    }
+    const int position = attendancePosition(LoadData("DB_Day", 1));
+    for (int n = 0; n < position; ++n) gp_attendanceMark[static_cast<std::size_t>(n)]->setVisible(true);
+
+    const int pending = LoadData("DB_Day", 0);
+    const int days = LoadData("DB_Day", 2);
+    gp_attendanceDay->setString(totalText(days));
+    if (pending == kNewDay) {
+        gp_attendancePopup->runAction(gn::Sequence::create(
+            gn::ScaleTo::create(kPopSeconds, 0.0f), gn::Show::create(),
+            gn::ScaleTo::create(kPopSeconds, 1.0f), gn::DelayTime::create(kBeforePaySeconds),
+            gn::CallFunc::create([this] { attendanceIn(); }), gn::DelayTime::create(kAfterPaySeconds)));
+        // Today's total, as attendanceIn is about to store it.
+        gp_attendanceDay->setString(totalText(saturatingAdd(days, 1)));
+        gi_Wday = dailySet(saturatingAdd(LoadData("DB_Day", 2), 1));
+        if (gn::settings().getBool(kLoginKey)) {
+            gn::engineLog("setLoginData");
+            setLoginData();
+        }
+    } else {
+        gi_Wday = dailySet(days);
+        gn::engineLog("gi_Wday = %d", gi_Wday);
+    }
+
+    for (const BoardCaption& caption : kCaptions) {
+        gn::Label* label = captionLabel(gs_text[caption.slot], fontList[gi_fontIndex], caption.size);
+        label->setPosition(caption.position);
+        attach(board, label, kBoardZ);
+    }
+}
 
 }  // namespace gravenook

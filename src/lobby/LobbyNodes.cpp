@@ -1,6 +1,9 @@
 #include "lobby/LobbyNodes.h"
 
 #include "platform/scene/Label.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItemSprite.h"
+#include "platform/scene/Sprite.h"
 #include "shell/TextTable.h"
 
 namespace gravenook {
@@ -27,6 +30,16 @@ gn::Label* numberLabel(const std::string& text, float size) {
     gn::Label* label = plainLabel(text, fontList[kNumberFontIndex], size);
     label->enableOutline(kBlack, kOutlineWidth);
     return label;
+}
+
+gn::Menu* buttonMenu(gn::Sprite* normal, gn::Sprite* pressed, int tag, const std::function<void(int)>& press,
+                     gn::Vec2 position) {
+    gn::MenuItemSprite* button =
+        gn::MenuItemSprite::create(normal, pressed, [press, tag](gn::Ref*) { press(tag); });
+    button->setTag(tag);
+    gn::Menu* menu = gn::Menu::create(button);
+    menu->setPosition(position);
+    return menu;
 }
 
 bool isShown(const gn::Node* node) {

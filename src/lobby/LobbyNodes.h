@@ -2,12 +2,17 @@
 // language's font with a black drop shadow, numbers in the number font with a black outline.
 #pragma once
 
+#include "platform/base/Geometry.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace gn {
 class Label;
+class Menu;
 class Node;
+class Sprite;
 }  // namespace gn
 
 namespace gravenook {
@@ -18,6 +23,11 @@ gn::Label* captionLabel(const std::string& text, std::string_view font, float si
 gn::Label* numberLabel(const std::string& text, float size);
 // A label in `font` without shadow or outline. Never null.
 gn::Label* plainLabel(const std::string& text, std::string_view font, float size);
+
+// A button alone in its menu, the menu at `position` and the button at its origin; a press
+// calls `press` with the button's tag. Never null.
+gn::Menu* buttonMenu(gn::Sprite* normal, gn::Sprite* pressed, int tag, const std::function<void(int)>& press,
+                     gn::Vec2 position);
 
 // A popup or a node that a handler tests: built and visible itself (a node not built yet, or
 // hidden, is not shown).

@@ -193,7 +193,8 @@ TEST_F(MainScreenTest, TheBadgesStartAsTheirOwnersNeedAndBounceForEver) {
         bool visible;
     };
     for (const Case& c : {Case{scene->gp_achvNotice.get(), {1059, 489}, 1.0f, 2, true},
-                          Case{scene->gp_eventNotice.get(), {81, 241}, 1.2f, 4, false},
+                          // A new save has the event's gift to take.
+                          Case{scene->gp_eventNotice.get(), {81, 241}, 1.2f, 4, true},
                           Case{scene->gp_freeNotice.get(), {81, 151}, 1.2f, 4, false}}) {
         ASSERT_NE(c.badge, nullptr);
         EXPECT_EQ(imageOf(c.badge), "Achv_Notice.png");

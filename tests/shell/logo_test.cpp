@@ -164,6 +164,7 @@ class LogoTouchTest : public LogoTest, public ::testing::WithParamInterface<Touc
 TEST_P(LogoTouchTest, ATouchContinuesIntoTheLobbyOrStartsANewGameAndThePrologue) {
     const TouchCase& c = GetParam();
     world.store->setInt("DB_Story", c.story);
+    SaveStore().save("DB_Event", 8, 0, 0);  // the current event: the lobby has nothing to start over
     startReadyTitle();
     world.store->clearWrites();
     world.engine.clearLog();

@@ -10,6 +10,11 @@ void HelloWorld::loginCallback(int tag) {
     gn::engineLog("loginCallback = %d", tag);
 }
 
+// Not built yet: no login is sent, and the log says so.
+void HelloWorld::setLoginData() {
+    gn::engineLog("HelloWorld: automatic login not sent, the online account is not built yet");
+}
+
 // Not built yet: nothing is sent, and the log says so.
 void HelloWorld::SaveData() {
     gn::engineLog("HelloWorld: online save not sent, the online account is not built yet");

@@ -5,6 +5,16 @@
 
 namespace gravenook {
 
+// Not built yet: no purchase is started, and the log says so.
+void HelloWorld::CashBuy() {
+    gn::engineLog("HelloWorld: the event pack's purchase is not built yet");
+}
+
+// Not built yet: grants nothing, only gives the lobby its touches back.
+void HelloWorld::CashBuyEnd() {
+    setTouchEnabled(true);
+}
+
 // Not built yet: every listener call is only logged by its name.
 void HelloWorld::onInitialized(bool /*ok*/) {
     gn::engineLog("HelloWorld::onInitialized");

@@ -1,0 +1,133 @@
+// Granting rewards. getAchvReward is the one place where a reward name becomes a store change
+// (with its side effects) and its icon and amount pop up on the reward panel; runRewardChain is
+// the one form in which every payer of the lobby plays its rewards, one grant every 1.5 s; and
+// addSouls is the one writer of the souls and their counters, for the grants and for the payouts
+// that pay souls directly.
+#include "lobby/HelloWorld.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "shell/GameCenter.h"
+#include "shell/GameServiceIds.h"
+#include "shell/SaveStore.h"
+
+#include <string>
+#include <vector>
+
+namespace gravenook {
+namespace {
+
+// The icon pops up, settles, stays and shrinks away: 1.6 s in all.
+constexpr float kPopGrowSeconds = 0.3f;
+constexpr float kPopGrowScale = 1.2f;
+constexpr float kPopSettleSeconds = 0.1f;
+constexpr float kPopStaySeconds = 1.0f;
+constexpr float kPopShrinkSeconds = 0.2f;
+// The amount shows from 0.3 s to 1.4 s after the grant.
+constexpr float kAmountDelaySeconds = 0.3f;
+constexpr float kAmountShownSeconds = 1.1f;
+// A single reward keeps the panel in for as long as a chain's step.
+constexpr float kSingleRewardSeconds = 1.5f;
+
+constexpr int kSoulsAchievementCounter = 10;  // "ACHV_Num" 10
+constexpr int kLifetimeSoulsProfile = 9;      // "DB_Profile" 9
+constexpr int kTotalLevelCounter = 16;        // "ACHV_Num" 16: the heroes' levels added up
+
+void popIcon(gn::Sprite* icon) {
+    if (!icon) return;
+    icon->runAction(gn::Sequence::create(
+        gn::ScaleTo::create(kPopGrowSeconds, kPopGrowScale), gn::ScaleTo::create(kPopSettleSeconds, 1.0f),
+        gn::DelayTime::create(kPopStaySeconds), gn::ScaleTo::create(kPopShrinkSeconds, 0.0f)));
+}
+
+void showAmount(gn::Label* amount) {
+    if (!amount) return;
+    amount->runAction(gn::Sequence::create(gn::DelayTime::create(kAmountDelaySeconds), gn::Show::create(),
+                                           gn::DelayTime::create(kAmountShownSeconds), gn::Hide::create()));
+}
+
+}  // namespace
+
+gn::Sprite* HelloWorld::rewardIcon(RewardIcon icon, int index) const {
+    switch (icon) {
+        case RewardIcon::Cash:
+            return gp_rewardCash.get();
+        case RewardIcon::Soul:
+            return gp_rewardSoul.get();
+        case RewardIcon::Key:
+            return gp_rewardKey.get();
+        case RewardIcon::Ticket:
+            return index >= 0 && index < static_cast<int>(gp_rewardTicket.size())
+                       ? gp_rewardTicket[index].get()
+                       : nullptr;
+        case RewardIcon::Item:
+            return index >= 0 && index < static_cast<int>(gp_rewardItem.size()) ? gp_rewardItem[index].get()
+                                                                                : nullptr;
+    }
+    return nullptr;
+}
+
+void HelloWorld::getAchvReward(std::string name, int amount) {
+    if (gp_rewardAmount) gp_rewardAmount->setString(std::to_string(amount));
+    if (const RewardKind* kind = findRewardKind(name)) {
+        if (kind->effect == RewardEffect::HeroUnlock && gp_rewardAmount) gp_rewardAmount->setString({});
+        popIcon(rewardIcon(kind->icon, kind->iconIndex));
+        if (kind->effect == RewardEffect::Souls) {
+            addSouls(amount, SoulCounting::All);
+        } else if (!kind->storeKey.empty()) {
+            const std::string key(kind->storeKey);
+            SaveData(key, saturatingAdd(LoadData(key, kind->storeIndex), amount), kind->storeIndex);
+        }
+        if (kind->effect == RewardEffect::HeroUnlock && LoadData("DB_Lv", kUnlockedByReward) < 1) {
+            SaveData("DB_Lv", 1, kUnlockedByReward);
+            gi_valtrixLv[kUnlockedByReward - 1] = 1;
+            // The build stores the level sum, so the store holds the current one even when the
+            // cache was never filled.
+            int& totalLevels = gi_achvNum[kTotalLevelCounter - 1];
+            totalLevels = saturatingAdd(LoadData("ACHV_Num", kTotalLevelCounter), 1);
+            SaveData("ACHV_Num", totalLevels, kTotalLevelCounter);
+            if (gb_signIn) GameCenterAct(gameServiceIds::achvHero2, kUnlockAchievement);
+        }
+    }
+    showAmount(gp_rewardAmount.get());
+}
+
+void HelloWorld::addSouls(int amount, SoulCounting counting) {
+    SaveData("DB_GOLD", saturatingAdd(LoadData("DB_GOLD", 0), amount), 0);
+    if (counting == SoulCounting::PurseOnly) return;
+
+    int& achievementSouls = gi_achvNum[kSoulsAchievementCounter - 1];
+    achievementSouls = saturatingAdd(LoadData("ACHV_Num", kSoulsAchievementCounter), amount);
+    SaveData("ACHV_Num", achievementSouls, kSoulsAchievementCounter);
+    gi_profile9 = saturatingAdd(LoadData("DB_Profile", kLifetimeSoulsProfile), amount);
+    SaveData("DB_Profile", gi_profile9, kLifetimeSoulsProfile);
+    // The counter keeps its thousands, so every later grant reports all of them again.
+    if (achievementSouls >= kSoulsPerAchievementStep && gb_signIn)
+        GameCenterAct(gameServiceIds::achvGold, achievementSouls / kSoulsPerAchievementStep);
+    if (gb_signIn && gi_profile9 <= kLifetimeSoulsBoardLimit)
+        GameCenterScore(gameServiceIds::boardLifetimeGold, gi_profile9);
+}
+
+void HelloWorld::runRewardChain(std::initializer_list<RewardGrant> grants) {
+    if (!gp_rewardPopup) return;
+    std::vector<gn::FiniteTimeAction*> steps{gn::FadeIn::create(kPanelFadeSeconds)};
+    for (const RewardGrant& grant : grants) {
+        steps.push_back(gn::CallFunc::create(
+            [this, name = std::string(grant.name), amount = grant.amount] { getAchvReward(name, amount); }));
+        steps.push_back(gn::DelayTime::create(kRewardStepSeconds));
+    }
+    steps.push_back(gn::FadeOut::create(kPanelFadeSeconds));
+    gp_rewardPopup->runAction(gn::Sequence::create(steps));
+}
+
+void HelloWorld::showSingleReward(gn::Sprite* icon, int amount) {
+    if (gp_rewardAmount) gp_rewardAmount->setString(std::to_string(amount));
+    popIcon(icon);
+    showAmount(gp_rewardAmount.get());
+    if (gp_rewardPopup)
+        gp_rewardPopup->runAction(gn::Sequence::create(gn::FadeIn::create(kPanelFadeSeconds),
+                                                       gn::DelayTime::create(kSingleRewardSeconds),
+                                                       gn::FadeOut::create(kPanelFadeSeconds)));
+}
+
+}  // namespace gravenook
