@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once in the normal build, once under the sanitizers.
 # Both runs share one local backend (scripts/backend.sh), started and checked before the tests
-# and stopped after them, also when a step fails.
+# and stopped after them, also when a step fails. JOBS=N sets the parallel jobs of the builds and
+# the test runs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "test: JOBS must be a whole number of at least 1 (got '$jobs')" >&2; exit 2; }
 
 # A backend someone started by hand is used as it is and left running.
 if scripts/backend.sh status >/dev/null 2>&1; then

@@ -3,7 +3,6 @@
 // the tutorial read them by slot.
 #include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
-#include "platform/base/Log.h"
 #include "shell/TextTable.h"
 
 namespace gravenook {
@@ -11,7 +10,6 @@ namespace gravenook {
 void GameScene::TransiationString() {
     const LanguageFile& language = loadTextTable(battleTextSections, gs_text);
     gi_fontIndex = language.fontIndex;
-    gn::engineLog("%s", kTextsLoadedLogLine);
 }
 
 }  // namespace gravenook

@@ -2,7 +2,6 @@
 // LobbyTexts.h lays it out, and the font and language code that go with the file.
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyTexts.h"
-#include "platform/base/Log.h"
 #include "shell/TextTable.h"
 
 namespace gravenook {
@@ -11,7 +10,6 @@ void HelloWorld::TransiationString() {
     const LanguageFile& language = loadTextTable(lobbyTextSections, gs_text);
     gi_fontIndex = language.fontIndex;
     gi_languageCode = language.languageCode;
-    gn::engineLog("%s", kTextsLoadedLogLine);
 }
 
 }  // namespace gravenook

@@ -1,6 +1,5 @@
 // The result screen's text table: which translated text of the "PLAY" section goes into which
 // of the 120 slots. Slots no key names stay empty.
-#include "platform/base/Log.h"
 #include "results/GameResult.h"
 #include "shell/TextTable.h"
 
@@ -25,7 +24,6 @@ constexpr std::array resultTextSections{
 void GameResult::TransiationString() {
     const LanguageFile& language = loadTextTable(resultTextSections, gs_text);
     gi_fontIndex = language.fontIndex;
-    gn::engineLog("%s", kTextsLoadedLogLine);
 }
 
 }  // namespace gravenook

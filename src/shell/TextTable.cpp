@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/resources/FileUtils.h"
+#include "platform/resources/MissingFileLog.h"
 #include "platform/store/SettingsStore.h"
 
 #include <algorithm>
@@ -35,10 +36,13 @@ void storeText(std::span<std::string> table, int slot, std::string text, std::st
 
 }  // namespace
 
-void fillTextTable(std::string_view fileText, std::span<const TextSection> sections,
-                   std::span<std::string> table) {
-    // A failed parse gives null, whose sections and keys all read as empty texts.
-    const nlohmann::json root = gn::json::parse(fileText);
+namespace {
+
+constexpr const char* kLoaderLogName = "TextTable";
+
+// A null or non-object root reads as empty sections, so every key gets the empty text.
+void fillFromRoot(const nlohmann::json& root, std::span<const TextSection> sections,
+                  std::span<std::string> table) {
     for (const TextSection& section : sections) {
         const nlohmann::json& texts = gn::json::child(root, section.name);
         for (const TextKey& key : section.keys) {
@@ -54,9 +58,33 @@ void fillTextTable(std::string_view fileText, std::span<const TextSection> secti
     }
 }
 
+}  // namespace
+
+void fillTextTable(std::string_view fileText, std::span<const TextSection> sections,
+                   std::span<std::string> table) {
+    fillFromRoot(gn::json::parse(fileText), sections, table);
+}
+
 const LanguageFile& loadTextTable(std::span<const TextSection> sections, std::span<std::string> table) {
     const LanguageFile& language = currentLanguage();
-    fillTextTable(gn::FileUtils::shared().getStringFromFile(std::string(language.file)), sections, table);
+    const std::string file(language.file);
+    const std::string path = gn::FileUtils::shared().fullPathForFilename(file);
+    nlohmann::json root;
+    if (path.empty()) {
+        gn::reportMissingFile(kLoaderLogName, file);
+    } else {
+        const std::string text = gn::FileUtils::readFile(path);
+        root = gn::json::parse(text);
+        if (text.empty()) {
+            gn::reportUnreadableFile(kLoaderLogName, file, "unreadable or empty");
+        } else if (!root.is_object()) {
+            gn::reportUnreadableFile(kLoaderLogName, file, "not a JSON object");
+        } else {
+            gn::engineLog("%s", kTextsLoadedLogLine);
+        }
+    }
+    // Without a usable file every listed slot is emptied all the same, so no stale text stays.
+    fillFromRoot(root, sections, table);
     return language;
 }
 

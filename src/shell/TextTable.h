@@ -26,7 +26,8 @@ inline constexpr int kNumberFontIndex = 1;
 // The plain settings key of the player's language choice (1 Korean, 2 English, 3 Japanese;
 // anything else defers to the device).
 inline constexpr std::string_view kLanguageSettingKey = "Language";
-// What a screen's loader writes when its table is filled.
+// What the loader logs when the language file was read; a missing or unreadable file is logged
+// by name instead (once per file).
 inline constexpr const char* kTextsLoadedLogLine = "Transiation OK";
 
 enum class TextLanguage { Korean, English, Japanese };
@@ -79,7 +80,8 @@ void fillTextTable(std::string_view fileText, std::span<const TextSection> secti
                    std::span<std::string> table);
 
 // The whole load for a screen: chooses the language, reads its file through the resource
-// search order and fills `table`. Returns the chosen row, for the font index and language code.
+// search order, fills `table` and logs the outcome. Returns the chosen row, for the font index
+// and language code.
 const LanguageFile& loadTextTable(std::span<const TextSection> sections, std::span<std::string> table);
 
 }  // namespace gravenook

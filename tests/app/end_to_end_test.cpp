@@ -136,6 +136,21 @@ TEST_F(EndToEnd, RefusesAnUnreadableOrMalformedScript) {
     const ProgramRun malformed = run({"--headless", "--frames", "3", "--input", script});
     EXPECT_NE(malformed.exitCode, 0);
     EXPECT_NE(malformed.output.find("line 1: tap takes X Y"), std::string::npos) << malformed.output;
+
+    const ProgramRun folder = run({"--headless", "--frames", "3", "--input", folder_.path()});
+    EXPECT_NE(folder.exitCode, 0);
+    EXPECT_NE(folder.output.find("is a folder, not a file"), std::string::npos) << folder.output;
+}
+
+TEST_F(EndToEnd, ScriptActionsAfterTheLastFrameGetOneWarningLine) {
+    const std::string script = writeScript("2 tap 10 10\n50 key back\n60 key back\n");
+    const ProgramRun result =
+        run({"--headless", "--frames", "5", "--set", "timeServiceBase=none", "--input", script});
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    const std::string warning = "2 actions of the input script come after the last frame (5)";
+    const std::size_t first = result.output.find(warning);
+    EXPECT_NE(first, std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(warning, first + 1), std::string::npos) << result.output;
 }
 
 // The title takes keys once its pictures are in, well before frame 30.

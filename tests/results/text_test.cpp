@@ -39,7 +39,8 @@ TEST_F(TextTest, JapaneseTakesItsOwnFontAndAMissingFileGivesEmptyTexts) {
     GameResult* result = enter();
     EXPECT_EQ(result->gi_fontIndex, 0);
     EXPECT_EQ(result->gs_text[36], "");
-    EXPECT_TRUE(engine.logged("Transiation OK"));
+    EXPECT_TRUE(engine.logged("TextTable: missing file translationGN_jp.json"));
+    EXPECT_FALSE(engine.logged("Transiation OK"));
 }
 
 TEST_F(TextTest, MissionTextsAreFormattedSafelyAndAPlainTextStandsAsItIs) {

@@ -1,4 +1,5 @@
 #include "platform/resources/FileUtils.h"
+#include "platform/resources/MissingFileLog.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
@@ -171,6 +172,38 @@ TEST_F(TextFileTest, UndecidedSettingFollowsTheDevice) {
         EXPECT_EQ(chosen.fontIndex, c.fontIndex);
     }
     gn::installDevice(nullptr);
+}
+
+TEST_F(TextFileTest, TheLogSaysWhetherTheLanguageFileWasRead) {
+    // The Japanese file is replaced by one that is not JSON; Korean reads; English is missing.
+    write("translationGN_jp.json", "not json");
+    gn::forgetMissingFileReports();
+    struct Case {
+        int setting;
+        const char* expected;  // the line this load adds
+    };
+    const Case cases[] = {
+        {1, "Transiation OK"},
+        {2, "TextTable: missing file translationGN_en.json"},
+        {3, "TextTable: cannot read translationGN_jp.json: not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        gn::testing::LogCapture log;
+        gn::settings().setInt(kLanguageSettingKey, c.setting);
+        std::array<std::string, kTitleTextSlots> table{"stale", "stale", "stale"};
+        (void)loadTextTable(titleTextSections, table);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{c.expected});
+        if (c.setting != 1) {
+            EXPECT_EQ(table, (std::array<std::string, kTitleTextSlots>{}));
+        }
+    }
+    // A missing file is named once, not at every screen that loads it.
+    gn::testing::LogCapture again;
+    gn::settings().setInt(kLanguageSettingKey, 2);
+    std::array<std::string, kTitleTextSlots> table;
+    (void)loadTextTable(titleTextSections, table);
+    EXPECT_EQ(again.all(), "");
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ RunResult runHeadless(Application& application, const HostOptions& options) {
     if (!options.inputScript.empty()) {
         ParsedScript script = loadInputScript(options.inputScript);
         if (!script.ok()) return failure(script.error);
+        if (const std::string late = actionsAfterLastFrame(script.actions, options.frames); !late.empty())
+            engineLog("Host: warning: %s", late.c_str());
         player = InputScriptPlayer(std::move(script.actions));
     }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -177,6 +178,13 @@ ParsedScript parseInputScript(std::string_view text) {
 }
 
 ParsedScript loadInputScript(const std::string& path) {
+    // A folder opens like a file and reads as nothing, which would pass for an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        ParsedScript result;
+        result.error = "the input script " + path + " is a folder, not a file";
+        return result;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         ParsedScript result;
@@ -193,6 +201,17 @@ ParsedScript loadInputScript(const std::string& path) {
     ParsedScript result = parseInputScript(text.str());
     if (!result.ok()) result.error = path + ": " + result.error;
     return result;
+}
+
+std::string actionsAfterLastFrame(const std::vector<ScriptAction>& actions, int lastFrame) {
+    const auto first = std::find_if(actions.begin(), actions.end(),
+                                    [lastFrame](const ScriptAction& a) { return a.frame > lastFrame; });
+    if (first == actions.end()) return {};
+    const auto count = std::distance(first, actions.end());
+    return std::to_string(count) + (count == 1 ? " action" : " actions") + " of the input script " +
+           (count == 1 ? "comes" : "come") + " after the last frame (" + std::to_string(lastFrame) +
+           ") and will not be played, from line " + std::to_string(first->line) + " (frame " +
+           std::to_string(first->frame) + ")";
 }
 
 void InputScriptPlayer::runFrame(int frame, InputDispatcher& input) {

@@ -47,6 +47,10 @@ struct ParsedScript {
 // Reads and parses the file; an unreadable file is an error like a malformed line.
 [[nodiscard]] ParsedScript loadInputScript(const std::string& path);
 
+// What a run of `lastFrame` frames would drop: empty when every action is played, else one line
+// that counts the actions after the last frame and names the first of them.
+[[nodiscard]] std::string actionsAfterLastFrame(const std::vector<ScriptAction>& actions, int lastFrame);
+
 // The key code of a name the script and the window accept ("back", "space", "z", "x", "c").
 std::optional<KeyCode> keyCodeForName(std::string_view name);
 

@@ -122,7 +122,13 @@ TEST(HostOptions, HelpIsAcceptedAlone) {
     const ParsedOptions parsed = parse({"--help"});
     ASSERT_TRUE(parsed.ok());
     EXPECT_TRUE(parsed.options.help);
-    EXPECT_NE(usageText().find("--screenshot FILE --at FRAME"), std::string::npos);
+    // The text names every option, itself included, where saves go without --data, and the
+    // script format, so a user needs no other page to start.
+    for (const char* fragment :
+         {"--screenshot FILE --at FRAME", "--help", "~/.local/share/gravenook", "$XDG_DATA_HOME",
+          "kept for later runs", "input script:", "FRAME tap X Y", "FRAME key back"}) {
+        EXPECT_NE(usageText().find(fragment), std::string::npos) << fragment;
+    }
 }
 
 }  // namespace

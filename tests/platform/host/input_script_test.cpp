@@ -3,6 +3,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,11 +89,30 @@ TEST(InputScript, RefusesMalformedScriptsNamingTheLine) {
     }
 }
 
-TEST(InputScript, AnUnreadableFileIsAnError) {
+TEST(InputScript, AnUnreadableFileOrAFolderIsAnError) {
     const ParsedScript script = loadInputScript("/nonexistent/folder/script.txt");
     EXPECT_FALSE(script.ok());
     EXPECT_NE(script.error.find("cannot read the input script /nonexistent/folder/script.txt"),
               std::string::npos);
+
+    // A folder opens and reads as nothing; taken as it stands it would be an empty script.
+    gn::testing::TempFolder folder;
+    const ParsedScript fromFolder = loadInputScript(folder.path());
+    EXPECT_FALSE(fromFolder.ok());
+    EXPECT_TRUE(fromFolder.actions.empty());
+    EXPECT_NE(fromFolder.error.find("is a folder, not a file"), std::string::npos) << fromFolder.error;
+}
+
+TEST(InputScript, ActionsAfterTheLastFrameAreCountedInOneLine) {
+    const ParsedScript script = parseInputScript("5 tap 1 1\n# late\n30 key back\n40 tap 2 2\n");
+    ASSERT_TRUE(script.ok());
+    EXPECT_EQ(actionsAfterLastFrame(script.actions, 40), "");
+    EXPECT_EQ(actionsAfterLastFrame(script.actions, 30),
+              "1 action of the input script comes after the last frame (30) and will not be played, from "
+              "line 4 (frame 40)");
+    EXPECT_EQ(actionsAfterLastFrame(script.actions, 10),
+              "2 actions of the input script come after the last frame (10) and will not be played, from "
+              "line 3 (frame 30)");
 }
 
 // Records what reaches a touch- and key-enabled layer, with the frame it arrived in.
