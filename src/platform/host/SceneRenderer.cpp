@@ -403,7 +403,7 @@ void SceneRenderer::drawLabel(Label& label, const AffineTransform& m, std::uint8
 
     if (label.isShadowEnabled()) {
         quad.local = {x, y, w, h};
-        drawShadow(label, quad, m, opacity);
+        drawShadow(label, style, quad, m, opacity);
     }
     if (outline > 0) {
         TextStyle outlined = style;
@@ -424,43 +424,26 @@ void SceneRenderer::drawLabel(Label& label, const AffineTransform& m, std::uint8
     drawQuad(quad, m, {mix(colour.r, tint.r), mix(colour.g, tint.g), mix(colour.b, tint.b), alpha});
 }
 
-void SceneRenderer::drawShadow(const Label& label, TexturedQuad quad, const AffineTransform& m,
-                               std::uint8_t opacity) {
+void SceneRenderer::drawShadow(const Label& label, const TextStyle& style, TexturedQuad quad,
+                               const AffineTransform& m, std::uint8_t opacity) {
     const Color4B colour = label.getShadowColor();
-    const std::uint8_t alpha = scaleAlpha(colour.a, opacity);
+    const Colour shade{colour.r, colour.g, colour.b, scaleAlpha(colour.a, opacity)};
     const Vec2 offset = label.getShadowOffset();
-    const Vec2 origin = quad.local.origin;
-    auto pass = [&](Vec2 shift, std::uint8_t passAlpha) {
-        quad.local.origin = {origin.x + offset.x + shift.x, origin.y + offset.y + shift.y};
-        drawQuad(quad, m, {colour.r, colour.g, colour.b, passAlpha});
-    };
-    const int blur = label.getShadowBlurRadius();
+    quad.local.origin = {quad.local.minX() + offset.x, quad.local.minY() + offset.y};
+    const int blur = static_cast<int>(std::lround(label.getShadowBlurRadius() * pixelScale_));
     if (blur <= 0) {
-        pass({}, alpha);
+        drawQuad(quad, m, shade);
         return;
     }
-    // A cheap blur: the shadow at its place at part strength, and a ring of weaker copies
-    // moved out by the radius. Where they all overlap it is nearly as strong as a sharp shadow;
-    // towards the edge it fades out.
-    struct BlurPass {
-        float x, y;      // direction, in units of the blur radius
-        float strength;  // share of the shadow's alpha
-    };
-    constexpr float kDiagonal = 0.7071f;
-    constexpr std::array<BlurPass, 9> kBlurPasses{{{0, 0, 0.5f},
-                                                   {1, 0, 0.25f},
-                                                   {-1, 0, 0.25f},
-                                                   {0, 1, 0.25f},
-                                                   {0, -1, 0.25f},
-                                                   {kDiagonal, kDiagonal, 0.25f},
-                                                   {-kDiagonal, kDiagonal, 0.25f},
-                                                   {kDiagonal, -kDiagonal, 0.25f},
-                                                   {-kDiagonal, -kDiagonal, 0.25f}}};
-    const float radius = static_cast<float>(blur);
-    for (const BlurPass& blurPass : kBlurPasses) {
-        pass({blurPass.x * radius, blurPass.y * radius},
-             static_cast<std::uint8_t>(std::lround(alpha * blurPass.strength)));
-    }
+    // Blurred once per text and size, then one copy a frame like the text itself.
+    const RenderedText shadow = text_.renderBlurredShadow(label.getString(), style, blur);
+    if (!shadow.texture) return;
+    const float grow = static_cast<float>(blur) / pixelScale_;
+    quad.texture = shadow.texture;
+    quad.source = {0, 0, static_cast<float>(shadow.width), static_cast<float>(shadow.height)};
+    quad.local = {quad.local.minX() - grow, quad.local.minY() - grow, shadow.width / pixelScale_,
+                  shadow.height / pixelScale_};
+    drawQuad(quad, m, shade);
 }
 
 void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::uint8_t opacity) {

@@ -102,9 +102,10 @@ private:
     // Triangles in the quad's local space (three points each), textured as the quad maps them.
     void drawTriangles(const TexturedQuad& quad, const std::vector<Vec2>& points, const AffineTransform& m,
                        Colour colour);
-    // A label's text and its shadow: the text texture drawn at the shadow offset in the shadow's
-    // colour, softened by passes around it when the shadow has a blur radius.
-    void drawShadow(const Label& label, TexturedQuad quad, const AffineTransform& m, std::uint8_t opacity);
+    // A label's shadow: the text texture (`quad`, rendered in `style`) drawn at the shadow
+    // offset in the shadow's colour; with a blur radius, the text's blurred shadow instead.
+    void drawShadow(const Label& label, const TextStyle& style, TexturedQuad quad, const AffineTransform& m,
+                    std::uint8_t opacity);
     void drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge,
                  std::uint8_t opacity);
     void drawPlaceholder(const Rect& local, const AffineTransform& m, const std::string& name,

@@ -1,7 +1,8 @@
 // Text as textures, with SDL2_ttf. A label's own font file is used when the resource lookup
 // finds it; otherwise a fallback: a font that covers Korean and Japanese for text that needs
 // it, DejaVu Sans for the rest. Glyphs are rendered white, so one texture serves the text
-// colour, the shadow in its colour and any tint through colour modulation.
+// colour, the shadow in its colour and any tint through colour modulation. A blurred shadow is
+// its own white texture, softened once when its text is first drawn and kept like the text.
 #pragma once
 
 #include "platform/scene/Label.h"
@@ -12,6 +13,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -47,6 +49,10 @@ public:
 
     // Null texture when the text is empty or no font could be opened (logged once per font).
     RenderedText render(const std::string& text, const TextStyle& style);
+    // The text's shadow softened by `blurPixels` (> 0): the glyphs spread by that much on every
+    // side, so the texture is larger than the text's by twice the radius each way. Kept until
+    // the text, its style or the radius changes; the shadow's colour is a colour modulation.
+    RenderedText renderBlurredShadow(const std::string& text, const TextStyle& style, int blurPixels);
     void clear();
 
 private:
@@ -55,6 +61,14 @@ private:
         RenderedText text;
     };
 
+    static std::string keyFor(const std::string& text, const TextStyle& style);
+    // The cached texture under `key`, now the most recently used; null texture when none.
+    RenderedText cached(const std::string& key);
+    // Makes a texture of `surface` (freed here), keeps it under `key`, and drops the least
+    // recently used past the limit.
+    RenderedText keep(const std::string& key, SDL_Surface* surface);
+    // The text in white glyphs on a clear ground; null on failure.
+    SDL_Surface* rasterise(const std::string& text, const TextStyle& style);
     TTF_Font* fontFor(const std::string& text, const TextStyle& style);
     TTF_Font* open(const std::string& path, int pixelSize, int outline);
 

@@ -275,5 +275,50 @@ TEST_F(SceneRendererWidgetsTest, LabelShadowsShowInTheirColourAndBlurSpreadsThem
     }
 }
 
+TEST_F(SceneRendererWidgetsTest, ABlurredShadowIsMadeOncePerTextSizeAndRadiusAndTakesItsColourEachFrame) {
+    TextRenderer& text = drawing_->text();
+    TextStyle style;
+    style.pixelSize = 40;
+    constexpr int kRadius = 3;
+    const RenderedText plain = text.render("MMMM", style);
+    const RenderedText shadow = text.renderBlurredShadow("MMMM", style, kRadius);
+    ASSERT_NE(shadow.texture, nullptr);
+    EXPECT_NE(shadow.texture, plain.texture);
+    EXPECT_EQ(shadow.width, plain.width + 2 * kRadius);  // spread by the radius on every side
+    EXPECT_EQ(shadow.height, plain.height + 2 * kRadius);
+    EXPECT_EQ(text.renderBlurredShadow("MMMM", style, kRadius).texture, shadow.texture);
+
+    struct Change {
+        const char* what;
+        const char* text;
+        int pixelSize;
+        int radius;
+    };
+    const Change changes[] = {
+        {"the text", "MMMW", 40, kRadius},
+        {"the size", "MMMM", 41, kRadius},
+        {"the radius", "MMMM", 40, kRadius + 1},
+    };
+    for (const Change& change : changes) {
+        TextStyle changed = style;
+        changed.pixelSize = change.pixelSize;
+        EXPECT_NE(text.renderBlurredShadow(change.text, changed, change.radius).texture, shadow.texture)
+            << change.what;
+    }
+
+    // One label drawn frame after frame: its kept shadow follows a change of colour at once.
+    Label* label = Label::createWithTTF("MMMM", "", 40);
+    ASSERT_NE(label, nullptr);
+    label->setPosition({600, 400});
+    scene_->addChild(label);
+    const Rect shadowArea{500, 300, 200, 70};
+    for (const Color4B colour : {Color4B{255, 255, 255, 255}, Color4B{0, 255, 0, 255}}) {
+        label->enableShadow(colour, {0, -60}, 2);
+        draw();
+        EXPECT_TRUE(near(farthestFrom(kBlack, shadowArea), {colour.r, colour.g, colour.b}, 16))
+            << describe(farthestFrom(kBlack, shadowArea));
+    }
+}
+
 }  // namespace
 }  // namespace gn::host
