@@ -25,6 +25,7 @@
 #   GRAVENOOK_BACKEND_REST_KEY    REST API key [the game's default]
 #   GRAVENOOK_BACKEND_MASTER_KEY  master key [a local test value]
 #   GRAVENOOK_BACKEND_FILE        check and coupon read the client values from here [the run folder's]
+#   GRAVENOOK_BACKEND_STOP_WAIT   seconds a server has to exit after TERM before it is killed [10]
 set -euo pipefail
 
 readonly parse_version=9.10.0
@@ -47,6 +48,7 @@ run=${GRAVENOOK_BACKEND_RUN:-${TMPDIR:-/tmp}/gravenook-backend-$(id -u)-$(printf
 app_id=${GRAVENOOK_BACKEND_APP_ID:-Tz3kLmWq8RbVn2XcYs7PdGh4JfKa9UeNo6SiEyBw}
 rest_key=${GRAVENOOK_BACKEND_REST_KEY:-Rb5nHqZ2wXe7TcKu4VmYj9LsPa3DfGo8NiWk6ErQ}
 master_key=${GRAVENOOK_BACKEND_MASTER_KEY:-gravenook-local-test-master-key}
+stop_wait=${GRAVENOOK_BACKEND_STOP_WAIT:-10}
 base="http://127.0.0.1:$port"
 
 # The values end up in a config file, in URLs and in header lines: only plain ones are taken.
@@ -54,6 +56,7 @@ valid_port() { [[ $1 =~ ^[0-9]+$ ]] && [ "$1" -ge 1024 ] && [ "$1" -le 65535 ]; 
 valid_port "$port" || die "GRAVENOOK_BACKEND_PORT must be a port from 1024 to 65535 (got '$port')"
 valid_port "$db_port" || die "GRAVENOOK_BACKEND_DB_PORT must be a port from 1024 to 65535 (got '$db_port')"
 [ "$port" != "$db_port" ] || die "GRAVENOOK_BACKEND_PORT and GRAVENOOK_BACKEND_DB_PORT must differ"
+[[ $stop_wait =~ ^[1-9][0-9]?$ ]] || die "GRAVENOOK_BACKEND_STOP_WAIT must be 1 to 99 seconds (got '$stop_wait')"
 for key in app_id rest_key master_key; do
   [[ ${!key} =~ ^[A-Za-z0-9_-]+$ ]] || die "the $key must be letters, digits, '-' and '_' only"
 done
@@ -119,10 +122,10 @@ wait_gone() {
 stop_process() {
   local pid=$1
   kill -TERM "$pid" 2>/dev/null || return 0
-  wait_gone "$pid" 10 && return 0
-  say "process $pid did not stop within 10 s; killing it"
+  wait_gone "$pid" "$stop_wait" && return 0
+  say "process $pid did not stop within $stop_wait s; killing it"
   kill -KILL "$pid" 2>/dev/null || true
-  wait_gone "$pid" 10 || die "process $pid is still running"
+  wait_gone "$pid" "$stop_wait" || die "process $pid is still running"
 }
 
 # Stops parse-server, then the cluster; `stopped` tells how long each took.
@@ -137,7 +140,7 @@ stop_all() {
   phase=$(millis)
   if pid=$(db_pid); then
     as_db "$pg_bin/pg_ctl" -D "$db_dir/data" -m fast -w -t 20 -s stop >/dev/null 2>&1 || stop_process "$pid"
-    wait_gone "$pid" 10 || die "the cluster (pid $pid) is still running"
+    wait_gone "$pid" "$stop_wait" || die "the cluster (pid $pid) is still running"
     stopped+="${stopped:+, }cluster $(seconds_since "$phase") s"
   fi
 }
@@ -337,11 +340,11 @@ cmd_up() {
     say "already up on $base; client values in $values_file"
     return 0
   fi
-  need_tools
   stop_all  # what a crash left behind
   remove_run_folder
   port_taken "$port" && die "port $port is taken; set GRAVENOOK_BACKEND_PORT to a free one"
   port_taken "$db_port" && die "port $db_port is taken; set GRAVENOOK_BACKEND_DB_PORT to a free one"
+  need_tools
 
   phase=$(millis)
   install_parse_server

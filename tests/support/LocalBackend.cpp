@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace gn::testing {
@@ -22,6 +23,25 @@ std::string environment(const char* name) {
 }
 
 }  // namespace
+
+std::vector<UserField> readUserFields(const std::string& path) {
+    std::vector<UserField> fields;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream words(line);
+        UserField field;
+        std::string rest;
+        words >> field.name >> field.type;
+        const bool array = field.type == "Array";
+        if (array) words >> field.length;
+        const bool whole = !words.fail() && !(words >> rest);
+        if (!whole || (array ? field.length <= 0 : field.type != "Number" && field.type != "String"))
+            field.type.clear();
+        fields.push_back(field);
+    }
+    return fields;
+}
 
 std::optional<LocalBackend> LocalBackend::find(std::string* why) {
     const std::string path = environment(kValuesVariable);

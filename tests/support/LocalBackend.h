@@ -9,8 +9,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gn::testing {
+
+// One field of the cloud save's record as the script defines it on the user class before any
+// client writes (a field keeps the type of its first write).
+struct UserField {
+    std::string name;
+    std::string type;  // the backend's type: "Number", "String" or "Array"
+    int length = 0;    // for an array, the number of integers the game sends in it
+};
+
+// scripts/backend/user-fields.txt, relative to the clone: the one list of the record's fields,
+// in the record's order, that the script sets up and the game's record is kept in step with.
+inline constexpr const char* kUserFieldsFile = "scripts/backend/user-fields.txt";
+
+// The fields listed in `path` (blank lines and "#" comments skipped); a line that is not
+// "name Number", "name String" or "name Array N" with N > 0 is returned with an empty type.
+[[nodiscard]] std::vector<UserField> readUserFields(const std::string& path);
 
 struct LocalBackend {
     std::string base;  // "http://127.0.0.1:PORT", the game's backend address
