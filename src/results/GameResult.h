@@ -10,13 +10,20 @@
 #include "data/HeroExperience.h"
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
+#include "platform/engine/KeyCodes.h"
+#include "platform/engine/Touch.h"
 #include "platform/scene/Layer.h"
 #include "results/ResultMode.h"
 #include "results/ResultTextSlots.h"
+#include "results/RewardBoxes.h"
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace gn {
 class Label;
@@ -66,16 +73,41 @@ public:
     void initTimeAttack();
     void initTower();
 
-    // ---- GameResultSequence.cpp: the result sequence after the build
+    // ---- GameResultScore.cpp: the main mode's score, its leaderboards, ranking and grade
     void startResult();
+    void ScoreSum();
+
+    // ---- GameResultGold.cpp: the main mode's gold count-up and payout
+    void startGoldGet();
+    void getGold(float dt);
+
+    // ---- GameResultSequence.cpp: the second step of every result, by mode
     void startResult2();
 
-    // ---- GameResultLeaving.cpp: the quit and retry buttons
-    void menuCallback(int tag);
+    // ---- GameResultLevelUp.cpp: the experience loop and its level-ups
+    void KnightExpSum();
+    void KnightLvUp();
 
-    // The buttons' tags.
+    // ---- GameResultBoxes.cpp: opening the reward boxes by touch
+    void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+
+    // ---- GameResultLeaving.cpp: the quit and retry buttons, the back key, leaving the screen
+    void menuCallback(int tag);
+    void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
+    void onExit() override;
+
+    // The cached counters by their stored number: achievement counter k is ACHV_Num k (1 to 18),
+    // profile counter k is DB_Profile k (1 to 9).
+    [[nodiscard]] int& achievementCounter(int k) { return gi_achvNum[static_cast<std::size_t>(k - 1)]; }
+    [[nodiscard]] int& profileCounter(int k) { return gi_profile[static_cast<std::size_t>(k - 1)]; }
+
+    // The buttons' tags, and where they rest once they have slid in.
     static constexpr int kQuitTag = 1;
     static constexpr int kRetryTag = 2;
+    static constexpr gn::Vec2 kQuitRestingPosition{190, 85};
+    static constexpr gn::Vec2 kRetryRestingPosition{947, 85};
+    // The mission gauge counts the missions in groups of eight; a full group offers the box.
+    static constexpr int kGaugePieces = 8;
 
     GameResult();
 
@@ -114,13 +146,14 @@ public:
     std::array<gn::RefPtr<gn::Sprite>, 8> gp_missionGauge;
 
     // ---- the run and the hero
-    int gi_choiceValtrix = 0;  // the hero, 0-based
-    int gi_getExp = 0;         // experience gained (DB_GetExp)
-    bool gb_mission = false;   // the battle's mission was cleared; cleared when its box opens
-    bool gb_clearBox = false;  // the time-attack clear box is still closed
-    int gi_gaugeCount = 0;     // pieces on the mission gauge, 1 to 8; 0 past its range
-    int gi_gaugeColour = 0;    // the pieces' colour 1 to 3; 0 past the gauge's range
-    bool gb_levelUp = false;   // a level-up was shown since the gauge was last filled
+    int gi_choiceValtrix = 0;        // the hero, 0-based
+    int gi_getExp = 0;               // experience gained (DB_GetExp)
+    bool gb_mission = false;         // the battle's mission was cleared; cleared when its box opens
+    bool gb_clearBox = false;        // the time-attack clear box is still closed
+    bool gb_floorBoxOpened = false;  // the tower box was opened on this screen
+    int gi_gaugeCount = 0;           // pieces on the mission gauge, 1 to 8; 0 past its range
+    int gi_gaugeColour = 0;          // the pieces' colour 1 to 3; 0 past the gauge's range
+    bool gb_levelUp = false;         // a level-up was shown since the gauge was last filled
     // The hero table's inputs: upgrades 1 to 7 (only 1 and 2 are loaded), the item-box word,
     // upgrade 8.
     std::array<float, kUpgradeSlotsInArray> gf_upgrade{};
@@ -129,6 +162,7 @@ public:
     std::array<int, kKnightExpEntries> Knight_Exp{};  // filled in the main mode only; all 0 elsewhere
     int gi_valtrixLv = 0;                             // DB_Lv of the hero
     int gi_valtrixExp = 0;                            // DB_Exp of the hero
+    bool gb_experienceStored = false;                 // DB_Lv and DB_Exp hold this run's gain
     int gi_unitSlot = 0;                              // unitSlot, 0 for none
     int gi_unitLv = 0;
     int gi_totalGold = 0;  // cache of DB_GOLD
@@ -159,11 +193,40 @@ private:
     void buildMainMode();
     void buildHeroPanel();
     void buildButtons();
+    // The four stat figures of the hero panel, the fire rate with `firePlaces` decimals.
+    void showHeroStats(int firePlaces);
     // GameResultMission.cpp
     void buildMissionGauge();
     void payClearedMission();
+    // The banner leaves upwards while the "complete" stamp lands on it.
+    void stampMissionBanner();
     // GameResultTimeTower.cpp
     void payFloorReward();
+    // GameResultGold.cpp: gold the player earned for good, counted toward the lifetime total.
+    void creditLifetimeGold(int gold);
+    // GameResultSequence.cpp
+    void startExperience();
+    void revealClearedMission();
+    void showPurse();
+    void keepBestTime();
+    void payTimeMission();
+    // GameResultLevelUp.cpp
+    // One level's bookkeeping when the experience reaches it; false when no level is due.
+    bool gainLevel();
+    void storeExperience();
+    // The rest of the experience counted and stored at once, for a player who leaves while the
+    // level-ups are still being shown.
+    void settleExperience();
+    [[nodiscard]] bool missionBoxWaiting() const;
+    // GameResultBoxes.cpp
+    std::optional<BoxPrize> payBoxPrize(std::span<const BoxRow> table, int key);
+    void openClearBox();
+    void openMissionBox();
+    void openTowerBox();
+    // GameResultLeaving.cpp
+    // Stores the cached achievement and profile counters together, with one flush.
+    void saveCounters();
+    void slideInButtons(bool withRetry);
 };
 
 }  // namespace gravenook

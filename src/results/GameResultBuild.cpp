@@ -6,7 +6,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
-#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
@@ -16,7 +15,6 @@
 #include "shell/SceneNodes.h"
 
 #include <array>
-#include <cstdio>
 
 namespace gravenook {
 namespace {
@@ -31,16 +29,10 @@ constexpr int kWideHero = 6;
 constexpr int kHeroZ = 7;
 
 // The leave buttons wait off the two edges until the sequence slides them in.
-struct Button {
-    int tag;
-    const char* normal;
-    const char* pressed;
-    gn::Vec2 waiting;
-};
-constexpr Button kQuitButton{GameResult::kQuitTag, "Result_Quit_Out.png", "Result_Quit_In.png", {-210, 85}};
+constexpr Button kQuitButton{
+    GameResult::kQuitTag, "Result_Quit_Out.png", "Result_Quit_In.png", {-210, 85}, 12};
 constexpr Button kRetryButton{
-    GameResult::kRetryTag, "Result_Retry_Out.png", "Result_Retry_In.png", {1347, 85}};
-constexpr int kButtonZ = 12;
+    GameResult::kRetryTag, "Result_Retry_Out.png", "Result_Retry_In.png", {1347, 85}, 12};
 
 // The score board shared by the main mode and time attack: the bar, the panel behind the hero
 // and the reward figure.
@@ -65,15 +57,11 @@ constexpr LabelStyle kLevelStyle{Font::Number, 20, {106, 446}, kLeftAnchor, 11, 
 constexpr LabelStyle kExpStyle{Font::Number, 12, {79, 415}, kLeftAnchor, 11, Edge::BlackOutline};
 constexpr std::array<gn::Vec2, 4> kStatPositions{{{126, 364}, {126, 341}, {126, 318}, {126, 296}}};
 constexpr float kStatSize = 14;
+// The fire rate shows one decimal at the build and two after a level-up.
+constexpr int kBuildFirePlaces = 1;
 constexpr Picture kLevelUpPicture{"Result_Lvup.png", Art::Frame, {116, 506}, 11};
 constexpr Picture kRewardBoxPicture{"Result_Itembox00.png", Art::Frame, {807, 346}, 7};
 constexpr Picture kMissionLightPicture{"Result_MissionLight.png", Art::Frame, {808, 346}, 7};
-
-std::string decimals(double value, int places) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", places, value);
-    return text;
-}
 
 }  // namespace
 
@@ -117,18 +105,9 @@ void GameResult::initSprite() {
 }
 
 void GameResult::buildButtons() {
-    for (const Button& button : {kQuitButton, kRetryButton}) {
-        const int tag = button.tag;
-        gn::MenuItemSprite* item =
-            gn::MenuItemSprite::create(frameOrEmpty(button.normal), frameOrEmpty(button.pressed),
-                                       [this, tag](gn::Ref*) { menuCallback(tag); });
-        item->setTag(tag);
-        gn::Menu* menu = gn::Menu::create(item);
-        menu->setName(button.normal);
-        menu->setPosition(button.waiting);
-        gp_resultLayer->addChild(menu, kButtonZ);
-        (tag == kQuitTag ? gp_quitMenu : gp_retryMenu) = menu;
-    }
+    const auto pressed = [this](int tag) { menuCallback(tag); };
+    gp_quitMenu = addButton(gp_resultLayer.get(), kQuitButton, pressed);
+    gp_retryMenu = addButton(gp_resultLayer.get(), kRetryButton, pressed);
 }
 
 void GameResult::buildScoreBoard() {
@@ -174,15 +153,22 @@ void GameResult::buildHeroPanel() {
     gp_expLabel =
         addLabel(layer, kExpStyle, decimals(reached, 1) + "%+" + decimals(gained, 1) + "%", gi_fontIndex);
 
-    const std::array<std::string, 4> stats{decimals(gf_attack, 0), decimals(gf_maxHp, 0),
-                                           decimals(gf_fireTime, 1), decimals(gf_runSpeed, 2)};
-    for (std::size_t i = 0; i < stats.size(); ++i) {
+    for (std::size_t i = 0; i < gp_statLabel.size(); ++i) {
         const LabelStyle style{Font::Number, kStatSize, kStatPositions[i],
                                kLeftAnchor,  11,        Edge::BlackOutline};
-        gp_statLabel[i] = addLabel(layer, style, stats[i], gi_fontIndex);
+        gp_statLabel[i] = addLabel(layer, style, {}, gi_fontIndex);
     }
+    showHeroStats(kBuildFirePlaces);
     gp_levelUp = addPicture(layer, kLevelUpPicture);
     gp_levelUp->setOpacity(0);
+}
+
+void GameResult::showHeroStats(int firePlaces) {
+    const std::array<std::string, 4> stats{decimals(gf_attack, 0), decimals(gf_maxHp, 0),
+                                           decimals(gf_fireTime, firePlaces), decimals(gf_runSpeed, 2)};
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        if (gp_statLabel[i]) gp_statLabel[i]->setString(stats[i]);
+    }
 }
 
 }  // namespace gravenook

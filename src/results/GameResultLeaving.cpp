@@ -1,10 +1,81 @@
-// Leaving the result screen through its quit and retry buttons.
+// Leaving the result screen: quit returns to the screen the battle was started from, retry starts
+// the same battle again, and both store the counters the screen kept in memory. The back key
+// quits once the quit button has arrived. The buttons themselves slide in from here when the
+// sequence or a box lets the player go.
+#include "platform/actions/Actions.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Menu.h"
+#include "platform/store/SettingsStore.h"
 #include "results/GameResult.h"
+#include "shell/SaveStore.h"
+#include "shell/ScreenRegistry.h"
 
 namespace gravenook {
+namespace {
 
-// The buttons stay off the screen until the result sequence brings them in, so no press can
-// arrive yet.
-void GameResult::menuCallback(int /*tag*/) {}
+constexpr float kButtonSlideSeconds = 0.4f;
+constexpr const char* kLobbyMusic = "BGM001.ogg";
+constexpr const char* kQuitSound = "IE02.wav";
+constexpr const char* kRetrySound = "IE01.wav";
+
+// Where quit leads: back to the screen each mode is started from.
+Screen quitScreenOf(ResultMode mode) {
+    switch (mode) {
+        case ResultMode::Main:
+            return Screen::Lobby;
+        case ResultMode::TimeAttack:
+            return Screen::Stages;
+        case ResultMode::Tower:
+            break;
+    }
+    return Screen::Tower;
+}
+
+}  // namespace
+
+void GameResult::menuCallback(int tag) {
+    if (tag != kQuitTag && tag != kRetryTag) return;
+    // The buttons can come before the last level-up has been shown (a mission box brings them):
+    // what the run gained is counted and stored before the screen goes.
+    if (resultModeOf(gi_choiceStage) == ResultMode::Main && !gb_experienceStored) settleExperience();
+    saveCounters();
+    if (tag == kQuitTag) {
+        gn::audio().playBackgroundMusic(kLobbyMusic, true);
+        gn::audio().playEffect(kQuitSound);
+        goTo(quitScreenOf(resultModeOf(gi_choiceStage)));
+    } else {
+        // The battle starts its own music; it reads the same battle mode again.
+        gn::audio().playEffect(kRetrySound);
+        goTo(Screen::Battle);
+    }
+}
+
+void GameResult::onKeyReleased(gn::KeyCode key, gn::Event* event) {
+    gn::Layer::onKeyReleased(key, event);
+    // Only once the quit button has arrived, not while it slides in.
+    if (key == gn::KeyCode::Back && gp_quitMenu && gp_quitMenu->getPositionX() == kQuitRestingPosition.x)
+        menuCallback(kQuitTag);
+}
+
+void GameResult::onExit() {
+    gn::Director::shared().purgeCachedData();
+    setKeyboardEnabled(false);
+    gn::Layer::onExit();
+}
+
+void GameResult::saveCounters() {
+    writeInOneBatch(gn::settings(), "GameResult", [this] {
+        for (int k = 1; k <= static_cast<int>(gi_achvNum.size()); ++k)
+            SaveData("ACHV_Num", achievementCounter(k), k);
+        for (int k = 1; k <= static_cast<int>(gi_profile.size()); ++k)
+            SaveData("DB_Profile", profileCounter(k), k);
+    });
+}
+
+void GameResult::slideInButtons(bool withRetry) {
+    gp_quitMenu->runAction(gn::MoveTo::create(kButtonSlideSeconds, kQuitRestingPosition));
+    if (withRetry) gp_retryMenu->runAction(gn::MoveTo::create(kButtonSlideSeconds, kRetryRestingPosition));
+}
 
 }  // namespace gravenook

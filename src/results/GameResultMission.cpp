@@ -18,8 +18,7 @@
 namespace gravenook {
 namespace {
 
-// The gauge counts the missions in groups of eight, and the groups cycle through three colours.
-constexpr int kGaugePieces = 8;
+// The gauge's groups of eight cycle through three colours.
 constexpr int kGaugeColours = 3;
 constexpr int kLastGaugeMission = 160;
 constexpr Picture kMissionPanelPicture{"Result_Mission.png", Art::Frame, {808, 346}, 7};
@@ -30,10 +29,6 @@ constexpr int kPieceZ = 7;
 // The cached counters a cleared mission raises.
 constexpr int kMissionsAchievementCounter = 11;
 constexpr int kMissionsProfileCounter = 3;
-constexpr int kGoldAchievementCounter = 10;
-constexpr int kLifetimeGoldProfileCounter = 9;
-constexpr int kLifetimeGoldBoardLimit = 16'478'311;  // larger totals are not believed
-constexpr int kGoldPerAchievementStep = 1000;
 
 // The banner shows the cleared mission at the top of the screen, then leaves upwards.
 constexpr Picture kBannerPicture{"Result_MissionBlank.png", Art::File, {568, 562}, 11};
@@ -51,13 +46,6 @@ constexpr float kStampStartScale = 2.5f;
 constexpr float kStampLandSeconds = 0.5f;
 constexpr float kStampHoldSeconds = 1.0f;
 constexpr float kStampFadeSeconds = 0.3f;
-
-int& counter(std::array<int, 18>& counters, int k) {
-    return counters[static_cast<std::size_t>(k - 1)];
-}
-int& counter(std::array<int, 9>& counters, int k) {
-    return counters[static_cast<std::size_t>(k - 1)];
-}
 
 }  // namespace
 
@@ -82,15 +70,21 @@ void GameResult::buildMissionGauge() {
 }
 
 void GameResult::payClearedMission() {
-    int& cleared = counter(gi_profile, kMissionsProfileCounter);
-    counter(gi_achvNum, kMissionsAchievementCounter) =
-        saturatingAdd(counter(gi_achvNum, kMissionsAchievementCounter), 1);
+    int& achievement = achievementCounter(kMissionsAchievementCounter);
+    int& cleared = profileCounter(kMissionsProfileCounter);
+    achievement = saturatingAdd(achievement, 1);
     cleared = saturatingAdd(cleared, 1);
     GameCenterScore(gameServiceIds::boardMissions, cleared);
 
     buildMissionBanner();
     loadChallenge();
+    stampMissionBanner();
 
+    // The next main-mode battle plays the next mission.
+    SaveData("DB_Mission", gi_missionNum, 0);
+}
+
+void GameResult::stampMissionBanner() {
     gp_completeStamp = addPicture(this, kStampPicture);
     gp_completeStamp->setOpacity(0);
     gp_completeStamp->setScale(kStampStartScale);
@@ -100,9 +94,6 @@ void GameResult::payClearedMission() {
         gn::Spawn::create(gn::EaseSineIn::create(gn::ScaleTo::create(kStampLandSeconds, 1.0f)),
                           gn::FadeIn::create(kStampLandSeconds)),
         gn::DelayTime::create(kStampHoldSeconds), gn::FadeOut::create(kStampFadeSeconds)));
-
-    // The next main-mode battle plays the next mission.
-    SaveData("DB_Mission", gi_missionNum, 0);
 }
 
 void GameResult::buildMissionBanner() {
@@ -148,14 +139,7 @@ void GameResult::loadChallenge() {
     SaveData("DB_GOLD", purse, 0);
     show(gp_goldLabel.get(), std::to_string(purse));
 
-    int& achievementGold = counter(gi_achvNum, kGoldAchievementCounter);
-    int& lifetimeGold = counter(gi_profile, kLifetimeGoldProfileCounter);
-    achievementGold = saturatingAdd(achievementGold, gi_getGold);
-    lifetimeGold = saturatingAdd(lifetimeGold, gi_getGold);
-    if (lifetimeGold >= kGoldPerAchievementStep)
-        GameCenterAct(gameServiceIds::achvGold, lifetimeGold / kGoldPerAchievementStep);
-    if (lifetimeGold <= kLifetimeGoldBoardLimit)
-        GameCenterScore(gameServiceIds::boardLifetimeGold, lifetimeGold);
+    creditLifetimeGold(gi_getGold);
 }
 
 }  // namespace gravenook

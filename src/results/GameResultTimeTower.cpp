@@ -2,12 +2,12 @@
 // clear box waiting to be opened; the tower shows the floor just won, submits it, and pays the
 // floor's reward at once, before the player can do anything (a box floor offers its box).
 #include "data/InfinityFloors.h"
-#include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "results/GameResult.h"
+#include "results/ResultEffects.h"
 #include "results/ResultNodes.h"
 #include "shell/GameServiceIds.h"
 #include "shell/SaveStore.h"
@@ -35,11 +35,6 @@ constexpr int kStagePictureZ = 8;
 constexpr const char* kNormalStagePicture = "Result__Mode_N.png";    // odd modes
 constexpr const char* kUltimateStagePicture = "Result__Mode_C.png";  // even modes
 
-// A closed box pulses until it is opened; from scale 0 it grows in during the first beat.
-constexpr float kPulseBeatSeconds = 0.3f;
-constexpr float kPulseLowScale = 1.0f;
-constexpr float kPulseHighScale = 1.2f;
-
 constexpr LabelStyle kFloorRewardStyle{Font::Number, 25, {814, 290}, kCentreAnchor, 11, Edge::BlackOutline};
 constexpr std::array kTowerPictures{
     Picture{"Result_ClearReward.png", Art::Frame, {810, 457}, 7},
@@ -53,18 +48,7 @@ constexpr const char* kClearSound = "IE09.wav";
 
 // "Clear!" lands over the left panel: squeezed wide, it settles to its own shape.
 constexpr Picture kCommentPicture{"Result_Comment01.png", Art::File, {285, 356}, 8};
-constexpr float kCommentStartScaleX = 3.5f;
-constexpr float kCommentStartScaleY = 2.8f;
-constexpr float kCommentWaitSeconds = 1.5f;
-constexpr float kCommentLandSeconds = 0.5f;
-constexpr float kCommentFadeSeconds = 0.3f;
-constexpr float kCommentSettleSeconds = 0.1f;
-
-gn::Action* pulse() {
-    return gn::RepeatForever::create(
-        gn::Sequence::create(gn::ScaleTo::create(kPulseBeatSeconds, kPulseLowScale),
-                             gn::ScaleTo::create(kPulseBeatSeconds, kPulseHighScale)));
-}
+constexpr CommentLanding kCommentLanding{{3.5f, 2.8f}, {0.55f, 0.8f}, {0.65f, 1.0f}, 1.5f};
 
 gn::Sprite* hiddenPrize(gn::Node* parent, const char* image) {
     gn::Sprite* prize = addPicture(parent, Picture{image, Art::Frame, kPrizePosition, kPrizeZ});
@@ -89,7 +73,7 @@ void GameResult::initTimeAttack() {
         const char* picture = gi_choiceStage % 2 == 1 ? kNormalStagePicture : kUltimateStagePicture;
         (void)addPicture(layer, Picture{picture, Art::Frame, kStagePicturePosition, kStagePictureZ});
     }
-    gp_rewardBox->runAction(pulse());
+    gp_rewardBox->runAction(boxPulse());
 }
 
 void GameResult::initTower() {
@@ -108,17 +92,10 @@ void GameResult::initTower() {
     gp_floorTicket[1] = hiddenPrize(this, "Result_UnitTicket02.png");
     gp_floorTicket[2] = hiddenPrize(this, "Result_UnitTicket03.png");
     gp_floorBox = hiddenPrize(this, "Result_Itembox00.png");
-    gp_floorBox->runAction(pulse());
+    gp_floorBox->runAction(boxPulse());
 
     gn::audio().playEffect(kClearSound);
-    gn::Sprite* comment = addPicture(this, kCommentPicture);
-    comment->setScale(kCommentStartScaleX, kCommentStartScaleY);
-    comment->setOpacity(0);
-    comment->runAction(gn::Sequence::create(
-        gn::DelayTime::create(kCommentWaitSeconds),
-        gn::Spawn::create(gn::EaseSineIn::create(gn::ScaleTo::create(kCommentLandSeconds, 0.55f, 0.8f)),
-                          gn::FadeIn::create(kCommentFadeSeconds)),
-        gn::ScaleTo::create(kCommentSettleSeconds, 0.65f, 1.0f)));
+    (void)addLandingComment(this, kCommentPicture, kCommentLanding);
 
     payFloorReward();
 }

@@ -2,16 +2,22 @@
 
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Sprite.h"
+#include "shell/Palette.h"
 #include "shell/SceneNodes.h"
 #include "shell/TextTable.h"
+
+#include <cstdio>
 
 namespace gravenook {
 namespace {
 
-constexpr gn::Color4B kBlack{0, 0, 0, 255};
-constexpr gn::Color4B kBlue{0, 0, 255, 255};
+using palette::kBlack;
+using palette::kBlue;
 constexpr int kOutlineWidth = 1;
+constexpr int kWideOutlineWidth = 2;
 constexpr gn::Vec2 kShadowOffset{2, -2};
 constexpr int kShadowBlur = 1;
 
@@ -50,6 +56,9 @@ gn::Label* addLabel(gn::Node* parent, const LabelStyle& style, const std::string
         case Edge::BlackOutline:
             label->enableOutline(kBlack, kOutlineWidth);
             break;
+        case Edge::WideBlackOutline:
+            label->enableOutline(kBlack, kWideOutlineWidth);
+            break;
         case Edge::BlueOutline:
             label->enableOutline(kBlue, kOutlineWidth);
             break;
@@ -58,6 +67,24 @@ gn::Label* addLabel(gn::Node* parent, const LabelStyle& style, const std::string
             break;
     }
     return attach(parent, label, style.z);
+}
+
+gn::Menu* addButton(gn::Node* parent, const Button& button, std::function<void(int)> pressed) {
+    const int tag = button.tag;
+    gn::MenuItemSprite* item = gn::MenuItemSprite::create(
+        frameOrEmpty(std::string(button.normal)), frameOrEmpty(std::string(button.pressed)),
+        [tag, pressed = std::move(pressed)](gn::Ref*) { pressed(tag); });
+    item->setTag(tag);
+    gn::Menu* menu = gn::Menu::create(item);
+    menu->setName(std::string(button.normal));
+    menu->setPosition(button.position);
+    return attach(parent, menu, button.z);
+}
+
+std::string decimals(double value, int places) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    return text;
 }
 
 gn::LabelAtlas* addBlueCount(gn::Node* parent, gn::Vec2 position, int value, int z) {

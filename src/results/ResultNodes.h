@@ -6,6 +6,7 @@
 
 #include "platform/base/Geometry.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace gn {
 class Label;
 class LabelAtlas;
+class Menu;
 class Node;
 class Sprite;
 }  // namespace gn
@@ -38,7 +40,8 @@ gn::Sprite* addPicture(gn::Node* parent, const Picture& picture);
 void addPictures(gn::Node* parent, std::span<const Picture> pictures);
 
 enum class Font { Text, Number };  // the language's text font, or the number font
-enum class Edge { None, BlackOutline, BlueOutline, Shadow };
+// The outlines are 1 point wide; the bonus figures' wide one is 2.
+enum class Edge { None, BlackOutline, WideBlackOutline, BlueOutline, Shadow };
 
 struct LabelStyle {
     Font font;
@@ -52,6 +55,22 @@ struct LabelStyle {
 // A label in `style` on `parent`; `fontIndex` picks the text font from fontList (an index
 // outside the list falls back to the number font).
 gn::Label* addLabel(gn::Node* parent, const LabelStyle& style, const std::string& text, int fontIndex);
+
+// A button: its tag, its normal and pressed frames, where its menu stands and at which depth.
+struct Button {
+    int tag;
+    std::string_view normal;
+    std::string_view pressed;
+    gn::Vec2 position;
+    int z;
+};
+
+// The button alone in its own menu on `parent`; a press calls `pressed` with the button's tag.
+// The menu is named after the normal frame. Missing art becomes an empty image.
+gn::Menu* addButton(gn::Node* parent, const Button& button, std::function<void(int)> pressed);
+
+// `value` with `places` decimals ("%.1f" and the like).
+[[nodiscard]] std::string decimals(double value, int places);
 
 // The blue number font of the key and essence counts, anchored at its left end.
 gn::LabelAtlas* addBlueCount(gn::Node* parent, gn::Vec2 position, int value, int z);

@@ -3,9 +3,13 @@
 // are kept here, in one place, and every screen names an entry by its role.
 #pragma once
 
+#include <array>
+
 namespace gravenook::gameServiceIds {
 
 // Leaderboards.
+inline constexpr const char* boardScore = "leaderboard.score";
+inline constexpr const char* boardCombo = "leaderboard.combo";
 inline constexpr const char* boardMissions = "leaderboard.missions";
 inline constexpr const char* boardFloors = "leaderboard.floors";
 inline constexpr const char* boardLifetimeGold = "leaderboard.lifetime_gold";
@@ -22,5 +26,26 @@ inline constexpr const char* achvHero3 = "achievement.hero_3";
 inline constexpr const char* achvHero4 = "achievement.hero_4";
 inline constexpr const char* achvHero5 = "achievement.hero_5";
 inline constexpr const char* achvHero6 = "achievement.hero_6";
+
+// The result screen's achievements: results seen, the main mode's missions, the heroes' levels.
+inline constexpr const char* achvResults = "achievement.results";
+inline constexpr const char* achvMission24 = "achievement.mission_24";
+inline constexpr const char* achvMission48 = "achievement.mission_48";
+inline constexpr const char* achvMission72 = "achievement.mission_72";
+inline constexpr const char* achvMission96 = "achievement.mission_96";
+inline constexpr const char* achvLevel10 = "achievement.level_10";
+inline constexpr const char* achvLevel20 = "achievement.level_20";
+inline constexpr const char* achvLevel30 = "achievement.level_30";
+inline constexpr const char* achvLevel40 = "achievement.level_40";
+inline constexpr const char* achvLevel50 = "achievement.level_50";
+// One per hero, heroes 1 to 6 in order.
+inline constexpr std::array<const char*, 6> achvHeroLevel30{
+    "achievement.hero_1_level_30", "achievement.hero_2_level_30", "achievement.hero_3_level_30",
+    "achievement.hero_4_level_30", "achievement.hero_5_level_30", "achievement.hero_6_level_30",
+};
+inline constexpr std::array<const char*, 6> achvHeroLevel50{
+    "achievement.hero_1_level_50", "achievement.hero_2_level_50", "achievement.hero_3_level_50",
+    "achievement.hero_4_level_50", "achievement.hero_5_level_50", "achievement.hero_6_level_50",
+};
 
 }  // namespace gravenook::gameServiceIds

@@ -116,7 +116,9 @@ TEST_F(MainScreenTest, EveryButtonHasItsImagesPlaceDepthCaptionAndTag) {
         const gn::Vec2 at = gn::testing::EngineHarness::worldPositionOf(item);
         EXPECT_NEAR(at.x, c.world.x, 0.01);
         EXPECT_NEAR(at.y, c.world.y, 0.01);
-        // A player's press reaches the handler with the button's tag.
+        // A player's press reaches the handler with the button's tag; the records button leaves
+        // the lobby (menu_test.cpp).
+        if (c.tag == HelloWorld::tagRecords) continue;
         engine.clearLog();
         engine.tap(c.world);
         const std::string handler = c.tag == HelloWorld::tagAccountOpen ? "loginCallback" : "menuCallback";

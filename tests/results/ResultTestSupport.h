@@ -153,6 +153,24 @@ protected:
         return write.key + "=" + value;
     }
 
+    // The cached counters as the screen stores them when its sequence ends or it is left: the
+    // eighteen achievement counters, then the nine profile counters, in one batch.
+    static std::vector<std::string> counterWrites(const GameResult* result) {
+        std::vector<std::string> described;
+        for (std::size_t k = 0; k < result->gi_achvNum.size(); ++k)
+            described.push_back("ACHV_Num" + std::to_string(k + 1) + "=" +
+                                std::to_string(result->gi_achvNum[k]));
+        for (std::size_t k = 0; k < result->gi_profile.size(); ++k)
+            described.push_back("DB_Profile" + std::to_string(k + 1) + "=" +
+                                std::to_string(result->gi_profile[k]));
+        return described;
+    }
+    static std::vector<std::string> followedBy(std::vector<std::string> first,
+                                               const std::vector<std::string>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    }
+
     std::vector<gn::RecordingGameServices::Call> scores() const {
         std::vector<gn::RecordingGameServices::Call> submitted;
         for (const auto& call : gameServices->calls()) {

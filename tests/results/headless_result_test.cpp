@@ -22,7 +22,10 @@ using gn::host::testsupport::Rgba;
 
 constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
 constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-constexpr int kFrames = 30;  // the build comes 0.1 s in, after the two texture loads
+// The build comes 0.1 s in, after the two texture loads; time attack and the tower show their
+// results at once, the main mode once its score and gold have been counted, 2.6 s later.
+constexpr int kFrames = 30;
+constexpr int kMainModeFrames = 200;
 constexpr int kSurfaceHeight = 640;
 constexpr Rgba kBlack{0, 0, 0};
 
@@ -38,6 +41,7 @@ struct ResultRun {
     std::vector<std::string> plainKeys;  // --set
     std::vector<StoredValue> stored;     // written into the data folder before the run
     StoredValue paid;                    // what the build has paid when the run ends
+    int frames = kFrames;
 };
 
 const std::vector<ResultRun> kRuns{
@@ -49,7 +53,8 @@ const std::vector<ResultRun> kRuns{
       {"DB_Mission", 0, 11},
       {"DB_GetGold", 0, 800},
       {"DB_GetKey", 0, 2}},
-     {"DB_GetGold", 0, 2000}},
+     {"DB_GetGold", 0, 2000},
+     kMainModeFrames},
     {"time attack, map 2 ultimate",
      4,
      {"MISSION=0"},
@@ -72,11 +77,11 @@ TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
             ASSERT_TRUE(store->flush());
         }
         const std::string screenshot = folder.file("result.png");
-        std::vector<std::string> args{"--headless",   "--frames", std::to_string(kFrames),
+        std::vector<std::string> args{"--headless",   "--frames", std::to_string(run.frames),
                                       "--data",       data,       "--assets",
                                       kStandInAssets, "--set",    "Lmmwmk23ed=" + std::to_string(run.mode),
                                       "--scene",      "result",   "--screenshot",
-                                      screenshot,     "--at",     std::to_string(kFrames)};
+                                      screenshot,     "--at",     std::to_string(run.frames)};
         for (const std::string& key : run.plainKeys) {
             args.push_back("--set");
             args.push_back(key);

@@ -31,7 +31,7 @@ TEST_F(TimeTowerTest, TimeAttackShowsItsBoardAndAClearBoxThatGrowsInAndPulses) {
                            {"Result_StageBar.png", {202, 603}, 8}});
     EXPECT_EQ(result->gp_rewardLabel->getString(), "0");
     EXPECT_EQ(result->gp_rewardLabel->getPosition(), (gn::Vec2{870, 220}));
-    EXPECT_FALSE(result->isTouchEnabled()) << "the box takes touches once the sequence allows it";
+    EXPECT_TRUE(result->isTouchEnabled()) << "the build starts the sequence, which lets the box be touched";
 
     gn::Sprite* box = result->gp_rewardBox.get();
     ASSERT_NE(box, nullptr);
@@ -101,8 +101,9 @@ TEST_F(TimeTowerTest, AWonFloorPaysItsRewardWhileTheScreenIsBuilt) {
         setMode(100 + row.floor);
         gn::settings().setString(dataByKeyValue(row.key), dataByKeyValue(std::to_string(row.before)));
         GameResult* result = enterAndBuild();
-        EXPECT_EQ(writes(), (std::vector<std::string>{
-                                "MISSION=false", std::string(row.key) + "=" + std::to_string(row.after)}));
+        EXPECT_EQ(writes(),
+                  followedBy({"MISSION=false", std::string(row.key) + "=" + std::to_string(row.after)},
+                             counterWrites(result)));
         const std::vector<gn::Sprite*> prizes{
             result->gp_floorSoul.get(), result->gp_floorDiamond.get(), result->gp_floorTicket[0].get(),
             result->gp_floorTicket[1].get(), result->gp_floorTicket[2].get()};
@@ -127,7 +128,7 @@ TEST_F(TimeTowerTest, TheBoxFloorsOfferTheirBoxAndPayNothingYet) {
         EXPECT_EQ(result->gp_floorBox->isVisible(), boxFloor) << floor;
         EXPECT_EQ(result->isTouchEnabled(), boxFloor) << floor;
         if (!boxFloor) continue;
-        EXPECT_EQ(writes(), std::vector<std::string>{"MISSION=false"}) << floor;
+        EXPECT_EQ(writes(), followedBy({"MISSION=false"}, counterWrites(result))) << floor;
         EXPECT_EQ(result->gp_rewardLabel->getString(), "");
         engine.advanceSeconds(0.3);
         EXPECT_NEAR(result->gp_floorBox->getScale(), 1.0f, 0.01f) << "the box pulses";
@@ -141,7 +142,7 @@ TEST_F(TimeTowerTest, ModesThatAreNoFloorPayNothing) {
         restart();
         setMode(mode);
         GameResult* result = enterAndBuild();
-        EXPECT_EQ(writes(), std::vector<std::string>{"MISSION=false"}) << mode;
+        EXPECT_EQ(writes(), followedBy({"MISSION=false"}, counterWrites(result))) << mode;
         EXPECT_EQ(result->gp_rewardLabel->getString(), "") << mode;
         EXPECT_FALSE(result->gp_floorSoul->isVisible());
         EXPECT_FALSE(result->gp_floorBox->isVisible());

@@ -36,6 +36,7 @@ public:
     // Fixes the signed-in answer whatever signIn()/signOut() do; nullopt goes back to following them.
     void setSignedInAnswer(std::optional<bool> answer) { scripted_ = answer; }
     const std::vector<Call>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
 
 private:
     std::vector<Call> calls_;

@@ -1,0 +1,103 @@
+// Opening the reward boxes: a touch that begins on a closed box bursts it, draws its prize from
+// the box's table (RewardBoxes.h), pays it into the store at once, shows the prize with its
+// amount and lets the player leave. Each box opens once per screen, whatever the touches.
+#include "platform/actions/Actions.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Sprite.h"
+#include "results/GameResult.h"
+#include "results/ResultEffects.h"
+#include "results/ResultNodes.h"
+#include "results/RewardBoxes.h"
+#include "shell/RewardDraw.h"
+#include "shell/SaveStore.h"
+
+#include <optional>
+#include <string>
+
+namespace gravenook {
+namespace {
+
+constexpr const char* kOpenSound = "IE14.wav";
+constexpr float kBurstStartScale = 1.3f;
+constexpr float kBurstScale = 2.0f;
+constexpr float kBurstSeconds = 0.6f;
+
+constexpr gn::Vec2 kPrizePosition{807, 346};
+constexpr int kPrizeZ = 7;
+constexpr LabelStyle kClearBoxAmountStyle{Font::Number,  25, {817, 306},
+                                          kCentreAnchor, 12, Edge::BlackOutline};
+constexpr LabelStyle kMissionBoxAmountStyle{Font::Number, 25, {839, 306},
+                                            kRightAnchor, 12, Edge::BlackOutline};
+
+bool hits(const gn::Sprite* box, gn::Vec2 location) {
+    // The box's rectangle at its current place and scale; at scale 0 it has no size.
+    return box && box->getBoundingBox().containsPoint(location);
+}
+
+// The box stops pulsing, jumps a little larger, then grows on while it fades away for good.
+void burst(gn::Sprite* box) {
+    (void)gn::audio().playEffect(kOpenSound, false, 1.0f, 0.0f, 1.0f);
+    box->stopActionByTag(kBoxPulseTag);
+    box->setScale(kBurstStartScale);
+    box->runAction(gn::Spawn::create(gn::ScaleTo::create(kBurstSeconds, kBurstScale),
+                                     gn::FadeOut::create(kBurstSeconds)));
+}
+
+}  // namespace
+
+void GameResult::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) {
+    gn::Layer::onTouchesBegan(touches, event);
+    for (const gn::Touch* touch : touches) {
+        const gn::Vec2 location = touch->getLocation();
+        if (gb_clearBox && gi_choiceStage != kResultMainMode && hits(gp_rewardBox.get(), location))
+            openClearBox();
+        if (gb_mission && gi_choiceStage == kResultMainMode && hits(gp_rewardBox.get(), location))
+            openMissionBox();
+        if (gi_choiceStage > kResultLastTimeAttackMode && !gb_floorBoxOpened && gp_floorBox &&
+            gp_floorBox->isVisible() && hits(gp_floorBox.get(), location))
+            openTowerBox();
+    }
+}
+
+// Pays the prize into the store and shows its picture; nothing for a box without a prize.
+std::optional<BoxPrize> GameResult::payBoxPrize(std::span<const BoxRow> table, int key) {
+    const std::optional<BoxPrize> prize = boxPrize(table, key, rewardDraw());
+    if (!prize) return prize;
+    const FloorRewardStoreKey store = floorRewardStoreKey(prize->kind);
+    const std::string name(store.name);
+    SaveData(name, saturatingAdd(LoadData(name, store.index), prize->amount), store.index);
+    (void)addPicture(gp_resultLayer.get(),
+                     Picture{prizePicture(prize->kind), Art::Frame, kPrizePosition, kPrizeZ});
+    return prize;
+}
+
+void GameResult::openClearBox() {
+    gb_clearBox = false;
+    burst(gp_rewardBox.get());
+    const std::optional<BoxPrize> prize = payBoxPrize(clearBoxTable, gi_choiceStage);
+    (void)addLabel(this, kClearBoxAmountStyle, prize ? prizeText(*prize) : std::string(), gi_fontIndex);
+    slideInButtons(false);
+}
+
+void GameResult::openMissionBox() {
+    gb_mission = false;
+    burst(gp_rewardBox.get());
+    // The colour of the completed group chooses the reward; a colour out of the gauge's range
+    // pays nothing, and the player may still leave.
+    const std::optional<BoxPrize> prize = payBoxPrize(missionBoxTable, gi_gaugeColour);
+    (void)addLabel(this, kMissionBoxAmountStyle, prize ? prizeText(*prize) : std::string(), gi_fontIndex);
+    slideInButtons(true);
+}
+
+void GameResult::openTowerBox() {
+    gb_floorBoxOpened = true;
+    burst(gp_floorBox.get());
+    if (gp_rewardLabel) gp_rewardLabel->setString({});
+    const std::optional<BoxPrize> prize = payBoxPrize(towerBoxTable, gi_choiceStage - kResultTowerModeBase);
+    if (gp_rewardLabel && prize) gp_rewardLabel->setString(prizeText(*prize));
+    slideInButtons(false);
+}
+
+}  // namespace gravenook

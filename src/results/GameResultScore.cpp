@@ -1,0 +1,138 @@
+// The main mode's result begins with its score: the run is marked as shown, the score is kept,
+// submitted when it is believable, placed among the five best and graded; the grade spins in and
+// a comment lands that starts the gold count-up (GameResultGold.cpp) and, 1.5 s later, the
+// second step (GameResultSequence.cpp).
+#include "platform/actions/Actions.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "results/GameResult.h"
+#include "results/ResultEffects.h"
+#include "results/ResultNodes.h"
+#include "shell/FrameAnimation.h"
+#include "shell/GameServiceIds.h"
+#include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <string>
+
+namespace gravenook {
+namespace {
+
+constexpr const char* kScreen = "GameResult";
+// Counts the main-mode results toward the lobby's review request.
+constexpr const char* kReviewKey = "Review";
+// Counts the scores kept off the leaderboard as implausible; the records screen shows it.
+constexpr const char* kScoreHackKey = "scohack";
+
+// No honest run scores more or strings a longer combo; such figures are not submitted.
+constexpr int kBelievableScoreLimit = 154'823'126;
+constexpr int kBelievableComboLimit = 1486;
+
+constexpr int kRankedScores = 5;
+constexpr int kBestScoreAchievementCounter = 9;
+
+constexpr LabelStyle kScoreBonusStyle{Font::Number, 33, {569, 261}, kCentreAnchor, 7, Edge::WideBlackOutline};
+
+// The grade, 1 for a new best score to 6 below all five, spins in over the score panel.
+constexpr const char* kGradeImage = "Result_Grade%02d.png";
+constexpr gn::Vec2 kGradePosition{919, 254};
+constexpr int kGradeZ = 7;
+constexpr float kGradeStartScale = 3.5f;
+constexpr float kGradeLandSeconds = 0.5f;
+constexpr float kGradeFadeSeconds = 0.3f;
+constexpr float kGradeSpinDegrees = 1800;  // five whole turns, so it lands upright
+
+struct GradeComment {
+    const char* image;
+    const char* sound;
+};
+constexpr std::array<GradeComment, 6> kGradeComments{{
+    {"Result_Comment01.png", "IE09.wav"},
+    {"Result_Comment02.png", "IE09.wav"},
+    {"Result_Comment03.png", "IE09.wav"},
+    {"Result_Comment03.png", "IE09.wav"},
+    {"Result_Comment03.png", "IE09.wav"},
+    {"Result_Comment04.png", "IE10.wav"},
+}};
+constexpr gn::Vec2 kCommentPosition{569, 345};
+constexpr int kCommentZ = 7;
+constexpr CommentLanding kCommentLanding{{3.5f, 3.5f}, {0.8f, 0.8f}, {1.0f, 1.0f}, 0.5f};
+constexpr float kSecondStepDelaySeconds = 1.5f;  // after the gold count-up has started
+
+// 1 plus the number of stored scores above `score`: a score equal to one ranks above it.
+int gradeOf(int score, const std::array<int, 6>& ranks) {
+    int grade = kRankedScores + 1;
+    for (int k = kRankedScores - 1; k >= 0; --k) {
+        if (score >= ranks[static_cast<std::size_t>(k)]) grade = k + 1;
+    }
+    return grade;
+}
+
+}  // namespace
+
+void GameResult::startResult() {
+    gn::SettingsStore& plain = gn::settings();
+    plain.setBool(kResultWaitingKey, false);
+    setKeyboardEnabled(true);
+    plain.setInt(kReviewKey, saturatingAdd(plain.getInt(kReviewKey), 1));
+    flushSettings(plain, kScreen);
+
+    gi_score = LoadData("DB_GetScore", 0);
+    SaveData("DB_Score", gi_score, 0);
+
+    if (gb_signIn) {
+        if (gi_score > kBelievableScoreLimit) {
+            plain.setInt(kScoreHackKey, saturatingAdd(plain.getInt(kScoreHackKey), 1));
+            flushSettings(plain, kScreen);
+        } else {
+            GameCenterScore(gameServiceIds::boardScore, gi_score);
+        }
+        const int combo = LoadData("DB_GetCombo", 0);
+        if (combo <= kBelievableComboLimit) GameCenterScore(gameServiceIds::boardCombo, combo);
+    }
+
+    // Without a bonus the score label keeps the run's score the set-up put there.
+    if (gf_scoreBonus > 0)
+        addBonusLabel(this, kScoreBonusStyle, gf_scoreBonus, gi_fontIndex, [this] { ScoreSum(); });
+
+    for (int k = 1; k <= kRankedScores; ++k)
+        gi_rank[static_cast<std::size_t>(k - 1)] = LoadData("DB_Rank", k);
+    gi_score = LoadData("DB_Score", 0);
+    const int grade = gradeOf(gi_score, gi_rank);
+    gi_rank[kRankedScores] = gi_score;
+    std::sort(gi_rank.begin(), gi_rank.end(), std::greater<>());
+    for (int k = 1; k <= kRankedScores; ++k) SaveData("DB_Rank", gi_rank[static_cast<std::size_t>(k - 1)], k);
+    int& bestScore = achievementCounter(kBestScoreAchievementCounter);
+    bestScore = std::max(bestScore, gi_score);
+
+    const std::string gradeName = numbered(kGradeImage, grade);
+    gn::Sprite* gradeImage =
+        addPicture(this, Picture{gradeName, Art::Frame, kGradePosition, kGradeZ, kGradeStartScale});
+    gradeImage->setOpacity(0);
+    // Turned by, not to, its angle: the engine turns to an angle the short way round, which for
+    // whole turns is no turn at all.
+    gradeImage->runAction(gn::Spawn::create(
+        gn::EaseSineIn::create(gn::ScaleTo::create(kGradeLandSeconds, 1.0f)),
+        gn::FadeIn::create(kGradeFadeSeconds), gn::RotateBy::create(kGradeLandSeconds, kGradeSpinDegrees)));
+
+    const GradeComment& comment = kGradeComments[static_cast<std::size_t>(grade - 1)];
+    gn::audio().playEffect(comment.sound);
+    (void)addLandingComment(this, Picture{comment.image, Art::File, kCommentPosition, kCommentZ},
+                            kCommentLanding,
+                            gn::Sequence::create(gn::CallFunc::create([this] { startGoldGet(); }),
+                                                 gn::DelayTime::create(kSecondStepDelaySeconds),
+                                                 gn::CallFunc::create([this] { startResult2(); })));
+}
+
+void GameResult::ScoreSum() {
+    if (gp_scoreLabel) gp_scoreLabel->setString(std::to_string(gi_score));
+    gn::engineLog("DB_Score = %d", gi_score);
+}
+
+}  // namespace gravenook
