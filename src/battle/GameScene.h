@@ -119,10 +119,21 @@ public:
     // ---- GameSceneMission.cpp: the battle's mission
     void loadChallenge();
 
-    // ---- GameSceneWaves.cpp: waves and spawns
+    // ---- GameSceneWaves.cpp: waves
     void startBoss();
     void startMonster();
+
+    // ---- enemies/GameSceneSpawners.cpp: monsters from the pool
+    // Launch the first free pool entry as `kind` at `level` (stats of the main-mode and
+    // time-attack table; monster02: of the tower table) standing at (x, y) with the spawn
+    // scale. With the pool full an ordinary spawn is lost; a boss waits in gv_pendingBosses
+    // and is tried again once a frame, with its own kind, level, place, scale and table.
     void monster(int kind, int level, float x, float y, float scale);
+    void monster02(int kind, int level, float x, float y, float scale);
+    // Re-arms the main mode's stage boss (the entry flagged gb_boss) for the next sub-stage.
+    void boss(int kind, int level, float scale);
+    // The per-frame retry of the waiting boss spawns; scheduled only while one waits.
+    void retryPendingBosses(float dt);
 
     // ---- GameSceneCombat.cpp: the hero's reload and the servant's attacks
     void valtrix_Reload();
@@ -140,9 +151,21 @@ public:
 
     GameScene();
 
-    // ---- the pools (filled once by initSprite, never resized)
+    // ---- the pools (filled once by initSprite, never resized). These lists hold the only
+    // references to the entries; take a free one with firstFree (PoolHandle.h) and keep a
+    // PoolHandle, never a pointer, past the frame.
     std::vector<gn::RefPtr<Bullet>> gv_bullets;
     std::vector<gn::RefPtr<Enemy>> gv_enemies;
+
+    // A boss spawn that found the pool full, waiting for an entry to free.
+    struct PendingBossSpawn {
+        int kind = 0;
+        int level = 0;
+        gn::Vec2 position;
+        float scale = 0.0f;
+        void (GameScene::*fillStats)(int kind, int level) = nullptr;  // the spawner's table
+    };
+    std::vector<PendingBossSpawn> gv_pendingBosses;
 
 protected:
     ~GameScene() override;
@@ -155,6 +178,9 @@ private:
     void startUnitPatrol(gn::Node* unit, float topY, float bottomY, bool attackBeforeTimer);
     // GameSceneHud.cpp: the stage-skip offer, when the player can afford it.
     void buildStageSkipOffer();
+    // enemies/GameSceneSpawners.cpp: one spawn; false when no entry is free.
+    bool trySpawn(const PendingBossSpawn& spawn);
+    void spawnOrWait(const PendingBossSpawn& spawn);
 };
 
 }  // namespace gravenook

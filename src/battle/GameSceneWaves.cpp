@@ -1,10 +1,8 @@
-// The battle's side of the waves: the sub-stage advance, the start of a wave's spawns and the
-// spawn of one monster from the pool. The wave table, the spawners' repeating actions and the
-// boss wave's show come with the waves proper.
+// The battle's side of the waves: the sub-stage advance and the start of a wave's spawns. The
+// wave table, the spawners' repeating actions and the boss wave's show come with the waves
+// proper; the spawns themselves are in enemies/GameSceneSpawners.cpp.
 #include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
-#include "battle/enemies/Enemy.h"
-#include "platform/base/Log.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/SafeFormat.h"
@@ -36,17 +34,6 @@ void GameScene::startMonster() {
     for (const auto& spawner : gp_spawner) {
         if (spawner) spawner->stopAllActions();
     }
-}
-
-void GameScene::monster(int kind, int level, float x, float y, float scale) {
-    loadMonsterData(kind, level);
-    for (const auto& enemy : gv_enemies) {
-        if (!enemy->gb_active) {
-            enemy->launch(kind, {x, y}, scale, *this);
-            return;
-        }
-    }
-    gn::engineLog("monster: no free pool entry for kind %d", kind);
 }
 
 }  // namespace gravenook

@@ -69,4 +69,15 @@ private:
     std::uint32_t generation_ = 0;
 };
 
+// The first free entry of a pool in pool order (the order every spawner and shot searches in),
+// or null when every entry is in use.
+//   if (Bullet* shot = firstFree(gv_bullets)) shot->fire(...);   // else the shot is lost
+template <typename Pool>
+[[nodiscard]] auto* firstFree(const Pool& pool) {
+    for (const auto& entry : pool) {
+        if (entry && !entry->gb_active) return entry.get();
+    }
+    return static_cast<decltype(pool.begin()->get())>(nullptr);
+}
+
 }  // namespace gravenook

@@ -14,6 +14,12 @@ std::string numbered(const char* pattern, int value) {
     return name;
 }
 
+std::vector<std::string> frameNames(const char* pattern, int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) names.push_back(numbered(pattern, i));
+    return names;
+}
+
 gn::Action* loopingFrames(const char* pattern, int first, int last, float secondsPerFrame) {
     std::vector<gn::SpriteFrame*> frames;
     for (int i = first; i <= last; ++i) {

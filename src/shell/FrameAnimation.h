@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gn {
 class Action;
@@ -12,6 +13,9 @@ namespace gravenook {
 
 // "pattern" with one integer, as the screens name numbered images ("Play_X%d.png").
 std::string numbered(const char* pattern, int value);
+
+// The names `pattern` % first..last, in order ("Dust_%02d.png", 1, 4: "Dust_01.png" .. "Dust_04.png").
+std::vector<std::string> frameNames(const char* pattern, int first, int last);
 
 // An endless animation through the frames `pattern` % first..last, `secondsPerFrame` each;
 // frames missing from the cache are left out. Null when none of them is cached.

@@ -1,10 +1,11 @@
 // One pooled monster or boss of the battle. The battle keeps 41 of them for its whole life and
 // re-arms a free one at every spawn; the entry itself is never in the scene graph, only the
-// holder node each launch makes on the play layer. Code that keeps a monster beyond the frame
-// keeps a PoolHandle<Enemy>, which goes stale when the entry is launched again.
+// holder node each launch makes on the play layer (its position is the monster's position) and
+// what hangs off it. Code that keeps a monster beyond the frame keeps a PoolHandle<Enemy>, which
+// goes stale when the entry is returned or launched again.
 //
-// This is the pool entry with its binding, its flags and its launch; the monsters' looks,
-// behaviour, damage and death are built on it.
+// Lifecycle of an entry: free (gb_active clear) -> launch -> alive -> dying (gb_dead) ->
+// death() -> free. A stage boss of the main mode is re-armed in place by BossLaunch instead.
 #pragma once
 
 #include "battle/PoolHandle.h"
@@ -21,6 +22,7 @@ namespace gravenook {
 
 class GameScene;
 
+// The stage bosses 101..104 and their stronger forms 1101..1104.
 inline constexpr bool isBossKind(int kind) {
     return (kind >= 101 && kind <= 104) || (kind >= 1101 && kind <= 1104);
 }
@@ -29,35 +31,115 @@ class Enemy : public gn::Node, public PoolEntry {
 public:
     // A free entry bound to `scene`, which outlives it.
     static Enemy* create(GameScene* scene);
+    Enemy() = default;
 
+    // ---- Enemy.cpp: binding and the return to the pool
+    // Once per entry, when the pool is filled: binds the scene, marks the entry free.
     virtual bool initWithGame(GameScene* scene);
+    // Back to the pool at once, without rewards: for kind 39 the hero's slow ends first; then
+    // enemyDead() and enemyRemove(). Only for a launched entry.
+    void death();
+    // Frees the entry: clears gb_attack, gb_dead and gb_active; hides and parks the holder,
+    // hides the skeleton.
+    void enemyDead();
+    // Takes the entry's nodes out of the scene graph by kind, with clean-up, and forgets them,
+    // so a later removal or launch never reaches a node of an earlier life.
+    void enemyRemove();
+    // A re-armed boss becomes vulnerable once it has grown to its spawn size.
+    void BossStart();
+
+    // ---- EnemyLaunch.cpp: arming a free entry
+    // Arms a free entry as a new monster of `kind` standing at `position` (its foot point;
+    // a trap's centre). `scale` is the spawn scale; `stats` is the scene's stat block as the
+    // spawner filled it (its gf_monAttackTime is not read). A new life of the entry, so older
+    // handles to it go stale. An unknown kind is logged and leaves the entry free.
+    virtual void launch(int kind, gn::Vec2 position, float scale, const MonsterStatBlock& stats);
+    // Re-arms the main mode's stage boss for the next sub-stage with new stats, in place: it
+    // walks to its mark, grows back to `scale` and is vulnerable again only once grown.
+    virtual void BossLaunch(float scale, const MonsterStatBlock& stats);
+
+    // ---- EnemyHitBox.cpp: the one hit box of a monster
+    // In the play layer's space, derived from the nodes as they are now: the skeleton's (or a
+    // trap holder's) bounding-box size at the holder's position, with fixed insets per kind.
+    // Zero-sized at the holder (or the origin) when the entry has no such node.
+    [[nodiscard]] gn::Rect monRect() const;
+
+    // ---- the frame and the animation states (the monsters' behaviour builds on these)
     // The battle's frame step calls this on every active entry. The engine's update(float) of
     // a scheduled node stays reachable beside it; an entry is never scheduled.
     using gn::Node::update;
     virtual void update();
-    // Arms a free entry of `kind` at `position` with the spawn scale and the scene's stat block
-    // as the spawner filled it; a new life of the entry, so older handles to it go stale.
-    virtual void launch(int kind, gn::Vec2 position, float scale, const MonsterStatBlock& stats);
+    // A hit of `amount` on this monster.
+    virtual void damage(float amount);
+    // The death with its rewards and drops.
+    virtual void destroy();
+    // A boss dashes in to (or back to) its station; boss kinds only.
+    void dashAnimation();
+    // "St" once / "Mv" looping on track 0 of the skeleton.
+    void stAnimation();
+    void mvAnimation();
+    // The end of every attack, recoil and dash: the monster walks and may attack again.
+    void endAnimation();
 
-    // The nodes are the scene graph's: each launch makes the holder on the play layer, and
-    // they read null once the graph has let them go.
-    gn::WeakRef<gn::Node> gp_holder;
-    gn::WeakRef<gn::SkeletonNode> gp_spine;
-    GameScene* gp_scene = nullptr;  // not owned: the scene owns the pool, so it outlives the entry
-    bool gb_active = false;         // the pool entry is in use
-    bool gb_dead = false;
-    bool gb_skill = false;
-    bool gb_boss = false;
-    int gi_kind = 0;
+    // ---- the entry's state. The nodes are the scene graph's: the entry only points at them,
+    // and each reads null once the graph has let it go.
+    gn::WeakRef<gn::Node> gp_holder;           // "null.png" (transparent but for bosses), or the trap sprite
+    gn::WeakRef<gn::SkeletonNode> gp_spine;    // child of the holder; none for kinds 2 and 32
+    gn::WeakRef<gn::Node> gp_effect;           // grabber's leap effect (play layer) or a boss skill effect
+    gn::WeakRef<gn::Node> gp_effect2;          // boss 103's shield, child of the holder
+    gn::WeakRef<gn::SkeletonNode> gp_effect3;  // boss 104's aura, child of the holder
+    GameScene* gp_scene = nullptr;             // not owned: the scene owns the pool, so it outlives the entry
+    bool gb_active = false;                    // the pool entry is in use
+    bool gb_dash = false;                      // a boss dash is running
+    bool gb_attack = false;                    // an attack is in progress; the grabber: it holds the hero
+    bool gb_dead = false;                      // dying: shots, aiming and damage ignore it
+    bool gb_bossDead = false;                  // a boss death has started
+    bool gb_skill = false;                     // a boss skill runs; the grabber: the hero is caught
+    bool gb_skill1 = false;                    // the boss's three health thresholds used
+    bool gb_skill2 = false;
+    bool gb_skill3 = false;
+    bool gb_act = false;       // an attack or move action runs
+    bool gb_boss = false;      // a boss kind; kept while free, until the next launch
+    float gf_work1 = 0.0f;     // grabber: its height above the hero's layer while holding
+    float gf_work2 = 0.0f;     // grabber: the hero layer's height last frame
+    bool gb_work = false;      // grabber: the held hero is coming down from a jump
+    bool gb_bossDown = false;  // boss 103 knocked down, its shield broken
+    int gi_frame = 0;          // grabber: frames of the hold damage
+    int gi_kind = 0;           // monsterKind
     float gf_maxHp = 0.0f;
-    gn::Vec2 gt_spawn;
-    float gf_scale = 0.0f;
-    float gf_speed = 0.0f;
-    float gf_attack = 0.0f;
+    gn::Vec2 gt_spawn;       // the launch position
+    float gf_scale = 0.0f;   // the skeleton's spawn scale
+    float gf_speed = 0.0f;   // walking speed now, points per frame
+    float gf_attack = 0.0f;  // damage dealt to the hero now
+    float gf_shield = 0.0f;  // boss 103's shield now
     float gf_hp = 0.0f;
     float gf_attackBase = 0.0f;
-    float gf_range = 0.0f;
+    float gf_range = 0.0f;  // attack reach along x
     float gf_speedBase = 0.0f;
+    float gf_exp = 0.0f;
+    float gf_score = 0.0f;
+    float gf_gold = 0.0f;
+    float gf_bonus = 0.0f;  // boss kill: percent of the current score
+    float gf_stun = 0.0f;   // seconds the hero is stunned on contact
+    float gf_holdDamage = 0.0f;
+    float gf_count = 0.0f;  // grabber: hero jumps still needed to shake it off
+    float gf_burnDamage = 0.0f;
+    float gf_burnTime = 0.0f;
+    float gf_skillAttack = 0.0f;  // boss skill: percent the attack rises
+    float gf_skillSpeed = 0.0f;
+    float gf_delay = 0.0f;  // kind 39's lifetime, seconds
+    float gf_shieldSpeed = 0.0f;
+    float gf_shieldMax = 0.0f;
+    float gf_slow = 0.0f;  // kind 39: taken off the hero's scroll speed while it lives
+    float gf_gauge = 0.0f;
+    float gf_gaugeMax = 0.0f;
+    float gf_abilityDamage = 0.0f;  // boss 104: per 0.1 s tick
+    float gf_abilityRange = 0.0f;
+    float gf_abilityTime = 0.0f;  // seconds
+
+private:
+    // EnemyLaunch.cpp: the stats of a launch or a re-launch.
+    void storeStats(float scale, const MonsterStatBlock& stats);
 };
 
 }  // namespace gravenook
