@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in the normal build, once under the sanitizers.
-# Both runs share one local backend (scripts/backend.sh), started and checked before the tests
-# and stopped after them, also when a step fails. JOBS=N sets the parallel jobs of the builds and
-# the test runs (default: every core).
+# Checks the formatting and the layers' includes, then builds everything with warnings as errors
+# and runs every test: once in the normal build, once under the sanitizers. Both runs share one
+# local backend (scripts/backend.sh), started and checked before the tests and stopped after
+# them, also when a step fails. JOBS=N sets the parallel jobs of the builds and the test runs
+# (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+echo "== format"
+scripts/check-format.sh
+echo "== layers"
+scripts/check-layers.sh
 jobs=${JOBS:-$(nproc)}
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "test: JOBS must be a whole number of at least 1 (got '$jobs')" >&2; exit 2; }
 
@@ -23,7 +28,7 @@ export GRAVENOOK_BACKEND_FILE
 
 for preset in default asan; do
   echo "== $preset build"
-  cmake --preset "$preset" >/dev/null
+  cmake --preset "$preset" -DGRAVENOOK_WERROR=ON >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"

@@ -21,15 +21,17 @@ constexpr int kFrames = 150;  // loading, then the start animation of at most 1.
 constexpr int kSurfaceHeight = 640;
 constexpr Rgba kBlack{0, 0, 0};
 
-struct BattleMode {
+struct ModeRun {
     const char* what;
     int mode;
+    int stage;  // the stage or map the start of play logs
 };
 
-constexpr BattleMode kModes[] = {{"main mode", 0}, {"time attack, map 2 normal", 3}, {"tower floor 12", 112}};
+constexpr ModeRun kModes[] = {
+    {"main mode", 0, 1}, {"time attack, map 2 normal", 3, 2}, {"tower floor 12", 112, 3}};
 
 TEST(HeadlessBattle, EveryModeReachesPlayWithItsHudLaidOut) {
-    for (const BattleMode& mode : kModes) {
+    for (const ModeRun& mode : kModes) {
         SCOPED_TRACE(mode.what);
         gn::testing::TempFolder folder;
         const std::string screenshot = folder.file("battle.png");
@@ -40,8 +42,9 @@ TEST(HeadlessBattle, EveryModeReachesPlayWithItsHudLaidOut) {
              "--screenshot", screenshot, "--at", std::to_string(kFrames)},
             folder.file("output.txt"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        // The last line play's start writes.
-        EXPECT_NE(run.output.find("DB_UnitSlot = "), std::string::npos) << run.output;
+        // Only the start of play writes this line, after the loading and the start animation.
+        const std::string started = "gi_stage = " + std::to_string(mode.stage) + "\n";
+        EXPECT_NE(run.output.find(started), std::string::npos) << run.output;
 
         SDL_Surface* image = IMG_Load(screenshot.c_str());
         ASSERT_NE(image, nullptr) << IMG_GetError();

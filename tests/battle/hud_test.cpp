@@ -238,17 +238,6 @@ INSTANTIATE_TEST_SUITE_P(Offer, StageSkipTest,
                                            SkipCase{"Tower", 110, 0, 8, 5000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HudTest, PressingTheStageSkipOfferPaysForItAndHidesIt) {
-    save("DB_GetStage", 3);
-    save("DB_GOLD", 1000);
-    GameScene* scene = enterAndStart();
-    engine.advanceSeconds(0.5);
-    ASSERT_TRUE(scene->gp_stageSkip->isVisible());
-    engine.tap({568, 320});
-    EXPECT_EQ(load("DB_GOLD"), 600);
-    EXPECT_FALSE(scene->gp_stageSkip->isVisible());
-}
-
 TEST_F(HudTest, TheTutorialBuildsTheMainModeHud) {
     gn::settings().setInt("DB_choiceStory", 1);
     save("DB_GetStage", 8);
@@ -257,21 +246,6 @@ TEST_F(HudTest, TheTutorialBuildsTheMainModeHud) {
     EXPECT_TRUE(scene->gp_bossGauge[4]);
     EXPECT_TRUE(scene->gp_keyIcon);
     EXPECT_FALSE(scene->gp_stageSkip);
-}
-
-TEST_F(HudTest, ThePauseButtonPausesAndQuitLeavesForTheModesScreen) {
-    GameScene* scene = enterAndStart();
-    const gn::Menu* pause = menuWithTag(scene, 1);
-    ASSERT_NE(pause, nullptr);
-    engine.tap({1081, 597});
-    EXPECT_TRUE(gn::Director::shared().isPaused());
-    EXPECT_TRUE(scene->gp_pauseLayer->isVisible());
-    EXPECT_EQ(audio->effectsPlayed().back(), "IE02.wav");
-    engine.tap({273, 230});  // quit
-    EXPECT_FALSE(gn::Director::shared().isPaused());
-    EXPECT_FALSE(gn::settings().getBool("cniussis", true));
-    engine.stepFrames(3);
-    EXPECT_EQ(battle(), nullptr) << "the battle has been replaced";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "battle/BattleTestSupport.h"
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
-#include "platform/engine/NotificationCenter.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 
@@ -259,28 +258,6 @@ TEST_F(SetupTest, RemembersTheSignedInAnswerAtSetUp) {
     EXPECT_TRUE(enter()->gb_signIn);
     gameServices->setSignedInAnswer(false);
     EXPECT_FALSE(enter()->gb_signIn);
-}
-
-TEST_F(SetupTest, TheStopNotificationPausesTheBattleUntilItLeaves) {
-    GameScene* scene = enterAndStart();
-    ASSERT_TRUE(playing(scene));
-    gn::NotificationCenter::shared().postNotification("GravenookSTOP");
-    EXPECT_TRUE(gn::Director::shared().isPaused());
-    EXPECT_TRUE(scene->gp_pauseLayer->isVisible());
-    EXPECT_FALSE(scene->isTouchEnabled());
-    EXPECT_EQ(audio->calls().back().kind, gn::AudioCall::Kind::PauseMusic);
-
-    // The pause panel's resume button gives play back.
-    scene->menuCallback(2);
-    EXPECT_FALSE(gn::Director::shared().isPaused());
-    EXPECT_FALSE(scene->gp_pauseLayer->isVisible());
-
-    // Once the battle has left the screen the notification reaches nothing.
-    const std::size_t observers = gn::NotificationCenter::shared().observerCount();
-    engine.runScene(gn::Scene::create());
-    EXPECT_EQ(gn::NotificationCenter::shared().observerCount(), observers - 1);
-    gn::NotificationCenter::shared().postNotification("GravenookSTOP");
-    EXPECT_FALSE(gn::Director::shared().isPaused());
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Fails when an include crosses a layer the wrong way:
+#  - the engine (src/platform/) includes nothing of the game or the program;
+#  - the game includes nothing of the desktop host or the program (src/platform/host/, src/app/);
+#  - screens meet only through the screen registry: no screen folder includes another screen
+#    folder, and only shell/ScreenRegistry.cpp includes a screen of another folder, the title's
+#    or the prologue's header, or the loading scene.
+# Prints each offending include as FILE:LINE: TEXT and exits 1; exits 0 when there is none.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+status=0
+
+# forbid WHAT PATTERN FILE...: every include of the files matching PATTERN is an offence.
+forbid() {
+  local what=$1 pattern=$2
+  shift 2
+  [ $# -gt 0 ] || return 0
+  local found
+  found=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]+\"($pattern)" "$@" || true)
+  if [ -n "$found" ]; then
+    echo "check-layers: $what:" >&2
+    echo "$found" >&2
+    status=1
+  fi
+}
+
+# files FOLDER...: the C++ sources and headers below the folders.
+files() {
+  find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
+}
+
+game_folders='shell|data|battle|lobby|results|shop|stages'
+screen_folders=(battle lobby results shop stages)
+
+mapfile -t engine < <(files src/platform)
+forbid "the engine includes a game or program header" "($game_folders|app)/" "${engine[@]}"
+
+mapfile -t game < <(files src/shell src/data "${screen_folders[@]/#/src/}")
+forbid "the game includes a header of the desktop host or the program" "(platform/host|app)/" "${game[@]}"
+
+for screen in "${screen_folders[@]}"; do
+  others=$(printf '%s\n' "${screen_folders[@]}" | grep -vx "$screen" | paste -sd '|')
+  mapfile -t own < <(files "src/$screen")
+  forbid "a screen includes another screen's folder (switch with goTo, shell/ScreenRegistry.h)" \
+    "($others)/" "${own[@]}"
+done
+
+# The shell's own screens and the loading scene: only the registry and their own files.
+mapfile -t outside < <(files src/shell src/data "${screen_folders[@]/#/src/}" |
+  grep -vE '^src/shell/(ScreenRegistry\.cpp|Logo[A-Za-z]*\.cpp|StoryScene\.cpp)$')
+forbid "a header of the title, the prologue or the loading scene is included outside the registry" \
+  'shell/(Logo|StoryScene|LoadingScene)\.h"' "${outside[@]}"
+mapfile -t shell < <(files src/shell src/data | grep -vx 'src/shell/ScreenRegistry.cpp')
+forbid "the shell or the data tables include a screen (only shell/ScreenRegistry.cpp does)" \
+  "($(IFS='|'; echo "${screen_folders[*]}"))/" "${shell[@]}"
+
+if [ $status -eq 0 ]; then echo "check-layers: every include runs the right way"; fi
+exit $status
