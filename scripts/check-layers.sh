@@ -17,7 +17,8 @@ forbid() {
   shift 2
   [ $# -gt 0 ] || return 0
   local found
-  found=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]+\"($pattern)" "$@" || true)
+  # Quoted or angled, and through any ../ the include climbs.
+  found=$(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<](\.\.?/)*($pattern)" "$@" || true)
   if [ -n "$found" ]; then
     echo "check-layers: $what:" >&2
     echo "$found" >&2
