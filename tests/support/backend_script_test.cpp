@@ -96,12 +96,17 @@ protected:
         std::ofstream(bin + "/parse-server") << kFakeServer;
     }
 
+    // Through env(1), so that this run's values replace those of a backend the test command
+    // started, and the backend that the other tests use is never touched.
     ProgramRun backend(const std::string& command, const std::string& mode = "") {
-        return runProgram(
-            kScript, {command}, folder.file(command + ".out"),
-            {"GRAVENOOK_BACKEND_PORT=" + std::to_string(port),
-             "GRAVENOOK_BACKEND_DB_PORT=" + std::to_string(dbPort), "GRAVENOOK_BACKEND_CACHE=" + cache,
-             "GRAVENOOK_BACKEND_RUN=" + run, "GRAVENOOK_BACKEND_STOP_WAIT=1", "FAKE_MODE=" + mode});
+        return runProgram("/usr/bin/env",
+                          {"-u", "GRAVENOOK_BACKEND_FILE", "-u", "GRAVENOOK_BACKEND_APP_ID", "-u",
+                           "GRAVENOOK_BACKEND_REST_KEY", "-u", "GRAVENOOK_BACKEND_MASTER_KEY",
+                           "GRAVENOOK_BACKEND_PORT=" + std::to_string(port),
+                           "GRAVENOOK_BACKEND_DB_PORT=" + std::to_string(dbPort),
+                           "GRAVENOOK_BACKEND_CACHE=" + cache, "GRAVENOOK_BACKEND_RUN=" + run,
+                           "GRAVENOOK_BACKEND_STOP_WAIT=1", "FAKE_MODE=" + mode, kScript, command},
+                          folder.file(command + ".out"));
     }
 
     void requireTools() {
