@@ -1,10 +1,13 @@
 // Runs the built program headless, as README's commands do, and looks at what it wrote.
 #include "platform/base/Geometry.h"
 #include "support/ProgramRun.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScreenPixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -151,6 +154,45 @@ TEST_F(EndToEnd, ScriptActionsAfterTheLastFrameGetOneWarningLine) {
     const std::size_t first = result.output.find(warning);
     EXPECT_NE(first, std::string::npos) << result.output;
     EXPECT_EQ(result.output.find(warning, first + 1), std::string::npos) << result.output;
+}
+
+// A save made by an earlier run, then found in a folder the player cannot write: the title
+// continues it rather than starting a new game, and the file stays where it was.
+TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {
+    const std::string data = folder_.file("data");
+    const std::string tap = writeScript("30 tap 568 320\n");
+    const ProgramRun first = run({"--headless", "--frames", "120", "--assets", kStandInAssets, "--set",
+                                  "timeServiceBase=none", "--input", tap});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_NE(first.output.find("처음 접속"), std::string::npos) << "a new game first:\n" << first.output;
+
+    std::vector<std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        before.push_back(entry.path().string());
+    std::filesystem::permissions(folder_.path(), std::filesystem::perms(0755));
+    gn::testing::makeReadOnly(data);
+    std::vector<std::string> command = gn::testing::withoutWriteAccess(kProgram);
+    for (const char* arg : {"--headless", "--frames", "60", "--assets", kStandInAssets, "--input"})
+        command.emplace_back(arg);
+    command.insert(command.end(), {tap, "--data", data});
+    const std::string program = command.front();
+    command.erase(command.begin());
+    const ProgramRun again = gn::testing::runProgram(program, command, folder_.file("again.txt"));
+    gn::testing::makeWritable(data);
+
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_NE(again.output.find("can be read but not written"), std::string::npos) << again.output;
+    EXPECT_EQ(again.output.find("not a readable database"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("데이터는 XML 파일이 이미 존재합니다"), std::string::npos)
+        << "the title continues the save:\n"
+        << again.output;
+    EXPECT_EQ(again.output.find("처음 접속"), std::string::npos) << again.output;
+    std::vector<std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        after.push_back(entry.path().string());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
 }
 
 // The title takes keys once its pictures are in, well before frame 30.

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace gn {
 namespace {
@@ -107,6 +108,38 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
+// The value of a row whose first two columns are the type and the value; nothing for a type
+// this version does not understand.
+std::optional<SettingsValue> decodedRow(sqlite3_stmt* row) {
+    std::optional<SettingsValue> value;
+    const bool isNull = sqlite3_column_type(row, 1) == SQLITE_NULL;
+    // SQLite keeps no NaN: it stores NULL in its place.
+    const double number = isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(row, 1);
+    switch (static_cast<StoredType>(sqlite3_column_int(row, 0))) {
+        case StoredType::Bool:
+            value = SettingsValue{sqlite3_column_int64(row, 1) != 0};
+            break;
+        case StoredType::Int:
+            value = SettingsValue{static_cast<int>(sqlite3_column_int64(row, 1))};
+            break;
+        case StoredType::Float:
+            value = SettingsValue{static_cast<float>(number)};
+            break;
+        case StoredType::Double:
+            value = SettingsValue{number};
+            break;
+        case StoredType::String: {
+            const auto* text = static_cast<const char*>(sqlite3_column_blob(row, 1));
+            const int size = sqlite3_column_bytes(row, 1);
+            value = SettingsValue{std::string(text ? text : "", text ? static_cast<std::size_t>(size) : 0)};
+            break;
+        }
+        default:
+            break;  // a row this version does not understand reads as absent
+    }
+    return value;
+}
+
 // One whole number that a pragma returns; nothing when it returns none.
 std::optional<sqlite3_int64> pragmaNumber(sqlite3* db, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -116,6 +149,86 @@ std::optional<sqlite3_int64> pragmaNumber(sqlite3* db, const char* sql) {
         number = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return number;
+}
+
+// SQLite's quick integrity check: `verdict` becomes "ok" for a sound file, else the first problem.
+int quickCheck(sqlite3* db, std::string& verdict) {
+    return sqlite3_exec(
+        db, "PRAGMA quick_check(1)",
+        [](void* out, int columns, char** values, char**) {
+            if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        },
+        &verdict, nullptr);
+}
+
+// A file name as the path of an SQLite URI: '%', '?' and '#' would otherwise end or change it.
+std::string uriPath(const std::string& path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[static_cast<unsigned char>(c) >> 4];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Every value of the store at `path`, read without writing to the file or beside it; null, with
+// `error` set, when SQLite cannot read it. The file is read as one that does not change, which
+// needs nothing beside it; only when a write-ahead log with commits of its own is left beside it
+// (a run that was killed) is a plain read-only connection tried first, as only that reads the
+// log, and it needs to make the log's index where the folder lets it.
+std::unique_ptr<MemorySettingsStore> readEveryRow(const std::string& path, std::string& error) {
+    struct stat log {};
+    const bool logHasCommits =
+        ::lstat((path + "-wal").c_str(), &log) == 0 && S_ISREG(log.st_mode) && log.st_size > 0;
+    const std::vector<const char*> modes = logHasCommits
+                                               ? std::vector<const char*>{"?mode=ro", "?immutable=1"}
+                                               : std::vector<const char*>{"?immutable=1"};
+    for (const char* mode : modes) {
+        sqlite3* db = nullptr;
+        const std::string uri = "file:" + uriPath(path) + mode;
+        int code = sqlite3_open_v2(
+            uri.c_str(), &db,
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+        std::string verdict = "it failed its integrity check";
+        if (code == SQLITE_OK) code = quickCheck(db, verdict);
+        // A file cut inside its last page reads as zeros there, and no check of SQLite's notices.
+        if (code == SQLITE_OK && verdict == "ok" && std::string_view(mode) != "?mode=ro") {
+            const auto pages = pragmaNumber(db, "PRAGMA page_count");
+            const auto pageBytes = pragmaNumber(db, "PRAGMA page_size");
+            struct stat info {};
+            if (!pages || !pageBytes || ::stat(path.c_str(), &info) != 0 ||
+                info.st_size < *pages * *pageBytes)
+                verdict = "it is cut short";
+        }
+        sqlite3_stmt* rows = nullptr;
+        if (code == SQLITE_OK && verdict == "ok")
+            code = sqlite3_prepare_v2(db, "SELECT type, value, key FROM settings", -1, &rows, nullptr);
+        auto copy = std::make_unique<MemorySettingsStore>();
+        while (code == SQLITE_OK && verdict == "ok") {
+            const int step = sqlite3_step(rows);
+            if (step == SQLITE_DONE) break;
+            if (step != SQLITE_ROW) {
+                code = step;
+                break;
+            }
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 2));
+            if (auto value = decodedRow(rows); value && key) copy->write(key, std::move(*value));
+        }
+        error = code != SQLITE_OK ? (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))
+                : verdict == "ok" ? ""
+                                  : "it failed its integrity check";
+        sqlite3_finalize(rows);
+        sqlite3_close_v2(db);
+        if (error.empty()) return copy;
+    }
+    return nullptr;
 }
 
 // A write-ahead log or shared-memory file that is a link, a pipe or a folder is none of ours:
@@ -142,7 +255,29 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path) : path_(std::move(pat
 
 std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string& path) {
     std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(path));
-    OpenResult result = store->openConnection();
+    // A save the player may read but not write (a read-only folder or file) is not damaged:
+    // its values are loaded and the run goes on with them, and the file stays where it is. A
+    // read-only file is not even opened for writing, which would leave SQLite's files beside it.
+    const bool readOnlyFile =
+        !datafile::nonRegularKind(path) && ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
+    OpenResult result = readOnlyFile ? OpenResult::Unreadable : store->openConnection();
+    const bool writable = result == OpenResult::Opened && sqlite3_db_readonly(store->db_, "main") != 1;
+    if (result == OpenResult::Unreadable || (result == OpenResult::Opened && !writable)) {
+        const std::string reason =
+            result == OpenResult::Opened || readOnlyFile ? "the file is read-only" : store->openError_;
+        store->closeConnection();
+        std::string readError;
+        if (auto copy = readEveryRow(path, readError)) {
+            engineLog(
+                "settings store: \"%s\" can be read but not written (%s); the saved progress is "
+                "loaded, and changes made in this run will not be kept",
+                path.c_str(), reason.c_str());
+            store->readOnlyCopy_ = std::move(copy);
+            return store;
+        }
+        store->openError_ = reason;
+        result = OpenResult::Unreadable;
+    }
     if (result == OpenResult::Unreadable || result == OpenResult::NotAFile) {
         const std::string problem = result == OpenResult::NotAFile
                                         ? "is " + store->openError_ + ", not a database file"
@@ -203,13 +338,7 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
     if (existed && !holdsEveryPage()) return OpenResult::Unreadable;
     // A damaged page deeper in the file would otherwise only show up at some later read.
     std::string verdict;
-    code = sqlite3_exec(
-        db_, "PRAGMA quick_check(1)",
-        [](void* out, int columns, char** values, char**) {
-            if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
-            return 0;
-        },
-        &verdict, nullptr);
+    code = quickCheck(db_, verdict);
     if (code != SQLITE_OK) return failed(code);
     if (verdict != "ok") {
         openError_ = "it failed its integrity check";
@@ -296,39 +425,14 @@ bool SqliteSettingsStore::commitPending() {
 }
 
 std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
+    if (readOnlyCopy_) return readOnlyCopy_->read(key);
     std::lock_guard lock(mutex_);
     if (!db_) return std::nullopt;
     bindText(select_, 1, key);
     std::optional<SettingsValue> value;
     const int code = sqlite3_step(select_);
     if (code == SQLITE_ROW) {
-        const bool isNull = sqlite3_column_type(select_, 1) == SQLITE_NULL;
-        // SQLite keeps no NaN: it stores NULL in its place.
-        const double number =
-            isNull ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(select_, 1);
-        switch (static_cast<StoredType>(sqlite3_column_int(select_, 0))) {
-            case StoredType::Bool:
-                value = SettingsValue{sqlite3_column_int64(select_, 1) != 0};
-                break;
-            case StoredType::Int:
-                value = SettingsValue{static_cast<int>(sqlite3_column_int64(select_, 1))};
-                break;
-            case StoredType::Float:
-                value = SettingsValue{static_cast<float>(number)};
-                break;
-            case StoredType::Double:
-                value = SettingsValue{number};
-                break;
-            case StoredType::String: {
-                const auto* text = static_cast<const char*>(sqlite3_column_blob(select_, 1));
-                const int size = sqlite3_column_bytes(select_, 1);
-                value =
-                    SettingsValue{std::string(text ? text : "", text ? static_cast<std::size_t>(size) : 0)};
-                break;
-            }
-            default:
-                break;  // a row this version does not understand reads as absent
-        }
+        value = decodedRow(select_);
     } else if (code != SQLITE_DONE) {
         reportError("read", code);
     }
@@ -338,6 +442,7 @@ std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
 }
 
 void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
+    if (readOnlyCopy_) return readOnlyCopy_->write(key, std::move(value));
     std::lock_guard lock(mutex_);
     if (batchFailed_ || !db_ || !beginIfNeeded()) return;
     bindText(upsert_, 1, key);
@@ -371,6 +476,7 @@ void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
 }
 
 void SqliteSettingsStore::remove(std::string_view key) {
+    if (readOnlyCopy_) return readOnlyCopy_->remove(key);
     std::lock_guard lock(mutex_);
     if (batchFailed_ || !db_ || !beginIfNeeded()) return;
     bindText(delete_, 1, key);
@@ -381,6 +487,7 @@ void SqliteSettingsStore::remove(std::string_view key) {
 }
 
 bool SqliteSettingsStore::flush() {
+    if (readOnlyCopy_) return readOnlyCopy_->flush();
     std::lock_guard lock(mutex_);
     if (batchDepth_ > 0) return !batchFailed_;  // the batch's end flushes
     if (!db_) return false;
@@ -389,6 +496,7 @@ bool SqliteSettingsStore::flush() {
 }
 
 bool SqliteSettingsStore::writeBatch(const std::function<void()>& writes) {
+    if (readOnlyCopy_) return readOnlyCopy_->writeBatch(writes);
     std::lock_guard lock(mutex_);
     if (batchDepth_ > 0) {
         ++batchDepth_;

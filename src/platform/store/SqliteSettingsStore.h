@@ -11,6 +11,10 @@
 // own unflushed writes. A file that is not a readable database (damaged, cut short, or not a
 // regular file at all: a link or a pipe is never followed or opened) is moved aside with one
 // log line and a fresh store is started in its place. The file is its owner's alone (0600).
+// Only a file SQLite cannot read counts as damaged: one it can read but not write (a read-only
+// folder or file) is read whole at the open, with one log line, and the store then works as a
+// memory store on those values, like the host's fallback when no store opens: the progress is
+// there for the run, and nothing of the run is kept, the file left as it was.
 //
 // The store holds its file locked for as long as it is open: another store on the same file,
 // in this process or another (a second copy of the game on the same folder), cannot open it
@@ -56,6 +60,8 @@ public:
     [[nodiscard]] bool writeBatch(const std::function<void()>& writes) override;
 
     const std::string& path() const { return path_; }
+    // True when the file could be read but not written (see above).
+    bool isReadOnly() const { return readOnlyCopy_ != nullptr; }
 
 private:
     explicit SqliteSettingsStore(std::string path);
@@ -87,6 +93,8 @@ private:
     int batchDepth_ = 0;              // > 0: inside a batch; flushes wait for its end
     bool batchFailed_ = false;        // a write of the batch in progress failed
     int lastLoggedError_ = 0;         // the same failure is logged once, not every frame
+    // Set when the file is read-only: its values, which every operation then uses instead.
+    std::unique_ptr<MemorySettingsStore> readOnlyCopy_;
 };
 
 }  // namespace gn
