@@ -1,13 +1,46 @@
-// The JSON helpers on text from outside: a parse never throws, and whatever it accepts can be
-// copied, compared, printed and read back, the operations that recurse through the tree.
+// The JSON helpers on text from outside: a parse never throws, it refuses exactly the
+// documents nested deeper than the limit that the library alone would accept, and whatever it
+// accepts can be copied, compared, printed and read back, the operations that recurse.
 #include "FuzzInput.h"
 #include "platform/json/Json.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Walked with a stack of its own: the tree may be far deeper than the call stack allows.
+std::size_t depthOf(const nlohmann::json& root) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured()) continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const nlohmann::json& element : *value) pending.emplace_back(&element, depth + 1);
+    }
+    return deepest;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace json = gn::json;
-    const nlohmann::json value = json::parse(gn::fuzz::asText(data, size));
+    const std::string_view text = gn::fuzz::asText(data, size);
+    const nlohmann::json value = json::parse(text);
+    const nlohmann::json library = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (library.is_discarded()) {
+        gn::fuzz::check(value.is_null(), "what the library refuses is refused");
+        return 0;
+    }
+    if (depthOf(library) > json::kMaxDepth) {
+        gn::fuzz::check(value.is_null(), "a document nested beyond the limit is refused");
+        return 0;
+    }
+    gn::fuzz::check(value == library, "a document within the limit reads as the library reads it");
     if (value.is_null()) return 0;
 
     const nlohmann::json copy = value;

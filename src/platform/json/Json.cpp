@@ -14,20 +14,28 @@ const nlohmann::json& nullValue() noexcept {
     return value;
 }
 
+// Where the string opened by the quote at `open` ends (its closing quote); npos when it does
+// not. A quote after an odd number of backslashes is escaped and does not end it.
+std::size_t endOfString(std::string_view text, std::size_t open) noexcept {
+    for (std::size_t at = text.find('"', open + 1); at != std::string_view::npos;
+         at = text.find('"', at + 1)) {
+        std::size_t backslashes = 0;
+        while (text[at - 1 - backslashes] == '\\') ++backslashes;  // stops at the opening quote
+        if (backslashes % 2 == 0) return at;
+    }
+    return std::string_view::npos;
+}
+
 // Whether brackets outside strings nest deeper than `limit`. For valid JSON that is the depth
 // of its value tree; invalid text is refused by the parser whatever this says.
 bool nestsDeeperThan(std::string_view text, std::size_t limit) noexcept {
     std::size_t depth = 0;
-    bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;  // the escaped character cannot end the string
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
+        if (c == '\0') return false;  // where the library's reading ends too
+        if (c == '"') {
+            i = endOfString(text, i);
+            if (i == std::string_view::npos) return false;
         } else if (c == '[' || c == '{') {
             if (++depth > limit) return true;
         } else if ((c == ']' || c == '}') && depth > 0) {

@@ -35,6 +35,8 @@ TEST(JsonParse, DocumentsNestedBeyondTheLimitAreRefusedAsMalformed) {
 
     EXPECT_TRUE(json::parse(nested(json::kMaxDepth + 1)).is_null());
     EXPECT_TRUE(json::parse(R"({"a":)" + nested(100'000) + "}").is_null());
+    // The library reads up to a zero byte; so does the count, and what follows it is not nesting.
+    EXPECT_EQ(json::parse(std::string("[1]\0", 4) + nested(100'000)).size(), 1u);
     // Brackets inside strings, escaped quotes included, are text, not nesting.
     const std::string brackets(100'000, '[');
     EXPECT_EQ(json::stringMember(json::parse(R"({"a": "\")" + brackets + R"("})"), "a"), "\"" + brackets);
