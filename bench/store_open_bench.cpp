@@ -42,16 +42,19 @@ void BM_SqliteBareOpen(benchmark::State& state) {
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                         nullptr);
         sqlite3_busy_timeout(db, 2000);
+        // The store's own set-up statements, as its open runs them.
         sqlite3_exec(
             db,
-            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS settings (key "
-            "TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID; PRAGMA quick_check(1)",
+            "PRAGMA locking_mode=EXCLUSIVE; PRAGMA page_size=1024; PRAGMA wal_autocheckpoint=4000; "
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS settings "
+            "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID; "
+            "PRAGMA quick_check(1)",
             nullptr, nullptr, nullptr);
-        sqlite3_stmt* statements[3] = {};
-        const char* sql[3] = {"SELECT type, value FROM settings WHERE key = ?1",
+        sqlite3_stmt* statements[5] = {};
+        const char* sql[5] = {"SELECT type, value FROM settings WHERE key = ?1",
                               "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)",
-                              "DELETE FROM settings WHERE key = ?1"};
-        for (int i = 0; i < 3; ++i)
+                              "DELETE FROM settings WHERE key = ?1", "BEGIN IMMEDIATE", "COMMIT"};
+        for (int i = 0; i < 5; ++i)
             sqlite3_prepare_v3(db, sql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i], nullptr);
         for (sqlite3_stmt* statement : statements) sqlite3_finalize(statement);
         sqlite3_close_v2(db);
