@@ -20,6 +20,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,10 @@ public:
     // ---- HelloWorldHero.cpp: the hero display and the info panel
     // Rewrites the info panel's labels for the shown hero.
     void changFont();
+    [[nodiscard]] bool heroLocked(int heroIndex) const;
+    // The panel slides in with the info button's mark shown, or out with it hidden.
+    void openInfoPanel();
+    void closeInfoPanel();
 
     // ---- HelloWorldHeroSwitch.cpp: switching to the next hero and unlocking the shown one
     void valtrixChange();
@@ -157,7 +162,37 @@ public:
     void editBoxReturn(gn::EditBox* box) override;
 
     // ---- HelloWorldMenu.cpp: the menu handler every lobby button calls with its tag
+    // What must hold for a press to act; a refused press does nothing, not even a sound.
+    enum class MenuGuard {
+        Always,
+        LobbyClear,       // lobbyClear()
+        InfoPanelClosed,  // the hero info panel closed, whatever popup is open
+        GameServicesMenuShown,
+        ModePanelShown,
+        DayMissionPageShown,
+        AchvPageShown,
+        CouponPopupHidden,
+    };
+    // One row of the dispatch: a tag, its guard, and what a press does.
+    struct MenuRow {
+        int tag;
+        MenuGuard guard;
+        void (*press)(HelloWorld& lobby, int tag);
+    };
+    // The lobby's one local notification: the reminder scheduled when the exit question opens.
+    static constexpr int kExitNotificationId = 1;
+    // A press of the button with that tag; a tag of no row does nothing.
     void menuCallback(int tag);
+    [[nodiscard]] static std::span<const MenuRow> menuRows();
+    [[nodiscard]] bool menuGuardHolds(MenuGuard guard) const;
+    // No popup that refuses the lobby's buttons is open and the info panel is closed.
+    [[nodiscard]] bool lobbyClear() const;
+    // The time-attack selection, with the exit reminder cancelled.
+    void SceneNext();
+    // The language selector's two other buttons unfold below the current one, or fold back.
+    void toggleLanguageSelector();
+    // The shown hero becomes the chosen one ("DB_Choice"); a locked hero is never stored.
+    void storeShownHero();
 
     // ---- the popups, each built once, hidden, by initStart in this order
     void initEventCard();    // HelloWorldEventCard.cpp
@@ -209,6 +244,13 @@ public:
 
     // ---- rewards/FreeVideos.cpp: the free-video cooldowns
     void freeVidioTime(float elapsed);
+
+    // ---- rewards/Coupons.cpp: the coupon keyboard and the check of a typed code
+    void CuponCallback(int tag);
+    void getCuponData();
+
+    // ---- rewards/Review.cpp: the review request's reward
+    void getReviewReward();
 
     // ---- rewards/OnlineAccount.cpp: the online account and its cloud save
     void loginCallback(int tag);
@@ -353,6 +395,9 @@ public:
     std::array<gn::RefPtr<gn::Sprite>, 15> gp_rewardItem;  // battle items 1 to 10, then heroes 2 to 6
     gn::RefPtr<gn::Label> gp_rewardAmount;
 
+    // ---- review request
+    std::array<gn::RefPtr<gn::Node>, 4> gp_review;
+
     // ---- mode panel and the two confirmations
     gn::RefPtr<gn::Layer> gp_modePanel;
     gn::RefPtr<gn::Layer> gp_unlockPopup;
@@ -381,16 +426,18 @@ private:
     void initHeroes();
     void initInfoPanel();
     void refreshExpGauge();
-    [[nodiscard]] bool heroLocked(int heroIndex) const;
-    // The panel slides in with the info button's mark shown, or out with it hidden.
-    void openInfoPanel();
-    void closeInfoPanel();
     // The unlock, the diamond shop and the price, shown for a locked hero only.
     void showLockedHero(bool shown);
 
     // HelloWorldTouches.cpp
     void toggleSlideMenu();
     void toggleInfoPanel();
+    // The help page's switches: the face shows while the sound plays; "Bgm" and "Eff" store
+    // the mute.
+    void toggleMusic();
+    void toggleEffects();
+    // The back key's answer on an empty lobby: the exit question, with the free-video reminder.
+    void askToExit();
 };
 
 }  // namespace gravenook

@@ -2,6 +2,7 @@
 // one slides in, their names cross-fade and the info panel follows), and unlocking the shown
 // hero for diamonds once the player has confirmed.
 #include "lobby/HelloWorld.h"
+#include "lobby/LobbyNodes.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Label.h"
@@ -36,10 +37,6 @@ constexpr std::array<const char*, HelloWorld::kHeroCount> kHeroUnlockAchievement
 constexpr int kFirstPricedHero = 1;
 constexpr int kHeroOfTheSwitchAchievement = 1;  // owning hero 2 is reported again on the switch
 constexpr int kTotalLevelCounter = 16;          // "ACHV_Num" 16: the heroes' levels added up
-
-void playClick() {
-    gn::audio().playEffect("IE01.wav", false, 1.0f, 0.0f, 1.0f);
-}
 
 }  // namespace
 

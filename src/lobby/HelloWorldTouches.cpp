@@ -1,14 +1,22 @@
-// The lobby's raw input: touches on the nodes that are no menu buttons (the sign-in mark of
-// the game-services menu, the hero arrow, the slide menu's holder and the info button), the
-// keys, the account popup's text boxes, and leaving the screen.
+// The lobby's raw input: touches on the nodes that are no menu buttons (the help page's sound
+// switches, the sign-in mark of the game-services menu, the hero arrow, the slide menu's
+// holder and the info button), the back key, the account popup's text boxes, and leaving the
+// screen.
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/LobbyTexts.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Touch.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/GameServices.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/Purchases.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace gravenook {
 namespace {
@@ -21,8 +29,15 @@ constexpr float kSlideFadeSeconds = 0.01f;
 constexpr gn::Vec2 kSlideOut{501.5f, 14.5f};
 constexpr gn::Vec2 kSlideAway{1043.5f, 14.5f};
 
-void playClose() {
-    gn::audio().playEffect("IE02.wav", false, 1.0f, 0.0f, 1.0f);
+constexpr std::string_view kMusicMutedKey = "Bgm";
+constexpr std::string_view kEffectsMutedKey = "Eff";
+// A cooldown this short or shorter is over before a reminder would matter.
+constexpr int kReminderThresholdSeconds = 10;
+
+void storeMute(std::string_view key, bool muted) {
+    gn::SettingsStore& plain = gn::settings();
+    plain.setBool(key, muted);
+    flushSettings(plain, "HelloWorld");
 }
 
 // Whether the touch lies in the node's box, hidden or transparent alike.
@@ -35,6 +50,16 @@ bool hits(const gn::Node* node, const gn::Touch* touch) {
 
 void HelloWorld::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* /*event*/) {
     if (isShown(gp_unlockPopup.get()) || isShown(gp_achvPopup.get()) || isShown(gp_freePopup.get())) return;
+    if (isShown(gp_helpPopup.get())) {
+        // The page takes the first touch alone; nothing under it reacts.
+        if (touches.empty()) return;
+        if (hits(gp_bgmOn.get(), touches.front())) {
+            toggleMusic();
+        } else if (hits(gp_effOn.get(), touches.front())) {
+            toggleEffects();
+        }
+        return;
+    }
     for (const gn::Touch* touch : touches) {
         if (isShown(gp_gameServicesLayer.get()) && hits(gp_signOutMark.get(), touch)) {
             if (gp_signOutMark->isVisible()) {
@@ -90,22 +115,79 @@ void HelloWorld::toggleInfoPanel() {
     }
 }
 
+void HelloWorld::toggleMusic() {
+    const bool turnOn = !gp_bgmOn->isVisible();
+    gp_bgmOn->setVisible(turnOn);
+    gn::audio().setBackgroundMusicVolume(turnOn ? 1.0f : 0.0f);
+    storeMute(kMusicMutedKey, !turnOn);
+    playClose();
+}
+
+void HelloWorld::toggleEffects() {
+    // The sound comes before the change, at the volume the player is leaving.
+    const bool turnOn = !gp_effOn->isVisible();
+    gp_effOn->setVisible(turnOn);
+    playClose();
+    gn::audio().setEffectsVolume(turnOn ? 1.0f : 0.0f);
+    storeMute(kEffectsMutedKey, !turnOn);
+}
+
 void HelloWorld::onTouchesMoved(const std::vector<gn::Touch*>& /*touches*/, gn::Event* /*event*/) {}
 
 void HelloWorld::onTouchesEnded(const std::vector<gn::Touch*>& /*touches*/, gn::Event* /*event*/) {}
 
 void HelloWorld::onKeyPressed(gn::KeyCode /*key*/, gn::Event* /*event*/) {}
 
-// The back key closes the open popups and asks before leaving once the lobby's popups are
-// built; until then it does nothing.
-void HelloWorld::onKeyReleased(gn::KeyCode /*key*/, gn::Event* /*event*/) {}
+// The back key closes the topmost open popup, or else asks whether to leave the game.
+void HelloWorld::onKeyReleased(gn::KeyCode key, gn::Event* /*event*/) {
+    if (key != gn::KeyCode::Back) return;
+    if (isShown(gp_loginPopup.get())) {
+        playClose();
+        gp_loginPopup->setVisible(false);
+    } else if (isShown(gp_helpPopup.get()) || isShown(gp_achvPopup.get())) {
+        menuCallback(tagClose);
+    } else if (isShown(gp_freePopup.get())) {
+        menuCallback(tagFreePopupClose);
+    } else if (isShown(gp_infoOn.get())) {
+        playClose();
+        if (!heroLocked(gi_choiceValtrix)) {
+            closeInfoPanel();
+        } else {
+            // A locked hero's panel stays: the player has to switch to an owned hero first.
+            gp_exitPopup->setVisible(false);
+        }
+    } else if (isShown(gp_exitPopup.get())) {
+        playClose();
+        gp_exitPopup->setVisible(false);
+        gn::localNotifications().cancel(kExitNotificationId);
+    } else {
+        askToExit();
+    }
+}
+
+void HelloWorld::askToExit() {
+    playClose();
+    if (gp_exitPopup) gp_exitPopup->setVisible(true);
+    // A reminder for when the longest free-video cooldown is over.
+    const int longest = *std::ranges::max_element(gi_time_second);
+    if (longest > kReminderThresholdSeconds)
+        gn::localNotifications().schedule(kExitNotificationId, gs_text[textSlot("Push")], longest);
+}
 
 void HelloWorld::editBoxEditingDidBegin(gn::EditBox* /*box*/) {}
 
 void HelloWorld::editBoxEditingDidEnd(gn::EditBox* /*box*/) {}
 
-// The account popup's boxes feed the account's strings once the popup is built.
-void HelloWorld::editBoxTextChanged(gn::EditBox* /*box*/, const std::string& /*text*/) {}
+void HelloWorld::editBoxTextChanged(gn::EditBox* box, const std::string& text) {
+    // A password stays in its own string: the typed text is what the coupon line shows and
+    // sends, and a password must never reach it.
+    if (box != nullptr && box == gp_passwordBox.get()) {
+        gs_password = text;
+        return;
+    }
+    gs_input = text;
+    if (box != nullptr && box == gp_emailBox.get()) gs_email = text;
+}
 
 void HelloWorld::editBoxReturn(gn::EditBox* /*box*/) {}
 

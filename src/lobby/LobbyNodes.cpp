@@ -1,5 +1,6 @@
 #include "lobby/LobbyNodes.h"
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemSprite.h"
@@ -40,6 +41,14 @@ gn::Menu* buttonMenu(gn::Sprite* normal, gn::Sprite* pressed, int tag, const std
     gn::Menu* menu = gn::Menu::create(button);
     menu->setPosition(position);
     return menu;
+}
+
+void playClick() {
+    gn::audio().playEffect("IE01.wav", false, 1.0f, 0.0f, 1.0f);
+}
+
+void playClose() {
+    gn::audio().playEffect("IE02.wav", false, 1.0f, 0.0f, 1.0f);
 }
 
 bool isShown(const gn::Node* node) {

@@ -29,6 +29,11 @@ gn::Label* plainLabel(const std::string& text, std::string_view font, float size
 gn::Menu* buttonMenu(gn::Sprite* normal, gn::Sprite* pressed, int tag, const std::function<void(int)>& press,
                      gn::Vec2 position);
 
+// The lobby's interface sounds, as effects without looping: the click of a button that opens,
+// confirms or starts, and the sound of closing, cancelling, toggling or going back.
+void playClick();
+void playClose();
+
 // A popup or a node that a handler tests: built and visible itself (a node not built yet, or
 // hidden, is not shown).
 [[nodiscard]] bool isShown(const gn::Node* node);

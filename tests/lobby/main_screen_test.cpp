@@ -96,14 +96,16 @@ gn::Node* expectedParent(const HelloWorld* scene, Parent parent) {
 }
 
 TEST_F(MainScreenTest, EveryButtonHasItsImagesPlaceDepthCaptionAndTag) {
-    HelloWorld* scene = enterFromTitle();
-    // Where a player finds them all: the mini menu shown, the buttons of a locked hero too,
-    // and the hero panel open for its own buttons only (open, it lies over the right column).
-    scene->gp_gameServicesLayer->setVisible(true);
-    scene->gp_cashMenu->setVisible(true);
-    scene->gp_lockMenu->setVisible(true);
     for (const ButtonCase& c : buttonCases()) {
         SCOPED_TRACE("tag " + std::to_string(c.tag));
+        // A fresh lobby for each press, as a press may lead to another screen. Where a player
+        // finds them all: the mini menu shown, the buttons of a locked hero too, and the hero
+        // panel open for its own buttons only (open, it lies over the right column).
+        HelloWorld* scene = enterFromTitle();
+        ASSERT_NE(scene, nullptr);
+        scene->gp_gameServicesLayer->setVisible(true);
+        scene->gp_cashMenu->setVisible(true);
+        scene->gp_lockMenu->setVisible(true);
         scene->gp_infoLayer->setPosition(c.parent == Parent::InfoPanel ? gn::Vec2{0, 0} : gn::Vec2{650, 0});
         gn::MenuItemSprite* item = button(c.tag);
         ASSERT_NE(item, nullptr);
