@@ -32,6 +32,18 @@ Screen quitScreenOf(ResultMode mode) {
     return Screen::Tower;
 }
 
+// A box opened while the experience is still counted brings the buttons, and the experience's
+// last pass asks again: a button already on its way or at rest is left alone, so two slides never
+// pull at one button.
+constexpr int kSlideTag = 2;
+
+void slideIn(gn::Menu* button, gn::Vec2 restingPosition) {
+    if (!button || button->getPosition() == restingPosition || button->getActionByTag(kSlideTag)) return;
+    gn::Action* slide = gn::MoveTo::create(kButtonSlideSeconds, restingPosition);
+    slide->setTag(kSlideTag);
+    button->runAction(slide);
+}
+
 }  // namespace
 
 void GameResult::menuCallback(int tag) {
@@ -74,8 +86,8 @@ void GameResult::saveCounters() {
 }
 
 void GameResult::slideInButtons(bool withRetry) {
-    gp_quitMenu->runAction(gn::MoveTo::create(kButtonSlideSeconds, kQuitRestingPosition));
-    if (withRetry) gp_retryMenu->runAction(gn::MoveTo::create(kButtonSlideSeconds, kRetryRestingPosition));
+    slideIn(gp_quitMenu.get(), kQuitRestingPosition);
+    if (withRetry) slideIn(gp_retryMenu.get(), kRetryRestingPosition);
 }
 
 }  // namespace gravenook
