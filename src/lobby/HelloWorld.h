@@ -215,7 +215,10 @@ public:
     // its icon and the amount on the reward panel. An unknown name changes nothing.
     void getAchvReward(std::string name, int amount);
     // The one form of a chain on the panel: fade in, one grant every 1.5 s, fade out.
-    void runRewardChain(std::initializer_list<RewardGrant> grants);
+    void runRewardChain(std::span<const RewardGrant> grants);
+    void runRewardChain(std::initializer_list<RewardGrant> grants) {
+        runRewardChain({grants.begin(), grants.size()});
+    }
     // One icon and amount shown at once on the panel, without a grant of its own.
     void showSingleReward(gn::Sprite* icon, int amount);
     // Souls into the purse and, when counted, the souls achievement and the lifetime total.

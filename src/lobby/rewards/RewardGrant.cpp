@@ -108,7 +108,7 @@ void HelloWorld::addSouls(int amount, SoulCounting counting) {
         GameCenterScore(gameServiceIds::boardLifetimeGold, gi_profile9);
 }
 
-void HelloWorld::runRewardChain(std::initializer_list<RewardGrant> grants) {
+void HelloWorld::runRewardChain(std::span<const RewardGrant> grants) {
     if (!gp_rewardPopup) return;
     std::vector<gn::FiniteTimeAction*> steps{gn::FadeIn::create(kPanelFadeSeconds)};
     for (const RewardGrant& grant : grants) {

@@ -105,18 +105,7 @@ void HelloWorld::eventCallback(int entry) {
         runAction(gn::Sequence::create(gn::DelayTime::create(kStampDelaySeconds),
                                        gn::CallFunc::create([this, entry] { eventStampCallback(entry); })));
     };
-    const auto chain = [this, &row] {
-        switch (row.grantCount) {
-            case 1:
-                runRewardChain({row.grants[0]});
-                break;
-            case 3:
-                runRewardChain({row.grants[0], row.grants[1], row.grants[2]});
-                break;
-            default:
-                break;
-        }
-    };
+    const auto chain = [this, &row] { runRewardChain({row.grants.data(), row.grantCount}); };
     // Spends the entry's essences; false, with nothing changed, when too few are held.
     const auto spend = [this, &row] {
         const int held = LoadData("DB_EventItem2", row.essence);
