@@ -13,7 +13,7 @@ ShopScene* ShopScene::create() {
 }
 
 bool ShopScene::init() {
-    return gn::Layer::init();
+    return UnbuiltScreen::init("ShopScene");
 }
 
 }  // namespace gravenook

@@ -1,7 +1,8 @@
-// The shop screen. Until it is built it is an empty screen, so every switch to it already works.
+// The shop screen. Until it is built it shows
+// its name and "not built yet", and the back key returns to the title.
 #pragma once
 
-#include "platform/scene/Layer.h"
+#include "shell/UnbuiltScreen.h"
 
 namespace gn {
 class Scene;
@@ -9,7 +10,7 @@ class Scene;
 
 namespace gravenook {
 
-class ShopScene : public gn::Layer {
+class ShopScene : public UnbuiltScreen {
 public:
     // A new scene whose only child is a fresh ShopScene.
     static gn::Scene* createScene();

@@ -13,7 +13,7 @@ StageScene* StageScene::create() {
 }
 
 bool StageScene::init() {
-    return gn::Layer::init();
+    return UnbuiltScreen::init("StageScene");
 }
 
 }  // namespace gravenook

@@ -1,8 +1,8 @@
-// The time-attack stage selection screen. Until it is built it is an empty screen, so every switch to it
-// already works.
+// The time-attack stage selection screen. Until it is built it shows
+// its name and "not built yet", and the back key returns to the title.
 #pragma once
 
-#include "platform/scene/Layer.h"
+#include "shell/UnbuiltScreen.h"
 
 namespace gn {
 class Scene;
@@ -10,7 +10,7 @@ class Scene;
 
 namespace gravenook {
 
-class StageScene : public gn::Layer {
+class StageScene : public UnbuiltScreen {
 public:
     // A new scene whose only child is a fresh StageScene.
     static gn::Scene* createScene();

@@ -13,7 +13,7 @@ StageScene2* StageScene2::create() {
 }
 
 bool StageScene2::init() {
-    return gn::Layer::init();
+    return UnbuiltScreen::init("StageScene2");
 }
 
 }  // namespace gravenook
