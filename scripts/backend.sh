@@ -251,8 +251,10 @@ EOF
     die "the cluster did not start"
   }
   db_password=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  # The password goes in on standard input: a command line is visible to every local user.
   as_db "$pg_bin/psql" -h "$db_dir" -p "$db_port" -U "$super" -d postgres -X -q -v ON_ERROR_STOP=1 \
-    -v password="$db_password" >/dev/null <<'EOF'
+    >/dev/null <<EOF
+\\set password '$db_password'
 CREATE ROLE parse LOGIN PASSWORD :'password';
 CREATE DATABASE parse OWNER parse;
 EOF
