@@ -191,8 +191,9 @@ struct ActorNodes {
     gn::RefPtr<gn::Sprite> gp_unitEffect;
     gn::RefPtr<gn::Sprite> gp_unitEffect2;
     gn::RefPtr<gn::Sprite> gp_unitEffect3;
-    gn::RefPtr<gn::Animation> gp_unitMoveAni;
+    // Kept: built once, run again at every attack, released with the battle.
     gn::RefPtr<gn::Animation> gp_unitAttackAni;
+    gn::RefPtr<gn::Animation> gp_unitAttackAni2;  // slot 3's last attack; slots 8, 9: the effect's reset
     gn::RefPtr<gn::Animation> gp_unitEffectAni;
     gn::RefPtr<gn::SkeletonNode> gp_unitSpine;  // servant slots 10..15
     gn::RefPtr<gn::SkeletonNode> gp_unitSkill;

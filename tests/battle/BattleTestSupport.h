@@ -6,6 +6,8 @@
 
 #include "battle/GameScene.h"
 #include "platform/engine/Director.h"
+#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/TextureCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
@@ -20,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gravenook::test {
 
@@ -72,6 +75,17 @@ protected:
         return SaveStore().load(name, index, hero);
     }
     static void setMode(int mode) { gn::settings().setInt("Lmmwmk23ed", mode); }
+
+    // Sheet frames of these names, as if their sheet were loaded, so the frame animations the
+    // battle builds from them exist (the placeholder art has no sheets). Before the screen build.
+    static void cacheFrames(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            gn::Texture2D* image = gn::TextureCache::shared().addImage(name);
+            const gn::Size size = image->contentSize();
+            gn::SpriteFrameCache::shared().addSpriteFrame(
+                gn::SpriteFrame::create(image, {0, 0, size.width, size.height}, false, {}, size), name);
+        }
+    }
 
     // Enters the battle the way the scene switch does; the set-up has run, nothing is loaded.
     GameScene* enter() {

@@ -3,6 +3,17 @@
 // frame keeps a PoolHandle<Bullet>; firing a shot re-arms its entry (PoolEntry::rearm), which
 // turns older handles stale.
 //
+// The pool, for the code that fires and flies the shots:
+// - GameScene::gv_bullets holds the only references to the 100 entries, made once by initSprite
+//   (after the play layer exists) and never grown or shrunk; its order is the search order.
+// - A free entry has gb_active false and its sprite hidden, parked at (250, 250) on the play
+//   layer at depth::kShots. Take one with firstFree(gv_bullets) (battle/PoolHandle.h); null means
+//   all 100 are in flight and the shot is lost.
+// - Arming an entry must call rearm() and set gb_active; returning it clears gb_active and hides
+//   and parks its sprite again. The sprite is made once per entry here and reused: the scene
+//   graph owns it, the entry only refers to it (gp_sprite reads null once the graph let it go).
+// - The frame step calls update() on every active entry, in pool order, before the monsters.
+//
 // This is the pool entry with its binding and flags; firing, flight and hits are built on it.
 #pragma once
 
