@@ -38,13 +38,18 @@ constexpr std::array kSetupStatements = {
     // A checkpoint at 4 MB of log, as with SQLite's default page size.
     "PRAGMA wal_autocheckpoint=4000",
     "PRAGMA journal_mode=WAL",
-    // Every commit survives a killed process; the disk is synced at checkpoints only (see the
-    // header for what that promises).
-    "PRAGMA synchronous=NORMAL",
     // One row per key; WITHOUT ROWID keeps the key the only index.
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
     " WITHOUT ROWID",
+    // Every commit survives a killed process; the disk is synced at checkpoints only (see the
+    // header for what that promises).
+    "PRAGMA synchronous=NORMAL",
 };
+// Before the set-up of a file made just now: it holds nothing a power loss could take, so its
+// header, schema and log are written without the half-dozen disk syncs SQLite would spend on
+// them (the whole cost of a first start, on a busy disk). Lost to a power loss, the file is
+// unreadable or empty at the next start and is set aside or made again.
+constexpr const char* kNewFileSetup = "PRAGMA synchronous=OFF";
 constexpr const char* kSelectSql = "SELECT type, value FROM settings WHERE key = ?1";
 constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
@@ -331,6 +336,10 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::openConnection() {
     if (code != SQLITE_OK) return failed(code);
     sqlite3_busy_timeout(db_, kBusyTimeoutMilliseconds);
 
+    if (!existed) {
+        code = sqlite3_exec(db_, kNewFileSetup, nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failed(code);
+    }
     for (const char* sql : kSetupStatements) {
         code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
         if (code != SQLITE_OK) return failed(code);

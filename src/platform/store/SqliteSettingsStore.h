@@ -6,11 +6,14 @@
 // and the writes since the last flush are either all there or all gone. The log is synced to
 // the disk at checkpoints rather than at every commit, so only a power loss or a crash of the
 // operating system can take back the last commits, never corrupt the file; that is the
-// promise the platforms the game ships to make for their own settings. A batch (writeBatch)
-// is one such transaction, however many values it writes. Reads on the same store see its
-// own unflushed writes. A file that is not a readable database (damaged, cut short, or not a
-// regular file at all: a link or a pipe is never followed or opened) is moved aside with one
-// log line and a fresh store is started in its place. The file is its owner's alone (0600).
+// promise the platforms the game ships to make for their own settings. A store made afresh is
+// set up without syncing the disk at all: a power loss in its first moments can only leave a
+// file that is started anew at the next launch, as such a loss could take its commits anyway.
+// A batch (writeBatch) is one such transaction, however many values it writes. Reads on the
+// same store see its own unflushed writes. A file that is not a readable database (damaged,
+// cut short, or not a regular file at all: a link or a pipe is never followed or opened) is
+// moved aside with one log line and a fresh store is started in its place. The file is its
+// owner's alone (0600).
 // Only a file SQLite cannot read counts as damaged: one it can read but not write (a read-only
 // folder or file) is read whole at the open, with one log line, and the store then works as a
 // memory store on those values, like the host's fallback when no store opens: the progress is
