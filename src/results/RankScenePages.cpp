@@ -56,8 +56,8 @@ constexpr LabelStyle kHackStyle{Font::Number, 13, {1100, 20}, kCentreAnchor, kZ,
 // row of the first caption.
 constexpr int kUpgradeRows = 8;
 constexpr LabelStyle kUpgradeCaption{Font::Text, 18, {722, kRowTop}, kRightAnchor, kZ, Edge::Shadow};
-constexpr LabelStyle kUpgradeFigure{Font::Number, 18, {737, kRowTop - kRowStep},
-                                    kLeftAnchor,  kZ, Edge::BlueOutline};
+// The figures stand half a point above the caption rows below them.
+constexpr LabelStyle kUpgradeFigure{Font::Number, 18, {737, 363}, kLeftAnchor, kZ, Edge::BlueOutline};
 constexpr gn::Vec2 kItemBoxFigurePosition{737, 400.5f};
 constexpr int kSecondItemBoxSlot = 5;  // DB_ItemSlot 5 is 1 once the second box is bought
 

@@ -5,6 +5,8 @@
 #include "battle/BattleTextSlots.h"
 #include "platform/json/Json.h"
 #include "platform/resources/FileUtils.h"
+#include "results/RankScene.h"
+#include "results/ResultTextSlots.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 
@@ -24,11 +26,13 @@ struct ScreenKeys {
 const ScreenKeys kScreenKeys[] = {
     {"title", titleTextSections},
     {"battle", battleTextSections},
+    {"result", resultTextSections},
+    {"records", recordsTextSections},
 };
 
 // The names a key list entry stands for: the key itself, or its numbered run.
 std::vector<std::string> namesOf(const TextKey& key) {
-    if (key.first == 0) return {std::string(key.name)};
+    if (!key.isRun()) return {std::string(key.name)};
     std::vector<std::string> names;
     for (int number = key.first; number <= key.last; ++number)
         names.push_back(std::string(key.name) + std::to_string(number));
