@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +114,57 @@ TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
         EXPECT_TRUE(near(beside, kBlack)) << "left of the hero " << describe(beside);
         SDL_FreeSurface(image);
     }
+}
+
+}  // namespace
+}  // namespace gravenook
+
+namespace gravenook {
+namespace {
+
+// A player's whole way through a main-mode result: the battle's hand-over preset, the count-up
+// and one level-up run to their end, quit tapped once the button rests; what the screen paid is
+// in the store when the lobby comes.
+TEST(HeadlessResult, TheMainModeResultRunsToItsEndAndQuitReachesTheLobbyWithEverythingPaid) {
+    gn::testing::TempFolder folder;
+    const std::string data = folder.file("data") + "/";
+    std::filesystem::create_directories(data);
+    {
+        auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
+        ASSERT_NE(store, nullptr);
+        const SaveStore save(*store);
+        for (const StoredValue& value : std::vector<StoredValue>{{"DB_Choice", 0, 1},
+                                                                 {"DB_Lv", 1, 1},
+                                                                 {"DB_GOLD", 0, 1000},
+                                                                 {"DB_GetScore", 0, 5000},
+                                                                 {"DB_GetGold", 0, 800},
+                                                                 {"DB_GetExp", 0, 6400 + 100},
+                                                                 {"DB_Profile", 9, 150}})
+            save.save(value.name, value.value, value.index, 0);
+        ASSERT_TRUE(store->flush());
+    }
+    // The level-up's last pass comes about 6.3 s in and the buttons rest 0.4 s later.
+    const std::string input = folder.file("input.txt");
+    std::ofstream(input) << "420 tap 190 85\n";
+    const std::vector<std::string> args{"--headless", "--frames",     "480",    "--data",       data,
+                                        "--assets",   kStandInAssets, "--set",  "Lmmwmk23ed=0", "--set",
+                                        "MISSION=0",  "--scene",      "result", "--input",      input};
+    const gn::testing::ProgramRun run = gn::testing::runProgram(kProgram, args, folder.file("output.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("HelloWorld: the lobby is built"), std::string::npos) << run.output;
+
+    auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
+    ASSERT_NE(store, nullptr);
+    const SaveStore saved(*store);
+    EXPECT_EQ(saved.load("DB_GOLD", 0, 0), 1800) << "the purse with the run's gold";
+    EXPECT_EQ(saved.load("DB_Lv", 1, 0), 2);
+    EXPECT_EQ(saved.load("DB_Exp", 1, 0), 100);
+    EXPECT_EQ(saved.load("DB_Rank", 1, 0), 5000);
+    EXPECT_EQ(saved.load("DB_Profile", 9, 0), 950) << "the lifetime gold";
+    EXPECT_EQ(saved.load("DB_Profile", 8, 0), 800) << "the best gold of one battle";
+    EXPECT_EQ(saved.load("ACHV_Num", 10, 0), 800);
+    EXPECT_EQ(saved.load("ACHV_Num", 9, 0), 5000) << "the best score";
+    EXPECT_FALSE(store->getBool("cniussis"));
 }
 
 }  // namespace
