@@ -99,7 +99,9 @@ TEST_F(LevelUpTest, EachLevelGainedIsShownFor2Point6SecondsAndTheLastPassStoresT
         EXPECT_EQ(result->gi_achvNum[15], row.levels);
         const std::vector<std::string> played = audio->effectsPlayed();
         EXPECT_EQ(std::count(played.begin(), played.end(), "IE06.wav"), row.levels);
-        if (row.expText) EXPECT_EQ(result->gp_expLabel->getString(), row.expText);
+        if (row.expText) {
+            EXPECT_EQ(result->gp_expLabel->getString(), row.expText);
+        }
         // The sequence has ended: the cached counters are in the store.
         EXPECT_EQ(load("ACHV_Num", 16), row.levels);
     }
