@@ -1,9 +1,8 @@
 #include "lobby/LobbyClock.h"
 
-#include "shell/SafeFormat.h"
-
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace gravenook {
@@ -18,8 +17,12 @@ constexpr int kMinutesPerHour = 60;
 }  // namespace
 
 std::string timeToMidnight(const gn::LocalTime& now) {
-    if (now.minute == 0) return safeFormat("%02d : %02d", {kHoursPerDay - now.hour, 0});
-    return safeFormat("%02d : %02d", {kHoursPerDay - 1 - now.hour, kMinutesPerHour - now.minute});
+    const bool onTheHour = now.minute == 0;
+    const int hours = onTheHour ? kHoursPerDay - now.hour : kHoursPerDay - 1 - now.hour;
+    const int minutes = onTheHour ? 0 : kMinutesPerHour - now.minute;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d : %02d", hours, minutes);
+    return text;
 }
 
 int secondOfMonth(const gn::LocalTime& now) {
