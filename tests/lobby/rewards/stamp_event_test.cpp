@@ -357,6 +357,17 @@ TEST_F(StampEventTest, TheFinalRewardWaitsForTheGiftBothExchangesAndBothDrawsBut
     EXPECT_EQ(load("DB_CASH"), 80) << "taken once";
 }
 
+TEST_F(StampEventTest, TheCardsButtonsPassTheirEntryToTheHandler) {
+    HelloWorld* scene = enterWith({1, 0, 0, 0, 0, 0, 0}, 0, 500);
+    scene->gp_eventPopup->setVisible(true);  // as the gift button leaves it
+    engine.tap({1093, 300});
+    EXPECT_TRUE(engine.logged("eventCallback = 4"));
+    EXPECT_EQ(load("DB_Event2", 3), 1);
+    EXPECT_FALSE(scene->gp_eventButton[3]->isVisible());
+    engine.tap({484, 207});  // the scaled draw box of entry 5
+    EXPECT_TRUE(engine.logged("eventCallback = 5"));
+}
+
 TEST_F(StampEventTest, TheStampCallbackServesTheEventAndTheDailyMissionStampsOnly) {
     HelloWorld* scene = enterWith({0, 0, 0, 0, 0, 0, 0});
     audio->clearCalls();
