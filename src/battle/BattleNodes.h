@@ -1,4 +1,4 @@
-// Small builders the battle's screen files share: a label in one call; and, through the shell,
+// Small builders the battle's screen files share: a label and a skeleton in one call; and, through the shell,
 // the node builders of every screen, the stopwatch's text, numbered image names and looping
 // frame animations.
 #pragma once
@@ -14,11 +14,15 @@
 
 namespace gn {
 class Label;
-}
+class SkeletonNode;
+}  // namespace gn
 
 namespace gravenook {
 
 // A TrueType label of the battle; never null for a positive size.
 gn::Label* makeBattleLabel(const std::string& text, std::string_view font, float size);
+
+// The skeleton of the .json / .atlas pair named by `stem`, at data scale 1; never null.
+gn::SkeletonNode* makeSkeleton(const std::string& stem);
 
 }  // namespace gravenook

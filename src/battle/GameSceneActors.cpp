@@ -154,10 +154,6 @@ constexpr float kBobSeconds = 0.4f;
 constexpr gn::Vec2 kGhostPosition{1400, 396};
 constexpr float kGhostScale = 0.85f;
 
-gn::SkeletonNode* makeSkeleton(const std::string& stem) {
-    return gn::SkeletonNode::createWithFile(stem + ".json", stem + ".atlas", 1.0f);
-}
-
 // Runs the endless loop of `pattern` first..last on `node` where its frames are cached.
 void loopFrames(gn::Node* node, const std::string& pattern, int first, int last) {
     if (gn::Action* loop = loopingFrames(pattern.c_str(), first, last, kFrameSeconds)) node->runAction(loop);

@@ -178,10 +178,6 @@ int roll(int n) {
     return gn::random().next() % n + 1;
 }
 
-gn::SkeletonNode* makeSkeleton(const std::string& stem) {
-    return gn::SkeletonNode::createWithFile(stem + ".json", stem + ".atlas", 1.0f);
-}
-
 bool isKind(int kind, int base) {
     return kind == base || kind == base + kStrongerFormOffset;
 }
@@ -343,23 +339,22 @@ void Enemy::launch(int kind, gn::Vec2 position, float scale, const MonsterStatBl
 }
 
 void Enemy::BossLaunch(float scale, const MonsterStatBlock& stats) {
-    storeStats(scale, stats);
-    gb_active = true;
-    gb_dash = gb_attack = gb_act = gb_skill = gb_bossDown = gb_bossDead = false;
-    gb_skill1 = gb_skill2 = gb_skill3 = false;
-
     const BossReturn* row = nullptr;
     for (const BossReturn& candidate : kBossReturns) {
         if (candidate.kind == gi_kind) row = &candidate;
     }
     gn::Node* holder = gp_holder.get();
     if (!row || !holder) {
-        // Only a stage boss still on its layer comes back; anything else could never grow and
-        // would stay invulnerable.
-        gn::engineLog("Enemy::BossLaunch: kind %d has no boss to re-arm", gi_kind);
-        BossStart();
+        // Only a stage boss still on its layer comes back; an entry without one would be armed
+        // with nothing to draw, move or grow.
+        gn::engineLog("Enemy::BossLaunch: kind %d has no boss on the field to re-arm", gi_kind);
         return;
     }
+    storeStats(scale, stats);
+    gb_active = true;
+    gb_dash = gb_attack = gb_act = gb_skill = gb_bossDown = gb_bossDead = false;
+    gb_skill1 = gb_skill2 = gb_skill3 = false;
+
     gn::audio().playEffect(row->sound, false, 1.0f, 0.0f, 1.0f);
     holder->runAction(
         gn::Sequence::create(gn::MoveTo::create(kBossReturnSeconds, {row->targetX, holder->getPositionY()}),

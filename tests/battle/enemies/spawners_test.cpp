@@ -37,6 +37,11 @@ TEST_F(SpawnersTest, APoolOfFortyOneIsReusedEntryByEntry) {
     EXPECT_EQ(scene->gv_enemies[12]->gi_kind, 11);
     scene->monster(13, 2, 900, 300, 1.0f);
     EXPECT_EQ(scene->gv_enemies[30]->gi_kind, 13);
+    // The only free entry is the last one.
+    scene->gv_enemies[40]->death();
+    scene->monster(14, 2, 900, 300, 1.0f);
+    EXPECT_EQ(scene->gv_enemies[40]->gi_kind, 14);
+    EXPECT_TRUE(scene->gv_enemies[40]->gb_active);
 
     ASSERT_EQ(scene->gv_enemies.size(), entries.size()) << "never grows";
     for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(scene->gv_enemies[i].get(), entries[i]);
@@ -121,6 +126,15 @@ TEST_F(SpawnersTest, ReArmingWithoutABossChangesNothing) {
     EXPECT_FLOAT_EQ(scene->gf_monHp, 777);
     EXPECT_EQ(scene->gv_enemies[0]->gi_kind, 3);
     EXPECT_TRUE(engine.logged("no boss entry to re-arm"));
+
+    // A boss given back to the pool keeps its flag but has nothing left on the field.
+    scene->monster(101, 1, kSpawn.x, kSpawn.y, 1.8f);
+    Enemy& gone = *scene->gv_enemies[1];
+    gone.death();
+    scene->boss(101, 2, 1.8f);
+    EXPECT_FALSE(gone.gb_active);
+    EXPECT_EQ(gone.gp_holder.get(), nullptr);
+    EXPECT_TRUE(engine.logged("has no boss on the field to re-arm"));
 }
 
 }  // namespace
