@@ -65,19 +65,27 @@ const std::vector<ResultRun> kRuns{
     {"tower floor 5", 105, {}, {{"DB_Choice", 0, 2}, {"DB_Stage2", 0, 6}}, {"DB_Gotcha", 0, 4}},
 };
 
+// The data folder of a run, its settings file holding `values` in the save store as a battle
+// leaves them (written directly: some encoded names end in "=", which --set cannot take).
+std::string presetDataFolder(const gn::testing::TempFolder& folder, const std::vector<StoredValue>& values) {
+    const std::string data = folder.file("data") + "/";
+    std::filesystem::create_directories(data);
+    auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
+    if (!store) {
+        ADD_FAILURE() << "no settings file in " << data;
+        return data;
+    }
+    const SaveStore save(*store);
+    for (const StoredValue& value : values) save.save(value.name, value.value, value.index, 0);
+    EXPECT_TRUE(store->flush());
+    return data;
+}
+
 TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
     for (const ResultRun& run : kRuns) {
         SCOPED_TRACE(run.what);
         gn::testing::TempFolder folder;
-        const std::string data = folder.file("data") + "/";
-        std::filesystem::create_directories(data);
-        {
-            auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
-            ASSERT_NE(store, nullptr);
-            const SaveStore save(*store);
-            for (const StoredValue& value : run.stored) save.save(value.name, value.value, value.index, 0);
-            ASSERT_TRUE(store->flush());
-        }
+        const std::string data = presetDataFolder(folder, run.stored);
         const std::string screenshot = folder.file("result.png");
         std::vector<std::string> args{"--headless",   "--frames", std::to_string(run.frames),
                                       "--data",       data,       "--assets",
@@ -116,33 +124,18 @@ TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
     }
 }
 
-}  // namespace
-}  // namespace gravenook
-
-namespace gravenook {
-namespace {
-
 // A player's whole way through a main-mode result: the battle's hand-over preset, the count-up
 // and one level-up run to their end, quit tapped once the button rests; what the screen paid is
 // in the store when the lobby comes.
 TEST(HeadlessResult, TheMainModeResultRunsToItsEndAndQuitReachesTheLobbyWithEverythingPaid) {
     gn::testing::TempFolder folder;
-    const std::string data = folder.file("data") + "/";
-    std::filesystem::create_directories(data);
-    {
-        auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
-        ASSERT_NE(store, nullptr);
-        const SaveStore save(*store);
-        for (const StoredValue& value : std::vector<StoredValue>{{"DB_Choice", 0, 1},
-                                                                 {"DB_Lv", 1, 1},
-                                                                 {"DB_GOLD", 0, 1000},
-                                                                 {"DB_GetScore", 0, 5000},
-                                                                 {"DB_GetGold", 0, 800},
-                                                                 {"DB_GetExp", 0, 6400 + 100},
-                                                                 {"DB_Profile", 9, 150}})
-            save.save(value.name, value.value, value.index, 0);
-        ASSERT_TRUE(store->flush());
-    }
+    const std::string data = presetDataFolder(folder, {{"DB_Choice", 0, 1},
+                                                       {"DB_Lv", 1, 1},
+                                                       {"DB_GOLD", 0, 1000},
+                                                       {"DB_GetScore", 0, 5000},
+                                                       {"DB_GetGold", 0, 800},
+                                                       {"DB_GetExp", 0, 6400 + 100},
+                                                       {"DB_Profile", 9, 150}});
     // The level-up's last pass comes about 6.3 s in and the buttons rest 0.4 s later.
     const std::string input = folder.file("input.txt");
     std::ofstream(input) << "420 tap 190 85\n";
