@@ -17,12 +17,15 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingSettingsStore.h"
 #include "support/TempFolder.h"
 #include "support/fakes/FakeDevice.h"
 #include "support/fakes/RecordingAnalytics.h"
 #include "support/fakes/RecordingAudioEngine.h"
 #include "support/fakes/RecordingGameServices.h"
+#include "support/fakes/RecordingNotifications.h"
 #include "support/fakes/RecordingPurchases.h"
+#include "support/fakes/RecordingUrlOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +216,37 @@ protected:
     gn::RecordingGameServices* gameServices = nullptr;
     gn::RecordingPurchases* purchases = nullptr;
     gn::FakeDevice* device = nullptr;
+};
+
+// The lobby with recorders of what its handlers hand on: the settings store's writes and
+// flushes, the local notifications and the pages opened outside.
+class RecordingLobbyTest : public LobbyTest {
+protected:
+    RecordingLobbyTest() {
+        auto recording = std::make_unique<RecordingSettingsStore>();
+        store = recording.get();
+        gn::installSettings(std::move(recording));
+        presetPlayer();
+        auto reminders = std::make_unique<gn::RecordingNotifications>();
+        notifications = reminders.get();
+        gn::installLocalNotifications(std::move(reminders));
+        auto opener = std::make_unique<gn::RecordingUrlOpener>();
+        urls = opener.get();
+        gn::installUrlOpener(std::move(opener));
+    }
+
+    // A built lobby with nothing recorded yet of its sounds, writes and log.
+    HelloWorld* freshLobby() {
+        HelloWorld* scene = enterFromTitle();
+        audio->clearCalls();
+        store->clearWrites();
+        engine.clearLog();
+        return scene;
+    }
+
+    RecordingSettingsStore* store = nullptr;
+    gn::RecordingNotifications* notifications = nullptr;
+    gn::RecordingUrlOpener* urls = nullptr;
 };
 
 }  // namespace gravenook::test

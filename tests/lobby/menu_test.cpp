@@ -58,30 +58,8 @@ Reached runningScreen() {
     return Reached::None;
 }
 
-class MenuTest : public LobbyTest {
+class MenuTest : public RecordingLobbyTest {
 protected:
-    MenuTest() {
-        auto recording = std::make_unique<RecordingSettingsStore>();
-        store = recording.get();
-        gn::installSettings(std::move(recording));
-        presetPlayer();
-        auto reminders = std::make_unique<gn::RecordingNotifications>();
-        notifications = reminders.get();
-        gn::installLocalNotifications(std::move(reminders));
-        auto opener = std::make_unique<gn::RecordingUrlOpener>();
-        urls = opener.get();
-        gn::installUrlOpener(std::move(opener));
-    }
-
-    // A built lobby with nothing recorded yet.
-    HelloWorld* freshLobby() {
-        HelloWorld* scene = enterFromTitle();
-        audio->clearCalls();
-        store->clearWrites();
-        engine.clearLog();
-        return scene;
-    }
-
     // The first write of a plain key since the lobby was built, if any.
     std::optional<gn::SettingsValue> written(const std::string& key) const {
         for (const auto& write : store->writes()) {
@@ -93,10 +71,6 @@ protected:
     bool cancelledReminder() const {
         return std::ranges::any_of(notifications->calls(), [](const auto& call) { return call.cancel; });
     }
-
-    RecordingSettingsStore* store = nullptr;
-    gn::RecordingNotifications* notifications = nullptr;
-    gn::RecordingUrlOpener* urls = nullptr;
 };
 
 TEST_F(MenuTest, EveryTagHasOneRowAndEveryRowOneTagOfTheLobby) {

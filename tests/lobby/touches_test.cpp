@@ -28,24 +28,8 @@ constexpr gn::Vec2 kNowhere{700, 300};
 
 using Kind = gn::AudioCall::Kind;
 
-class TouchesTest : public LobbyTest {
+class TouchesTest : public RecordingLobbyTest {
 protected:
-    TouchesTest() {
-        auto recording = std::make_unique<RecordingSettingsStore>();
-        store = recording.get();
-        gn::installSettings(std::move(recording));
-        presetPlayer();
-        auto reminders = std::make_unique<gn::RecordingNotifications>();
-        notifications = reminders.get();
-        gn::installLocalNotifications(std::move(reminders));
-    }
-
-    HelloWorld* freshLobby() {
-        HelloWorld* scene = enterFromTitle();
-        audio->clearCalls();
-        return scene;
-    }
-
     // One event holding a touch at each point, in order.
     static void touchAll(HelloWorld* scene, const std::vector<gn::Vec2>& points) {
         std::vector<gn::RefPtr<gn::Touch>> held;
@@ -81,9 +65,6 @@ protected:
         }
         return steps;
     }
-
-    RecordingSettingsStore* store = nullptr;
-    gn::RecordingNotifications* notifications = nullptr;
 };
 
 TEST_F(TouchesTest, TheUnlockQuestionAchievementsAndFreeVideosSwallowEveryTouch) {

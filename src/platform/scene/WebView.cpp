@@ -22,6 +22,7 @@ bool WebView::loadURL(const std::string& url) {
     }
     url_ = url;
     ++loads_;
+    engineLog("WebView: loads %s", url_.c_str());
     return true;
 }
 

@@ -44,6 +44,7 @@ bool DesktopUrlOpener::open(const std::string& url) {
         engineLog("open url: refused, not an http or https address");
         return false;
     }
+    engineLog("open url: %s", url.c_str());
     const std::string program = findProgram();
     if (program.empty()) {
         engineLog("open url: no %s on this computer", program_.c_str());
