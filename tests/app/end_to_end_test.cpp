@@ -156,6 +156,69 @@ TEST_F(EndToEnd, ScriptActionsAfterTheLastFrameGetOneWarningLine) {
     EXPECT_EQ(result.output.find(warning, first + 1), std::string::npos) << result.output;
 }
 
+// The battle on the stand-in art: the loading picture fills the surface, so its texts land on
+// screen, and the pause veil darkens the whole surface, not a corner of it.
+TEST_F(EndToEnd, TheBattleLaysOutOnTheStandInArt) {
+    const std::string loading = folder_.file("loading.png");
+    const std::string paused = folder_.file("paused.png");
+    const std::string script = writeScript("200 tap 1081 597  # the pause button\n");
+    const ProgramRun result = run({"--headless",
+                                   "--frames",
+                                   "250",
+                                   "--assets",
+                                   kStandInAssets,
+                                   "--set",
+                                   "timeServiceBase=none",
+                                   "--set",
+                                   "Lmmwmk23ed=3",
+                                   "--scene",
+                                   "battle",
+                                   "--input",
+                                   script,
+                                   "--screenshot",
+                                   loading,
+                                   "--at",
+                                   "3",
+                                   "--screenshot",
+                                   paused,
+                                   "--at",
+                                   "250"});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    // Pixels of a colour within a box of design points around a centre.
+    const auto count = [](SDL_Surface* image, Vec2 centre, Vec2 half, auto&& wanted) {
+        int found = 0;
+        for (float dx = -half.x; dx <= half.x; ++dx) {
+            for (float dy = -half.y; dy <= half.y; ++dy) {
+                if (wanted(at(image, centre, dx, dy))) ++found;
+            }
+        }
+        return found;
+    };
+    SDL_Surface* picture = IMG_Load(loading.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    // The big red caption at (485, 557) of the picture and the white one at (266, 606).
+    const int red =
+        count(picture, {485, 557}, {150, 30}, [](Rgba c) { return c.r > 180 && c.g < 60 && c.b < 60; });
+    const int white =
+        count(picture, {266, 606}, {60, 15}, [](Rgba c) { return c.r > 220 && c.g > 220 && c.b > 220; });
+    EXPECT_GT(red, 100) << "the loading title is off screen";
+    EXPECT_GT(white, 20) << "the loading caption is off screen";
+    SDL_FreeSurface(picture);
+
+    SDL_Surface* image = IMG_Load(paused.c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    // Between the pause panel (up to y 365) and the mission banner (from y 412) only the veil
+    // lies over the empty battle: the same blue-black from the left edge to the right.
+    const Rgba veiled = at(image, {5, 388}, 0, 0);
+    EXPECT_FALSE(near(veiled, kBlack)) << describe(veiled);
+    for (const float x : {300.0f, 850.0f, 1130.0f}) {
+        const Rgba pixel = at(image, {x, 388}, 0, 0);
+        EXPECT_TRUE(near(pixel, veiled)) << "x " << x << ": " << describe(pixel);
+    }
+    SDL_FreeSurface(image);
+}
+
 // A save made by an earlier run, then found in a folder the player cannot write: the title
 // continues it rather than starting a new game, and the file stays where it was.
 TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {

@@ -1,17 +1,22 @@
 // The stand-in asset folder the build writes (scripts/make-stand-in-assets.sh) against the
 // screens' own key lists: every key a screen reads is in each translation file, under its
 // section, with its own name as its text. The script lists the keys a second time, so this is
-// what keeps the two from drifting apart; a screen that gets a key list adds its row here.
+// what keeps the two from drifting apart; a screen that gets a key list adds its row here. The
+// stand-in art is checked against its table (app/StandInArt.h): every image is there at its size.
+#include "app/StandInArt.h"
 #include "battle/BattleTextSlots.h"
 #include "platform/json/Json.h"
 #include "platform/resources/FileUtils.h"
+#include "platform/resources/ImageHeader.h"
 #include "results/RankScene.h"
 #include "results/ResultTextSlots.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -57,6 +62,55 @@ TEST(StandInAssets, EveryKeyAScreenReadsIsInEachLanguageFileAsItsOwnText) {
             }
         }
     }
+}
+
+std::string standInPath(const std::string& name) {
+    return std::string(GRAVENOOK_BINARY_DIR) + "/assets/" + name;
+}
+
+TEST(StandInAssets, EveryStandInImageIsThereAtItsTablesSize) {
+    for (const standin::StandInImage& image : standin::kStandInImages) {
+        for (const std::string& name : standin::fileNamesOf(image)) {
+            const std::string path = standInPath(name);
+            const gn::DecodedImage decoded = gn::decodeImageFile(path);
+            ASSERT_EQ(decoded.status, gn::ImageStatus::Ok) << path;
+            EXPECT_EQ(decoded.size.width, image.width) << path;
+            EXPECT_EQ(decoded.size.height, image.height) << path;
+        }
+    }
+}
+
+TEST(StandInAssets, TheSizesCoverWhatTheScreensDrawThemOver) {
+    using standin::kStandInImages;
+    const auto find = [](std::string_view file) {
+        return *std::find_if(kStandInImages.begin(), kStandInImages.end(),
+                             [file](const standin::StandInImage& image) { return image.file == file; });
+    };
+    const gn::Size design = gn::DesignSurface::kDesignSize;
+    for (std::string_view picture : {"Loading%02d.png", "Loading111.png"}) {
+        EXPECT_EQ(find(picture).width, design.width) << picture;
+        EXPECT_EQ(find(picture).height, design.height) << picture;
+    }
+    for (std::string_view veil : {"Play_Background_Black.png", "Background_Black.png"}) {
+        EXPECT_GE(find(veil).width * standin::kVeilScale, design.width) << veil;
+        EXPECT_GE(find(veil).height * standin::kVeilScale, design.height) << veil;
+        EXPECT_LT((find(veil).width - 1) * standin::kVeilScale, design.width) << veil;
+    }
+    EXPECT_GE(find("Play_PauseBackground.png").width * standin::kPanelScale, design.width);
+    EXPECT_EQ(find("Result_MissionBlank.png").width, design.width);
+    EXPECT_EQ(find("Result_MissionBlank.png").height, 300);
+
+    // The invisible holder is one transparent pixel.
+    SDL_Surface* holder = IMG_Load(standInPath("null.png").c_str());
+    ASSERT_NE(holder, nullptr) << IMG_GetError();
+    ASSERT_EQ(holder->w, 1);
+    ASSERT_EQ(holder->h, 1);
+    Uint8 r = 0, g = 0, b = 0, a = 255;
+    SDL_LockSurface(holder);
+    SDL_GetRGBA(*static_cast<Uint32*>(holder->pixels), holder->format, &r, &g, &b, &a);
+    SDL_UnlockSurface(holder);
+    EXPECT_EQ(a, 0);
+    SDL_FreeSurface(holder);
 }
 
 }  // namespace

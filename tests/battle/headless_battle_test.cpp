@@ -17,7 +17,9 @@ using gn::host::testsupport::Rgba;
 
 constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
 constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-constexpr int kFrames = 150;  // loading, then the start animation of at most 1.5 s
+// Loading and the start animation take at most 1.5 s; the mission banner then comes down over
+// the top of the HUD and is parked above it again 5.5 s later.
+constexpr int kFrames = 150 + 6 * 60;
 constexpr int kSurfaceHeight = 640;
 constexpr Rgba kBlack{0, 0, 0};
 
@@ -48,7 +50,7 @@ TEST(HeadlessBattle, EveryModeReachesPlayWithItsHudLaidOut) {
 
         SDL_Surface* image = IMG_Load(screenshot.c_str());
         ASSERT_NE(image, nullptr) << IMG_GetError();
-        // The pause button, a missing image drawn as a 64 x 64 box centred at (1081, 597).
+        // The pause button, the stand-in art's 72 x 72 box centred at (1081, 597).
         for (const auto& [dx, dy] : {std::pair{-28, 28}, std::pair{28, -28}}) {
             const Rgba inside = pixelAt(image, 1081 + dx, kSurfaceHeight - (597 + dy));
             EXPECT_FALSE(near(inside, kBlack)) << "pause button " << describe(inside);

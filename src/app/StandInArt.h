@@ -1,0 +1,121 @@
+// The stand-in art the build writes into its asset folder beside the stand-in translations:
+// images sized as the screens lay them out, so a development run without the game's art still
+// puts every text, bar and button where the real art would. Each is a flat tinted box with its
+// file name; "null.png" is the game's invisible holder, one transparent pixel. Images not listed
+// here stay missing and are drawn as the program's small placeholder boxes.
+//
+// The one table of their sizes. Each size follows from where and how large its screen draws the
+// image (the comments say how), in design points, which are the images' pixels at scale 1.
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/engine/DesignSurface.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gravenook::standin {
+
+struct StandInImage {
+    std::string_view file;  // a printf pattern with one number when last > first
+    int width;
+    int height;
+    gn::Color4B tint;
+    bool captioned = true;  // a veil or a holder shows no name
+    int first = 0;
+    int last = 0;
+};
+
+// The size an image must have to cover `points` once the screen scales it by `scale`.
+constexpr int sizeUnder(float points, float scale) {
+    const float pixels = points / scale;
+    const int whole = static_cast<int>(pixels);
+    return static_cast<float>(whole) < pixels ? whole + 1 : whole;
+}
+
+// The files an entry stands for: its name, or each number of its pattern.
+inline std::vector<std::string> fileNamesOf(const StandInImage& image) {
+    if (image.last <= image.first) return {std::string(image.file)};
+    std::vector<std::string> names;
+    const std::string pattern(image.file);
+    for (int number = image.first; number <= image.last; ++number) {
+        char name[128];
+        std::snprintf(name, sizeof name, pattern.c_str(), number);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+inline constexpr int kDesignWidth = static_cast<int>(gn::DesignSurface::kDesignSize.width);
+inline constexpr int kDesignHeight = static_cast<int>(gn::DesignSurface::kDesignSize.height);
+
+// Tints by kind, so a screenshot tells a picture from a bar or a button at a glance.
+inline constexpr gn::Color4B kPictureTint{40, 70, 80, 255};
+// A blue-black rather than black, so a screenshot shows how far the veil reaches; the screens
+// set its opacity.
+inline constexpr gn::Color4B kVeilTint{30, 30, 48, 255};
+inline constexpr gn::Color4B kPanelTint{60, 50, 90, 235};
+inline constexpr gn::Color4B kBannerTint{110, 80, 30, 230};
+inline constexpr gn::Color4B kBarTint{70, 70, 70, 220};
+inline constexpr gn::Color4B kGaugeTint{170, 50, 50, 235};
+inline constexpr gn::Color4B kButtonTint{50, 100, 160, 235};
+inline constexpr gn::Color4B kClear{0, 0, 0, 0};
+
+// Veils are drawn ten times their size from the surface's corner; the pause panel and the
+// lobby's pictures at 1.25 times theirs.
+inline constexpr float kVeilScale = 10.0f;
+inline constexpr float kPanelScale = 1.25f;
+
+inline constexpr std::array kStandInImages{
+    // The invisible holder of effects and counters: nothing to see, and no size that would
+    // move the children placed on it.
+    StandInImage{"null.png", 1, 1, kClear, false},
+    // The battle's loading pictures fill the surface from its centre; their texts sit at
+    // picture points up to (266, 606) and the spinner at (673, 47).
+    StandInImage{"Loading%02d.png", kDesignWidth, kDesignHeight, kPictureTint, true, 1, 4},
+    StandInImage{"Loading111.png", kDesignWidth, kDesignHeight, kPictureTint},
+    // The battle's pause veil and the lobby's popup veil, from the bottom-left corner.
+    StandInImage{"Play_Background_Black.png", sizeUnder(kDesignWidth, kVeilScale),
+                 sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},
+    StandInImage{"Background_Black.png", sizeUnder(kDesignWidth, kVeilScale),
+                 sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},
+    // The pause panel: the surface's width from its bottom-left corner at (0, -35), up past
+    // its buttons at y 230 and below the mission banner shown from y 412.
+    StandInImage{"Play_PauseBackground.png", sizeUnder(kDesignWidth, kPanelScale), 320, kPanelTint},
+    // The mission banner: the surface's width; its labels at plate points (50, 115) to
+    // (860, 128) and the coin at (875, 127), the plate centred 562 high when shown.
+    StandInImage{"Result_MissionBlank.png", kDesignWidth, 300, kBannerTint},
+    // The boss bar at (568, 583) holds the gauges at (568, 608), whose right end carries the
+    // gauge count at x 901.
+    StandInImage{"Play_BossBar.png", 680, 70, kBarTint},
+    StandInImage{"Play_BossGauge%02d.png", 666, 18, kGaugeTint, true, 1, 5},
+    // The hero's bar at (554, 140) holds the HP and MP gauges 24 points apart at (579, 152)
+    // and (579, 128).
+    StandInImage{"Play_HpMpBar.png", 400, 56, kBarTint},
+    StandInImage{"Play_HpGauge01.png", 330, 18, kGaugeTint},
+    StandInImage{"Play_MpGauge.png", 330, 18, kGaugeTint},
+    // Buttons at their touch sizes: the pause button in the top-right corner, clear of the
+    // essence counter at x 843; the pause panel's three 295 points apart.
+    StandInImage{"Play_Pause_Out.png", 72, 72, kButtonTint},
+    StandInImage{"Play_Pause_In.png", 72, 72, kButtonTint},
+    StandInImage{"Play_PauseQuit_Out.png", 240, 110, kButtonTint},
+    StandInImage{"Play_PauseQuit_In.png", 240, 110, kButtonTint},
+    StandInImage{"Play_PauseUnpause_Out.png", 240, 110, kButtonTint},
+    StandInImage{"Play_PauseUnpause_In.png", 240, 110, kButtonTint},
+    StandInImage{"Play_PauseRetry_Out.png", 240, 110, kButtonTint},
+    StandInImage{"Play_PauseRetry_In.png", 240, 110, kButtonTint},
+    // The thumb buttons in the bottom corners: jump at (108, 89), reload at (1028, 88).
+    StandInImage{"Play_Jump_Out.png", 150, 150, kButtonTint},
+    StandInImage{"Play_Jump_In.png", 150, 150, kButtonTint},
+    StandInImage{"Play_Reload01_Out.png", 150, 150, kButtonTint},
+    StandInImage{"Play_Reload01_In.png", 150, 150, kButtonTint},
+    // The skill and booster buttons 106 points apart at y 62, the item boxes 100 apart.
+    StandInImage{"Play_Skill%02d.png", 100, 100, kButtonTint, true, 1, 6},
+    StandInImage{"Play_Skill11.png", 100, 100, kButtonTint},
+    StandInImage{"Play_ItemBox.png", 90, 90, kPanelTint},
+};
+
+}  // namespace gravenook::standin
