@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,19 +32,25 @@ void fillPool(gravenook::GameScene& battle) {
     }
 }
 
-void BM_BattleFrameByLivingMonsters(benchmark::State& state) {
-    gn::testing::TempFolder folder;
-    gn::bench::GameRun run(folder.path(), {"--seed", "7", "--set", "Lmmwmk23ed=0", "--scene", "battle"});
+// A main-mode battle in play; null (the benchmark skipped) when it could not be started.
+gravenook::GameScene* startBattle(gn::bench::GameRun& run, benchmark::State& state) {
     if (!run.error().empty()) {
         state.SkipWithError(run.error().c_str());
-        return;
+        return nullptr;
     }
     for (int i = 0; i < kFramesToPlay; ++i) run.frame();
     gravenook::GameScene* battle = runningBattle();
-    if (!battle) {
-        state.SkipWithError("no battle running");
-        return;
-    }
+    if (!battle) state.SkipWithError("no battle running");
+    return battle;
+}
+
+const std::vector<std::string> kMainBattle{"--seed", "7", "--set", "Lmmwmk23ed=0", "--scene", "battle"};
+
+void BM_BattleFrameByLivingMonsters(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), kMainBattle);
+    gravenook::GameScene* battle = startBattle(run, state);
+    if (!battle) return;
     if (state.range(0) > 0) fillPool(*battle);
     for (auto _ : state) {
         if (!run.frame()) state.SkipWithError("the battle ended");
@@ -57,17 +64,9 @@ BENCHMARK(BM_BattleFrameByLivingMonsters)
 
 void BM_LaunchAndReturnTheWholePool(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    gn::bench::GameRun run(folder.path(), {"--seed", "7", "--set", "Lmmwmk23ed=0", "--scene", "battle"});
-    if (!run.error().empty()) {
-        state.SkipWithError(run.error().c_str());
-        return;
-    }
-    for (int i = 0; i < kFramesToPlay; ++i) run.frame();
-    gravenook::GameScene* battle = runningBattle();
-    if (!battle) {
-        state.SkipWithError("no battle running");
-        return;
-    }
+    gn::bench::GameRun run(folder.path(), kMainBattle);
+    gravenook::GameScene* battle = startBattle(run, state);
+    if (!battle) return;
     for (auto _ : state) {
         fillPool(*battle);
         for (const auto& enemy : battle->gv_enemies) enemy->death();

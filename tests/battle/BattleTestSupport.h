@@ -9,6 +9,8 @@
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SkeletonNode.h"
+#include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"
@@ -116,6 +118,16 @@ protected:
     }
 
     static bool playing(const GameScene* scene) { return scene->isScheduled(&GameScene::step); }
+
+    // What a node was made from: a sprite's image or frame, a skeleton's .json; else empty.
+    static std::string madeFrom(const gn::Node* node) {
+        const auto* sprite = dynamic_cast<const gn::Sprite*>(node);
+        return sprite ? sprite->getResourceName() : std::string();
+    }
+    static std::string skeletonFile(const gn::Node* node) {
+        const auto* skeleton = dynamic_cast<const gn::SkeletonNode*>(node);
+        return skeleton ? skeleton->getData()->jsonFile() : std::string();
+    }
 
     gn::testing::EngineHarness engine;
     gn::RecordingAudioEngine* audio = nullptr;

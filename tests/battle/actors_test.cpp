@@ -18,16 +18,6 @@ namespace {
 
 using ActorsTest = BattleTest;
 
-std::string imageOf(const gn::Node* node) {
-    const auto* sprite = dynamic_cast<const gn::Sprite*>(node);
-    return sprite ? sprite->getResourceName() : std::string();
-}
-
-std::string skeletonOf(const gn::Node* node) {
-    const auto* skeleton = dynamic_cast<const gn::SkeletonNode*>(node);
-    return skeleton ? skeleton->getData()->jsonFile() : std::string();
-}
-
 // The children of `parent` at `z`, in drawing order.
 std::vector<const gn::Node*> childrenAt(const gn::Node* parent, int z) {
     parent->sortAllChildren();
@@ -66,7 +56,7 @@ TEST_F(ActorsTest, EachHeroKindHasItsSkeletonSkillAndGun) {
         EXPECT_EQ(layer->getAnchorPoint(), (gn::Vec2{0, 0}));
 
         const gn::SkeletonNode* hero = scene->gp_valtrix.get();
-        EXPECT_EQ(skeletonOf(hero), numbered("CH%02d.json", row.hero));
+        EXPECT_EQ(skeletonFile(hero), numbered("CH%02d.json", row.hero));
         EXPECT_EQ(hero->getParent(), layer);
         EXPECT_EQ(hero->getPosition(), (gn::Vec2{170, 168}));
         EXPECT_EQ(hero->getAnchorPoint(), (gn::Vec2{0.5f, 0}));
@@ -75,7 +65,7 @@ TEST_F(ActorsTest, EachHeroKindHasItsSkeletonSkillAndGun) {
         EXPECT_FLOAT_EQ(hero->getTimeScale(), 1.3f);
 
         const gn::SkeletonNode* skill = scene->gp_skill.get();
-        EXPECT_EQ(skeletonOf(skill), numbered("Sk_CH%02d.json", row.hero));
+        EXPECT_EQ(skeletonFile(skill), numbered("Sk_CH%02d.json", row.hero));
         EXPECT_EQ(skill->getParent(), row.skillOnHeroLayer ? layer : static_cast<const gn::Node*>(scene));
         EXPECT_EQ(skill->getPosition(), row.skillAt);
         EXPECT_FLOAT_EQ(skill->getScale(), row.skillScale);
@@ -85,7 +75,7 @@ TEST_F(ActorsTest, EachHeroKindHasItsSkeletonSkillAndGun) {
         EXPECT_FALSE(skill->isLooping(0));
 
         const gn::Sprite* gun = scene->gp_weapon.get();
-        EXPECT_EQ(imageOf(gun), numbered("Ak_WT%03d_01.png", row.hero));
+        EXPECT_EQ(madeFrom(gun), numbered("Ak_WT%03d_01.png", row.hero));
         EXPECT_EQ(gun->getParent(), hero);
         EXPECT_EQ(gun->getPosition(), row.gunAt);
         EXPECT_FALSE(gun->isVisible());
@@ -131,7 +121,7 @@ TEST_F(ActorsTest, TheHerosEffectsPopUpsAndKeptAnimationsWaitInTheirPlaces) {
     };
     for (const Flame& flame : {Flame{scene->gp_booster.get(), {420, 255}, 1.0f},
                                Flame{scene->gp_itemBooster.get(), {340, 255}, 0.5f}}) {
-        EXPECT_EQ(skeletonOf(flame.node), "Booster.json");
+        EXPECT_EQ(skeletonFile(flame.node), "Booster.json");
         EXPECT_EQ(flame.node->getPosition(), flame.at);
         EXPECT_FLOAT_EQ(flame.node->getScale(), flame.scale);
         EXPECT_FALSE(flame.node->isVisible());
@@ -151,12 +141,12 @@ TEST_F(ActorsTest, TheHerosEffectsPopUpsAndKeptAnimationsWaitInTheirPlaces) {
                                  Effect{scene->gp_burn.get(), "Ak_Ef02_DM004_01.png", {0, 140}, false, 1},
                                  Effect{scene->gp_itemEffect.get(), "null.png", {0, 150}, true, 0}}) {
         SCOPED_TRACE(effect.image);
-        EXPECT_EQ(imageOf(effect.node), effect.image);
+        EXPECT_EQ(madeFrom(effect.node), effect.image);
         EXPECT_EQ(effect.node->getPosition(), effect.at);
         EXPECT_EQ(effect.node->isVisible(), effect.shown);
         EXPECT_EQ(effect.node->getNumberOfRunningActions(), effect.loops);
     }
-    EXPECT_EQ(imageOf(scene->gp_jump.get()), "Ch_Jump_01.png");
+    EXPECT_EQ(madeFrom(scene->gp_jump.get()), "Ch_Jump_01.png");
     EXPECT_EQ(scene->gp_jump->getPosition(), (gn::Vec2{170, 251}));
     EXPECT_EQ(scene->gp_jump->getOpacity(), 0);
 
@@ -172,7 +162,7 @@ TEST_F(ActorsTest, TheHerosEffectsPopUpsAndKeptAnimationsWaitInTheirPlaces) {
                                PopUp{scene->gp_plusMp.get(), "Plus_Mp.png", {170, 368}, 0, true},
                                PopUp{scene->gp_plusTime.get(), "Plus_Time.png", {170, 408}, 0, true}}) {
         SCOPED_TRACE(popUp.image);
-        EXPECT_EQ(imageOf(popUp.node), popUp.image);
+        EXPECT_EQ(madeFrom(popUp.node), popUp.image);
         EXPECT_EQ(popUp.node->getPosition(), popUp.at);
         EXPECT_FLOAT_EQ(popUp.node->getScale(), popUp.scale);
         EXPECT_EQ(popUp.node->isVisible(), popUp.shown);
@@ -186,14 +176,14 @@ TEST_F(ActorsTest, TheHerosEffectsPopUpsAndKeptAnimationsWaitInTheirPlaces) {
     EXPECT_EQ(scene->gp_getMpAni->getFrames().size(), 5u);
 
     // The reaper waits hidden off the right edge; the shots wait hidden on the play layer.
-    EXPECT_EQ(skeletonOf(scene->gp_ghost.get()), "Mo_M1002.json");
+    EXPECT_EQ(skeletonFile(scene->gp_ghost.get()), "Mo_M1002.json");
     EXPECT_EQ(scene->gp_ghost->getPosition(), (gn::Vec2{1400, 396}));
     EXPECT_FLOAT_EQ(scene->gp_ghost->getScale(), 0.85f);
     EXPECT_FALSE(scene->gp_ghost->isVisible());
     for (const auto& shot : scene->gv_bullets) {
         const gn::Sprite* sprite = shot->gp_sprite.get();
         ASSERT_NE(sprite, nullptr);
-        EXPECT_EQ(imageOf(sprite), "tan01-hd.png");
+        EXPECT_EQ(madeFrom(sprite), "tan01-hd.png");
         EXPECT_EQ(sprite->getParent(), scene->gp_playLayer.get());
         EXPECT_EQ(sprite->getLocalZOrder(), 3);
         EXPECT_EQ(sprite->getPosition(), (gn::Vec2{250, 250}));
@@ -251,7 +241,7 @@ TEST_F(ActorsTest, EachServantSlotBuildsItsBodyEffectsAndAnimations) {
         const gn::Node* body =
             sprite ? static_cast<const gn::Node*>(scene->gp_unit.get()) : scene->gp_unitSpine.get();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(sprite ? imageOf(body) : skeletonOf(body), row.body);
+        EXPECT_EQ(sprite ? madeFrom(body) : skeletonFile(body), row.body);
         EXPECT_FALSE(sprite ? static_cast<bool>(scene->gp_unitSpine) : static_cast<bool>(scene->gp_unit));
         EXPECT_EQ(body->getParent(), scene);
         EXPECT_EQ(body->getLocalZOrder(), 6);
@@ -293,7 +283,7 @@ TEST_F(ActorsTest, EachServantSlotBuildsItsBodyEffectsAndAnimations) {
         const gn::SkeletonNode* skill = scene->gp_unitSkill.get();
         ASSERT_EQ(skill != nullptr, row.skill != nullptr);
         if (skill) {
-            EXPECT_EQ(skeletonOf(skill), row.skill);
+            EXPECT_EQ(skeletonFile(skill), row.skill);
             EXPECT_EQ(skill->getPosition(), row.skillAt);
             EXPECT_FALSE(skill->isVisible());
             EXPECT_EQ(skill->getCurrentAnimation(0), "St");

@@ -17,41 +17,37 @@
 namespace gravenook::test {
 namespace {
 
-using BackgroundTest = BattleTest;
-
-std::string imageOf(const gn::Node* node) {
-    const auto* sprite = dynamic_cast<const gn::Sprite*>(node);
-    return sprite ? sprite->getResourceName() : std::string();
-}
-
 struct Pictures {
     int set;
     const char* ground;
 };
 
-// The seven pictures of `pictures` show set `set` on their own parents and places.
-void expectSet(const GameScene& scene, const std::array<gn::RefPtr<gn::Sprite>, 7>& pictures,
-               Pictures expected) {
-    const std::string set = (expected.set < 10 ? "0" : "") + std::to_string(expected.set);
-    const std::string frames[7] = {"Bg_Stage" + set + "_01.png",
-                                   "Bg_Stage" + set + "_02.png",
-                                   "Bg_Stage" + set + "_02.png",
-                                   "Bg_Stage" + set + "_03.png",
-                                   "Bg_Stage" + set + "_03.png",
-                                   expected.ground,
-                                   expected.ground};
-    for (std::size_t i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        const gn::Sprite* picture = pictures[i].get();
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(imageOf(picture), frames[i]);
-        EXPECT_EQ(picture->getParent(),
-                  i == 0 ? static_cast<const gn::Node*>(&scene) : scene.gp_bgLayer[i - 1].get());
-        EXPECT_EQ(picture->getAnchorPoint(), (gn::Vec2{0, 0}));
-        EXPECT_EQ(picture->getPosition(), (gn::Vec2{0, i < 5 ? 173.0f : 0.0f}));
-        EXPECT_FLOAT_EQ(picture->getScale(), i == 0 || i >= 5 ? 1.136f : 1.623f);
+class BackgroundTest : public BattleTest {
+protected:
+    // The seven pictures of `pictures` show set `set` on their own parents and places.
+    static void expectSet(const GameScene& scene, const std::array<gn::RefPtr<gn::Sprite>, 7>& pictures,
+                          Pictures expected) {
+        const std::string set = (expected.set < 10 ? "0" : "") + std::to_string(expected.set);
+        const std::string frames[7] = {"Bg_Stage" + set + "_01.png",
+                                       "Bg_Stage" + set + "_02.png",
+                                       "Bg_Stage" + set + "_02.png",
+                                       "Bg_Stage" + set + "_03.png",
+                                       "Bg_Stage" + set + "_03.png",
+                                       expected.ground,
+                                       expected.ground};
+        for (std::size_t i = 0; i < 7; ++i) {
+            SCOPED_TRACE(i);
+            const gn::Sprite* picture = pictures[i].get();
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(madeFrom(picture), frames[i]);
+            EXPECT_EQ(picture->getParent(),
+                      i == 0 ? static_cast<const gn::Node*>(&scene) : scene.gp_bgLayer[i - 1].get());
+            EXPECT_EQ(picture->getAnchorPoint(), (gn::Vec2{0, 0}));
+            EXPECT_EQ(picture->getPosition(), (gn::Vec2{0, i < 5 ? 173.0f : 0.0f}));
+            EXPECT_FLOAT_EQ(picture->getScale(), i == 0 || i >= 5 ? 1.136f : 1.623f);
+        }
     }
-}
+};
 
 TEST_F(BackgroundTest, TheLayersStackTheGroundInFrontOfTheMonsters) {
     GameScene* scene = enterAndLoad();
@@ -171,7 +167,7 @@ TEST_F(BackgroundTest, TheDangerOverlayWaitsHiddenWithItsModesOutline) {
         EXPECT_FLOAT_EQ(label->getFontSize(), 32);
         EXPECT_EQ(label->getOutlineWidth(), outline);
         EXPECT_EQ(label->getLocalZOrder(), 8);
-        EXPECT_EQ(imageOf(scene->gp_danger.get()), "Play_Danger01.png");
+        EXPECT_EQ(madeFrom(scene->gp_danger.get()), "Play_Danger01.png");
         EXPECT_EQ(scene->gp_danger->getPosition(), (gn::Vec2{568, 450}));
         EXPECT_EQ(scene->gp_danger->getLocalZOrder(), 8);
         for (const gn::Node* node :
