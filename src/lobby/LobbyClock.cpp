@@ -20,7 +20,7 @@ std::string timeToMidnight(const gn::LocalTime& now) {
     const bool onTheHour = now.minute == 0;
     const int hours = onTheHour ? kHoursPerDay - now.hour : kHoursPerDay - 1 - now.hour;
     const int minutes = onTheHour ? 0 : kMinutesPerHour - now.minute;
-    char text[16];
+    char text[32];  // room for any two ints, so the compiler can see nothing is cut
     std::snprintf(text, sizeof text, "%02d : %02d", hours, minutes);
     return text;
 }

@@ -69,9 +69,10 @@ TEST_F(HelpPageTest, TheCurrentLanguageLiesOnTopAndTheOthersWaitBelowDisabled) {
             EXPECT_EQ(menu->isEnabled(), current);
             EXPECT_EQ(menu->getChildren().front()->getTag(),
                       current ? H::tagLanguageSelect : H::tagLanguageSelect + language);
-            if (!current)
+            if (!current) {
                 EXPECT_LT(drawn(menu), drawn(scene->gp_languageMenu[c.current - 1].get()))
                     << "under the current one";
+            }
         }
         const std::vector<gn::Node*> credits = allNamed("credit");
         ASSERT_EQ(credits.size(), 4u);

@@ -235,7 +235,9 @@ TEST_F(MenuTest, PlayOpensTheModePanelOrFirstTheResultOfAPendingBattle) {
         EXPECT_FALSE(cancelledReminder());
         engine.stepFrames(2);
         EXPECT_EQ(runningScreen(), pending ? Reached::Result : Reached::None);
-        if (!pending) EXPECT_EQ(lobby(), scene) << "the lobby stays with its mode panel";
+        if (!pending) {
+            EXPECT_EQ(lobby(), scene) << "the lobby stays with its mode panel";
+        }
     }
 }
 
@@ -386,7 +388,9 @@ TEST_F(MenuTest, CloseHidesEveryPopupStopsTheVideoAndGivesTheMusicBackUnlessMute
             return call.kind == gn::AudioCall::Kind::MusicVolume;
         });
         EXPECT_EQ(volumeSet, !muted);
-        if (!muted) EXPECT_FLOAT_EQ(audio->calls().back().volume, 1.0f);
+        if (!muted) {
+            EXPECT_FLOAT_EQ(audio->calls().back().volume, 1.0f);
+        }
     }
     // Without a blank page set, nothing is loaded and one line says so.
     store->remove("videoStopPageAddress");
