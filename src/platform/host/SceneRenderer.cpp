@@ -454,11 +454,10 @@ void SceneRenderer::drawShadow(const Label& label, const TextStyle& style, Textu
 
 void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::uint8_t opacity) {
     const std::string& text = atlas.getString();
-    const Size content = atlas.getContentSize();
     Texture2D* texture = atlas.getTexture();
     SDL_Texture* pixels = texture ? pixels_.pixelsFor(*texture) : nullptr;
     if (!pixels) {
-        drawPlaceholder({0, 0, content.width, content.height}, m, text, opacity);
+        drawAtlasInFallbackFont(atlas, m, opacity);
         return;
     }
     int textureWidth = 0;
@@ -482,6 +481,30 @@ void SceneRenderer::drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::
         quad.local = {static_cast<float>(i) * itemWidth, 0, static_cast<float>(itemWidth),
                       static_cast<float>(itemHeight)};
         quad.tiled = true;
+        drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
+    }
+}
+
+void SceneRenderer::drawAtlasInFallbackFont(LabelAtlas& atlas, const AffineTransform& m,
+                                            std::uint8_t opacity) {
+    // Without its map a number still reads: each character in the fallback font, as tall as a
+    // cell of the map and centred in its cell, so the label keeps its size and its place.
+    const float cellWidth = static_cast<float>(atlas.getItemWidth());
+    const float cellHeight = static_cast<float>(atlas.getItemHeight());
+    if (cellWidth <= 0 || cellHeight <= 0) return;
+    TextStyle style;
+    style.pixelSize = std::max(kMinimumTextPixels, static_cast<int>(std::lround(cellHeight * pixelScale_)));
+    const Color3B tint = atlas.getColor();
+    const std::string& text = atlas.getString();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const RenderedText glyph = text_.render(std::string(1, text[i]), style);
+        if (!glyph.texture) continue;
+        const float w = glyph.width / pixelScale_;
+        const float h = glyph.height / pixelScale_;
+        TexturedQuad quad;
+        quad.texture = glyph.texture;
+        quad.source = {0, 0, static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
+        quad.local = {static_cast<float>(i) * cellWidth + (cellWidth - w) / 2, (cellHeight - h) / 2, w, h};
         drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
     }
 }

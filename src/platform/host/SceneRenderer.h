@@ -86,6 +86,7 @@ private:
     void drawProgress(ProgressTimer& timer, const AffineTransform& m, std::uint8_t opacity);
     void drawLabel(Label& label, const AffineTransform& m, std::uint8_t opacity);
     void drawAtlas(LabelAtlas& atlas, const AffineTransform& m, std::uint8_t opacity);
+    void drawAtlasInFallbackFont(LabelAtlas& atlas, const AffineTransform& m, std::uint8_t opacity);
     void drawNineSlice(Scale9Sprite& sprite, const AffineTransform& m, std::uint8_t opacity);
     void drawSkeleton(SkeletonNode& skeleton, const AffineTransform& m, std::uint8_t opacity);
     void drawEditBox(EditBox& box, const AffineTransform& m, std::uint8_t opacity);

@@ -115,6 +115,30 @@ TEST_F(SceneRendererTest, ACharacterMapLabelPicksEachGlyphFromItsStartCharacter)
     EXPECT_TRUE(near(at(425, 405), kGreen)) << describe(at(425, 405));
 }
 
+TEST_F(SceneRendererTest, ACharacterMapLabelWithoutItsMapWritesItsDigitsInTheFallbackFont) {
+    engine_.usePlaceholderImages();
+    LabelAtlas* number = LabelAtlas::create("47", "no_such_digits.png", 30, 40, '0');
+    ASSERT_NE(number, nullptr);
+    number->setAnchorPoint({0, 0});
+    number->setPosition({400, 400});
+    number->setColor({255, 0, 0});
+    scene_->addChild(number);
+    draw();
+    // Each digit inside its own 30 x 40 cell, in the label's colour; no placeholder box.
+    for (const float left : {400.0f, 430.0f}) {
+        int lit = 0;
+        for (float x = left; x < left + 30; ++x) {
+            for (float y = 400; y < 440; ++y) {
+                const Rgba pixel = at(x, y);
+                EXPECT_FALSE(near(pixel, kPlaceholderOnBlack)) << x << "," << y;
+                if (pixel.r > 128 && pixel.g < 40 && pixel.b < 40) ++lit;
+            }
+        }
+        EXPECT_GT(lit, 40) << "cell at x " << left;
+    }
+    EXPECT_TRUE(near(at(461, 420), kBlack)) << "past the last cell: " << describe(at(461, 420));
+}
+
 TEST_F(SceneRendererTest, AScrollViewShowsItsContentOnlyThroughItsWindow) {
     ScrollView* view = ScrollView::create({10, 40});
     ASSERT_NE(view, nullptr);
