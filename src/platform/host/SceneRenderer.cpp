@@ -497,15 +497,9 @@ void SceneRenderer::drawAtlasInFallbackFont(LabelAtlas& atlas, const AffineTrans
     const Color3B tint = atlas.getColor();
     const std::string& text = atlas.getString();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const RenderedText glyph = text_.render(std::string(1, text[i]), style);
-        if (!glyph.texture) continue;
-        const float w = glyph.width / pixelScale_;
-        const float h = glyph.height / pixelScale_;
-        TexturedQuad quad;
-        quad.texture = glyph.texture;
-        quad.source = {0, 0, static_cast<float>(glyph.width), static_cast<float>(glyph.height)};
-        quad.local = {static_cast<float>(i) * cellWidth + (cellWidth - w) / 2, (cellHeight - h) / 2, w, h};
-        drawQuad(quad, m, {tint.r, tint.g, tint.b, opacity});
+        const Vec2 cellCentre{(static_cast<float>(i) + 0.5f) * cellWidth, cellHeight / 2};
+        drawTextCentred(text_.render(std::string(1, text[i]), style), cellCentre, m,
+                        {tint.r, tint.g, tint.b, opacity});
     }
 }
 
@@ -557,7 +551,11 @@ void SceneRenderer::drawCaption(const std::string& caption, Vec2 centre, const A
     TextStyle style;
     style.pixelSize =
         std::max(kMinimumTextPixels, static_cast<int>(std::lround(kPlaceholderTextPoints * pixelScale_)));
-    const RenderedText text = text_.render(caption, style);
+    drawTextCentred(text_.render(caption, style), centre, m, {255, 255, 255, opacity});
+}
+
+void SceneRenderer::drawTextCentred(const RenderedText& text, Vec2 centre, const AffineTransform& m,
+                                    Colour colour) {
     if (!text.texture) return;
     const float w = text.width / pixelScale_;
     const float h = text.height / pixelScale_;
@@ -565,7 +563,7 @@ void SceneRenderer::drawCaption(const std::string& caption, Vec2 centre, const A
     quad.texture = text.texture;
     quad.source = {0, 0, static_cast<float>(text.width), static_cast<float>(text.height)};
     quad.local = {centre.x - w / 2, centre.y - h / 2, w, h};
-    drawQuad(quad, m, {255, 255, 255, opacity});
+    drawQuad(quad, m, colour);
 }
 
 void SceneRenderer::drawBox(const Rect& local, const AffineTransform& m, Color4B fill, Color4B edge,

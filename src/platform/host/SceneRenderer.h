@@ -114,6 +114,8 @@ private:
                          Color4B edge = kPlaceholderEdge);
     // Text centred on a point of the node's space, in the fallback font.
     void drawCaption(const std::string& text, Vec2 centre, const AffineTransform& m, std::uint8_t opacity);
+    // A rendered text centred on a point of the node, in its colour.
+    void drawTextCentred(const RenderedText& text, Vec2 centre, const AffineTransform& m, Colour colour);
 
     SDL_Renderer* renderer_;
     TexturePixels pixels_;
