@@ -116,6 +116,34 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Play_Skill%02d.png", 100, 100, kButtonTint, true, 1, 6},
     StandInImage{"Play_Skill11.png", 100, 100, kButtonTint},
     StandInImage{"Play_ItemBox.png", 90, 90, kPanelTint},
+    // The lobby's event card at 1.25 times its size from (569, 316): its texts and buttons lie
+    // from x 47 to 1107 and y 58 to 573.
+    StandInImage{"Main_GiftPopup.png", sizeUnder(1090, kPanelScale), sizeUnder(545, kPanelScale), kPanelTint},
+    // The attendance board at 1.25 times its size from (570, 307): its marks and texts lie from
+    // x 94 to 1103 and y 80 to 565.
+    StandInImage{"Main_Attendance.png", sizeUnder(1040, kPanelScale), sizeUnder(520, kPanelScale),
+                 kPanelTint},
+    // The reward panel at 1.25 times its size from (568, 320): the icon at its centre, the
+    // amount 70 points below.
+    StandInImage{"Stage_background_popup.png", sizeUnder(420, kPanelScale), sizeUnder(260, kPanelScale),
+                 kBannerTint},
+    // The attendance marks, 114 points apart, and the event's stamps.
+    StandInImage{"Main_AttendanceCheck.png", 90, 90, kGaugeTint},
+    // The reward icons, popped at the panel's centre.
+    StandInImage{"Achv_Diamond2.png", 100, 100, kButtonTint},
+    StandInImage{"Achv_Soul2.png", 100, 100, kButtonTint},
+    StandInImage{"Achv_Key.png", 100, 100, kButtonTint},
+    StandInImage{"Achv_UnitTicket%02d.png", 100, 100, kButtonTint, true, 1, 3},
+    StandInImage{"Achv_Item%02d.png", 100, 100, kButtonTint, true, 3, 12},
+    StandInImage{"Achv_Ch%02d.png", 100, 100, kButtonTint, true, 2, 6},
+    // The event card's buttons; the draw boxes are drawn at 0.6 of their size.
+    StandInImage{"Main_Get_Out.png", 150, 64, kButtonTint},
+    StandInImage{"Main_Get_In.png", 150, 64, kButtonTint},
+    StandInImage{"Main_Buy_Out.png", 150, 64, kButtonTint},
+    StandInImage{"Main_Buy_In.png", 150, 64, kButtonTint},
+    StandInImage{"Event_Itembox00.png", 120, 120, kBannerTint},
+    StandInImage{"CashShop_Close_Out.png", 64, 64, kButtonTint},
+    StandInImage{"CashShop_Close_In.png", 64, 64, kButtonTint},
 };
 
 }  // namespace gravenook::standin

@@ -118,6 +118,23 @@ TEST_F(AttendanceTest, ANewDayInMidCyclePopsTheBoardAndPaysTheDayThenNotAgain) {
     EXPECT_EQ(load("DB_Day", 2), 10);
 }
 
+TEST_F(AttendanceTest, OpenedFromTheHelpPageTheBoardShowsAsBuiltAndPaysNothing) {
+    HelloWorld* scene = enterWith(0, 5, 20);
+    scene->menuCallback(HelloWorld::tagHelp);
+    audio->clearCalls();
+    scene->menuCallback(HelloWorld::tagAttendanceBoard);
+    EXPECT_TRUE(scene->gp_attendancePopup->isVisible());
+    EXPECT_FALSE(scene->gp_helpPopup->isVisible());
+    EXPECT_FLOAT_EQ(scene->gp_attendancePopup->getScale(), 1.0f) << "no pop-in";
+    engine.advanceSeconds(3);
+    EXPECT_EQ(effectCount("IE10.wav"), 0);
+    EXPECT_EQ(marksShown(scene), 5);
+    EXPECT_EQ(scene->gp_attendanceDay->getString(), "20 Day");
+    EXPECT_EQ(load("DB_Day", 1), 5);
+    EXPECT_EQ(load("DB_Day", 2), 20);
+    EXPECT_EQ(load("DB_CASH"), 0);
+}
+
 TEST_F(AttendanceTest, TheCyclesLastDayPaysTwentyDiamondsAndStartsTheNextCycle) {
     HelloWorld* scene = enterWith(1, 27, 27);
     EXPECT_EQ(marksShown(scene), 27);

@@ -403,6 +403,14 @@ TEST_F(StampEventTest, ThePeriodLineCountsDownToTheEndOfTheEventThroughTheSafeFo
         EXPECT_TRUE(engine.logged("date->" + std::to_string(c.now.day)));
         EXPECT_TRUE(engine.logged("hour->" + std::to_string(c.now.hour)));
     }
+    // The gift button writes the line as it opens the card.
+    device->setLocalTime({2016, 4, 10, 15, 0, 0});
+    HelloWorld* opened = enterWith({0, 0, 0, 0, 0, 0, 0});
+    opened->gs_text[textSlot("EventUi", 1)] = "%d / %d";
+    opened->menuCallback(HelloWorld::tagEventPopup);
+    EXPECT_TRUE(opened->gp_eventPopup->isVisible());
+    EXPECT_EQ(opened->gp_eventPeriod->getString(), "22 / 9");
+
     // A translated format that asks for more than it is given shows its placeholders.
     device->setLocalTime({2016, 4, 1, 0, 0, 0});
     HelloWorld* scene = enterWith({0, 0, 0, 0, 0, 0, 0});
