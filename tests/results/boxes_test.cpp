@@ -335,5 +335,17 @@ TEST_F(BoxesTest, TouchesBesideTheBoxesOrOnResultsWithoutABoxChangeNothing) {
     }
 }
 
+TEST_F(BoxesTest, AClearedMissionThatLeavesItsGroupOpenOffersNoBox) {
+    gn::settings().setBool("MISSION", true);
+    save("DB_Mission", 11);  // mission 12: four pieces of eight
+    GameResult* result = untilTheBoxPulses(0);
+    ASSERT_TRUE(result->isTouchEnabled());
+    EXPECT_EQ(result->gp_rewardBox->getScale(), 0.0f);
+    touchAll(result, {kBox});  // on the spot where the box would stand
+    EXPECT_EQ(random->draws(), 0u);
+    EXPECT_TRUE(result->gb_mission);
+    EXPECT_EQ(load("DB_Gotcha"), 0);
+}
+
 }  // namespace
 }  // namespace gravenook::test
