@@ -144,6 +144,12 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Event_Itembox00.png", 120, 120, kBannerTint},
     StandInImage{"CashShop_Close_Out.png", 64, 64, kButtonTint},
     StandInImage{"CashShop_Close_In.png", 64, 64, kButtonTint},
+    // The help page: two halves side by side at (399, 319) and (741, 319), from its captions
+    // at y 85 up past its close button at y 574. (The mode panel's plate is the reward panel's.)
+    StandInImage{"Common_Popup.png", 342, 570, kPanelTint},
+    // The unlock and exit questions' veil, ten times its size from the surface's centre.
+    StandInImage{"Common_CheckBackground.png", sizeUnder(kDesignWidth, kVeilScale),
+                 sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},
 };
 
 }  // namespace gravenook::standin
