@@ -29,6 +29,10 @@ public:
         memory_.write(key, std::move(value));
     }
     void remove(std::string_view key) override { memory_.remove(key); }
+    std::optional<gn::SettingsValue> take(std::string_view key) override {
+        takes_.emplace_back(key);
+        return memory_.take(key);
+    }
     bool flush() override { return memory_.flush(); }
     bool writeBatch(const std::function<void()>& writes) override {
         ++batches_;
@@ -37,12 +41,15 @@ public:
 
     const std::vector<Write>& writes() const { return writes_; }
     void clearWrites() { writes_.clear(); }
+    // The keys taken (SettingsStore::take), in order.
+    const std::vector<std::string>& takes() const { return takes_; }
     int flushCount() const { return memory_.flushCount(); }
     int batchCount() const { return batches_; }
 
 private:
     gn::MemorySettingsStore memory_;
     std::vector<Write> writes_;
+    std::vector<std::string> takes_;
     int batches_ = 0;
 };
 

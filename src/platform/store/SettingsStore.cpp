@@ -108,6 +108,12 @@ std::string SettingsStore::getString(std::string_view key, std::string_view fall
     return readAs(*this, key, std::string(fallback));
 }
 
+int SettingsStore::takeInt(std::string_view key, int fallback) {
+    const std::optional<SettingsValue> value = take(key);
+    if (!value) return fallback;
+    return convertValue<int>(*value).value_or(fallback);
+}
+
 std::optional<SettingsValue> MemorySettingsStore::read(std::string_view key) {
     std::lock_guard lock(mutex_);
     const auto found = values_.find(std::string(key));
@@ -123,6 +129,16 @@ void MemorySettingsStore::write(std::string_view key, SettingsValue value) {
 void MemorySettingsStore::remove(std::string_view key) {
     std::lock_guard lock(mutex_);
     values_.erase(std::string(key));
+}
+
+std::optional<SettingsValue> MemorySettingsStore::take(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(std::string(key));
+    if (found == values_.end()) return std::nullopt;
+    SettingsValue value = std::move(found->second);
+    values_.erase(found);
+    if (batchDepth_ == 0) ++flushes_;
+    return value;
 }
 
 bool MemorySettingsStore::flush() {

@@ -19,6 +19,12 @@
 // none of the batch or all of it, and a batch that fails leaves none of it. Inside the batch,
 // reads see its writes and a flush waits for the batch's end; calls from other threads wait
 // until the batch is done. A batch started inside a batch is part of the outer one.
+//
+// A mailbox (a key that another thread fills and the engine thread empties) is read with
+// `take(key)`: the value is returned and the key removed in one step, under the store's lock, so
+// a write from another thread lands either before the take (and is taken) or after it (and
+// stays for the next take), never lost and never taken twice. The removal is durable when the
+// take returns, so a value once taken does not come back after a kill.
 #pragma once
 
 #include <functional>
@@ -54,10 +60,17 @@ public:
 
     bool contains(std::string_view key) { return read(key).has_value(); }
 
+    // The mailbox read (see above): the int under `key`, or `fallback` when there is none or it
+    // does not read as an int; the key is gone afterwards either way.
+    int takeInt(std::string_view key, int fallback = 0);
+
     // The raw operations implementations provide.
     virtual std::optional<SettingsValue> read(std::string_view key) = 0;
     virtual void write(std::string_view key, SettingsValue value) = 0;
     virtual void remove(std::string_view key) = 0;
+    // The value under `key`, removed in the same step and flushed (see above); nothing when the
+    // key is absent.
+    virtual std::optional<SettingsValue> take(std::string_view key) = 0;
     // Makes every write so far durable. False when the backing storage refused it.
     [[nodiscard]] virtual bool flush() = 0;
     // Runs `writes` as one batch (see above). True when all of it is durable; false when the
@@ -76,6 +89,7 @@ public:
     std::optional<SettingsValue> read(std::string_view key) override;
     void write(std::string_view key, SettingsValue value) override;
     void remove(std::string_view key) override;
+    std::optional<SettingsValue> take(std::string_view key) override;
     bool flush() override;
     // Nothing here can fail, so a batch only holds other threads off and counts as one flush.
     bool writeBatch(const std::function<void()>& writes) override;

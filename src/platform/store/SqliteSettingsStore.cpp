@@ -495,6 +495,18 @@ void SqliteSettingsStore::remove(std::string_view key) {
     sqlite3_clear_bindings(delete_);
 }
 
+std::optional<SettingsValue> SqliteSettingsStore::take(std::string_view key) {
+    if (readOnlyCopy_) return readOnlyCopy_->take(key);
+    std::lock_guard lock(mutex_);
+    std::optional<SettingsValue> value = read(key);
+    if (!value) return value;
+    remove(key);
+    // A failed commit is logged by flush; the value is still handed over once, as the store
+    // in memory no longer holds it.
+    (void)flush();
+    return value;
+}
+
 bool SqliteSettingsStore::flush() {
     if (readOnlyCopy_) return readOnlyCopy_->flush();
     std::lock_guard lock(mutex_);

@@ -57,6 +57,8 @@ public:
     std::optional<SettingsValue> read(std::string_view key) override;
     void write(std::string_view key, SettingsValue value) override;
     void remove(std::string_view key) override;
+    // The read, the removal and the commit under one hold of the connection's lock.
+    std::optional<SettingsValue> take(std::string_view key) override;
     [[nodiscard]] bool flush() override;
     // Writes made before the batch and not flushed yet are committed first, so the batch is a
     // transaction of its own; a write of it that fails skips the rest and rolls it back.
