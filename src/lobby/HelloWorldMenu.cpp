@@ -107,6 +107,7 @@ constexpr std::array kStoryReplays{
 
 void replayStory(H&, int tag) {
     const auto replay = std::ranges::find(kStoryReplays, tag, &StoryReplay::tag);
+    if (replay == kStoryReplays.end()) return;
     storePlainInt(kStoryModeKey, replay->storyMode);
     cancelReminder();
     goTo(replay->screen);
@@ -196,6 +197,7 @@ constexpr std::array kOutsidePages{
 
 void openOutsidePage(H&, int tag) {
     const auto page = std::ranges::find(kOutsidePages, tag, &OutsidePage::tag);
+    if (page == kOutsidePages.end()) return;
     if (page->clickFirst) playClick();
     openPage(page->page);
     if (!page->clickFirst) playClick();
