@@ -81,6 +81,7 @@ struct HeroActionState {
     bool gb_knock = false;
     bool gb_barrier = false;
     int gi_ammo = 0;
+    int gi_itemEffect = 0;      // the battle item whose timed effect started last
     float gf_fireBonus = 0.0f;  // fire-interval cut of the accelerator items
     float gf_burnTime = 0.0f;
     float gf_burnDamage = 0.0f;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "battle/BattleState.h"
+#include "battle/hero/HeroCombat.h"
 #include "data/HeroStats.h"
 #include "data/MonsterStats.h"
 #include "data/ServantStats.h"
@@ -21,6 +22,7 @@
 namespace gn {
 class Node;
 class Scene;
+class Sprite;
 class Texture2D;
 }  // namespace gn
 
@@ -135,12 +137,67 @@ public:
     // The per-frame retry of the waiting boss spawns; scheduled only while one waits.
     void retryPendingBosses(float dt);
 
-    // ---- GameSceneCombat.cpp: the hero's reload and the servant's attacks
+    // ---- hero/: the hero's side of the fight
+    // hero/GameSceneGun.cpp: aiming and firing. AttackIn starts the fire (a shot at once, then
+    // tanShot every gf_fireTime - gf_fireBonus and a lock-on reticle every 0.1 s), AttackOut
+    // stops it; the magazine empties into an automatic reload 1.4 s long, which ReloadIn
+    // (manual, at once) cancels.
+    void AttackIn();
+    void AttackOut();
+    void tanShot(float dt);
+    void LockOn(float dt);
+    void weaponRotation(gn::Vec2 target);
+    void autoMode(float dt);
+    void ReloadIn();
+    void valtrix_Reload_Delay();
     void valtrix_Reload();
+    // hero/GameSceneHeroStates.cpp: the hero's look and the scroll speed, the jump, the two
+    // knock-backs, the stun and the burn, and the hit box the monsters test.
+    void valtrixState();
+    void valtrixStateRun(float dt);
+    void valtrixStateAttack();
+    void JumpIn();
+    void valtrixJumpStage();
+    void valtrixKnock();
+    void valtrixKnock2(float damage);
+    void valtrixKnock2Demege(float damage);
+    void valtrixKnockEnd();
+    void knight_Stop(float seconds);
+    void knight_StopEnd();
+    void knight_fire(float seconds, float damage);
+    void knight_fireEnd(float dt);
+    [[nodiscard]] gn::Rect valtrixRect() const;
+    // hero/GameSceneVitals.cpp: every change of health (amount > 0 is damage, < 0 a heal) and
+    // of mana (> 0 spent, < 0 gained); the hero's fall, its revives and the slowed game over.
+    void knightHP_Damage(float amount);
+    void knightMP_Damage(float amount);
+    // hero/GameSceneHitFeedback.cpp: short-lived effects that remove themselves. `kind` is a
+    // kHit* value; `amount` the damage already cut toward zero.
+    void hitEffect(float x, float y, int kind, bool critical, int amount);
+    void hitFont(float x, float y, bool critical, int amount);
+    void createEffect(float x, float y);
+    void soulPoint(float x, float y, int look, float rise, float delay);
+    // hero/GameSceneFieldItems.cpp: a dropped item in the first free of the 20 slots, flying
+    // off to the left; itemInEnd frees a slot (end of the flight, or after a pick-up).
+    void itemIn(float x, float y, int id);
+    void itemInEnd(int slot);
+
+    // ---- GameSceneCombat.cpp: what the hero's side calls in the booster, the skill, the
+    // servant, the battle items, the mission counters and the ends of a battle
     void UnitAttack(float dt);
+    void UnitAttackAni();
+    void UnitDamage(gn::Sprite* anchor);
+    void SkillIn();
+    void BoosterIn();
+    void itemSkill(int id);
+    void itemSkillEnd(int id);
+    void heroMission(HeroAction action);
+    void gameOver();
 
     // ---- GameSceneTutorial.cpp: the tutorial's overlay
     void buildTutorialOverlay();
+    // Hides the page of step - 1 and shows the page of `step` (2 to 5).
+    void showTutorialPage(int step);
 
     // ---- GameSceneInput.cpp: touches and keys
     void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
@@ -148,6 +205,8 @@ public:
     void onTouchesEnded(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
     void onKeyPressed(gn::KeyCode key, gn::Event* event) override;
     void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
+    // Auto fire has no flag of its own: it is on while its button is dimmed.
+    [[nodiscard]] bool autoFireOn() const;
 
     GameScene();
 
@@ -178,6 +237,9 @@ private:
     void startUnitPatrol(gn::Node* unit, float topY, float bottomY, bool attackBeforeTimer);
     // GameSceneHud.cpp: the stage-skip offer, when the player can afford it.
     void buildStageSkipOffer();
+    // hero/GameSceneVitals.cpp: the hero's fall at no health; true when the servant's revive
+    // is coming, which leaves the bar and the combo as they were.
+    bool heroFalls();
     // enemies/GameSceneSpawners.cpp: one spawn; false when no entry is free.
     bool trySpawn(const PendingBossSpawn& spawn);
     void spawnOrWait(const PendingBossSpawn& spawn);

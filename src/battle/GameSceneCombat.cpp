@@ -1,30 +1,53 @@
-// The battle's side of the hero's combat used at the start of play: the reload that fills the
-// magazine and the servant's attack cycle. Firing, the reload missions and the servants'
-// attacks come with the hero's combat.
+// What the hero's side of the fight calls in the parts of the battle built on it: the servant's
+// attack cycle and its hits, the skill and the booster, the battle items and their revives, the
+// mission counters of the hero's actions, and the end of a run. Least bodies, each doing only
+// what the hero's side needs of it until its own part of the battle fills it.
 #include "battle/GameScene.h"
-#include "platform/audio/AudioEngine.h"
-#include "platform/scene/LabelAtlas.h"
-#include "platform/scene/Sprite.h"
-
-#include <string>
+#include "platform/engine/Director.h"
 
 namespace gravenook {
 
-void GameScene::valtrix_Reload() {
-    gn::audio().playEffect("CE02.wav");
-    gi_ammo = static_cast<int>(gf_magazine);
-    gb_reload = false;
-    if (gp_reloadAni) gp_reloadAni->setVisible(false);
-    if (gp_ammoLow) gp_ammoLow->setVisible(false);
-    if (gp_ammoNumberRed) gp_ammoNumberRed->setVisible(false);
-    if (gp_ammoNumber) {
-        gp_ammoNumber->setVisible(true);
-        gp_ammoNumber->setString(std::to_string(gi_ammo));
-    }
+void GameScene::UnitAttack(float /*dt*/) {
+    // One attack cycle of the equipped servant.
 }
 
-void GameScene::UnitAttack(float /*dt*/) {
-    // One attack cycle of the equipped servant; built with the servants.
+void GameScene::UnitAttackAni() {
+    // The hit step of a servant's attack cycle.
+}
+
+void GameScene::UnitDamage(gn::Sprite* /*anchor*/) {
+    // One area hit of the servant.
+}
+
+void GameScene::SkillIn() {
+    // The hero's skill, when the mana allows.
+}
+
+void GameScene::BoosterIn() {
+    // The booster, when the mana allows.
+}
+
+void GameScene::itemSkill(int id) {
+    // The revives bring the hero back on their own until the items are built: alive, full
+    // health, and the battle's step and scroll running again.
+    if (id != 8 && id != 33) return;
+    gi_knightState = kKnightAlive;
+    knightHP_Damage(-gf_maxHp);
+    schedule(&GameScene::step);
+    schedule(&GameScene::bgLoop);
+}
+
+void GameScene::itemSkillEnd(int /*id*/) {
+    // The end of a battle item's timed effect.
+}
+
+void GameScene::heroMission(HeroAction /*action*/) {
+    // The mission counters of the hero's actions.
+}
+
+void GameScene::gameOver() {
+    // Every way out of a battle leaves the engine at its own speed.
+    gn::Director::shared().getScheduler().setTimeScale(1.0f);
 }
 
 }  // namespace gravenook

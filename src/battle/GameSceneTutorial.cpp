@@ -59,6 +59,16 @@ constexpr std::array kTutorialImages{
     Panel{"Tutorial_Text05.png", {485, 218}, 1, Start::Hidden, {line(28, {200, 160})}},
     Panel{"Tutorial_Text06.png", {693, 220}, 1, Start::Hidden, {line(29, {200, 160})}},
 };
+// Each step's page, by image name: step 1's second caption shows while a finger is down.
+constexpr std::array<std::array<std::string_view, 4>, 6> kTutorialPages{{
+    {},
+    {"Tutorial_Background01.png", "Tutorial_Text01.png", "Tutorial_Text02.png", "Tutorial_Finger.png"},
+    {"Tutorial_Background02.png", "Tutorial_Text03.png"},
+    {"Tutorial_Background03.png", "Tutorial_Text04.png"},
+    {"Tutorial_Background04.png", "Tutorial_Text05.png"},
+    {"Tutorial_Background05.png", "Tutorial_Text06.png"},
+}};
+
 // The closing messages, on the battle layer itself.
 constexpr std::array kTutorialClosing{line(30, {569, 310}), line(31, {569, 310}), line(32, {569, 220})};
 
@@ -93,6 +103,22 @@ void GameScene::buildTutorialOverlay() {
         label->setOpacity(0);
         addChild(label, depth::kPanels);
         gp_tutorial.emplace_back(label);
+    }
+}
+
+void GameScene::showTutorialPage(int step) {
+    if (step < 2 || step >= static_cast<int>(kTutorialPages.size())) return;
+    const auto& hidden = kTutorialPages[static_cast<std::size_t>(step - 1)];
+    const auto& shown = kTutorialPages[static_cast<std::size_t>(step)];
+    for (const auto& node : gp_tutorial) {
+        const std::string& name = node->getName();
+        if (name.empty()) continue;
+        for (std::string_view page : hidden) {
+            if (!page.empty() && page == name) node->setVisible(false);
+        }
+        for (std::string_view page : shown) {
+            if (!page.empty() && page == name) node->setVisible(true);
+        }
     }
 }
 

@@ -14,7 +14,7 @@
 //   graph owns it, the entry only refers to it (gp_sprite reads null once the graph let it go).
 // - The frame step calls update() on every active entry, in pool order, before the monsters.
 //
-// This is the pool entry with its binding and flags; firing, flight and hits are built on it.
+// A shot's kind chooses its look and its type its hit rule (battle/hero/HeroCombat.h).
 #pragma once
 
 #include "battle/PoolHandle.h"
@@ -36,12 +36,23 @@ public:
     static Bullet* create(GameScene* scene);
 
     virtual bool initWithGame(GameScene* scene);
-    // The battle's frame step calls this on every shot in flight; the engine's update(float)
-    // stays reachable beside it.
+    // Arms the entry: a new life (older handles go stale), a new sprite of `kind`'s look at
+    // `pos` in place of the last one, and `velocity` points per frame from the next update on.
+    virtual void fire(int kind, int type, float damage, gn::Vec2 pos, gn::Vec2 velocity);
+    // The battle's frame step calls this on every shot in flight: one move, the hits of its
+    // type, and back to the pool once it has left the screen. The engine's update(float) stays
+    // reachable beside it.
     using gn::Node::update;
     virtual void update();
+    // Back to the pool: free, its sprite hidden and parked.
+    virtual void reset();
+    // One area tick of a piercing shot: every live monster it overlaps, kind 39 included.
+    void DamageAttack();
 
-    int gi_tick = 0;
+    // The box the hit tests use: centred on the sprite, of its unscaled content size.
+    [[nodiscard]] gn::Rect shotBox() const;
+
+    int gi_tick = 0;  // piercing shots' frame counter 0..5; kept from one use of the entry to the next
     int gi_kind = 0;
     int gi_type = 0;
     float gf_damage = 0.0f;
