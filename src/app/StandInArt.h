@@ -63,11 +63,22 @@ inline constexpr gn::Color4B kBarTint{70, 70, 70, 220};
 inline constexpr gn::Color4B kGaugeTint{170, 50, 50, 235};
 inline constexpr gn::Color4B kButtonTint{50, 100, 160, 235};
 inline constexpr gn::Color4B kClear{0, 0, 0, 0};
+// The battle's landscape, lighter towards the front, so a screenshot shows the parallax.
+inline constexpr gn::Color4B kBackdropTint{25, 35, 60, 255};
+inline constexpr gn::Color4B kFarStripTint{45, 65, 95, 255};
+inline constexpr gn::Color4B kNearStripTint{60, 95, 90, 255};
+inline constexpr gn::Color4B kGroundTint{90, 75, 55, 255};
 
 // Veils are drawn ten times their size from the surface's corner; the pause panel and the
 // lobby's pictures at 1.25 times theirs.
 inline constexpr float kVeilScale = 10.0f;
 inline constexpr float kPanelScale = 1.25f;
+// The battle draws its backdrop and ground at 1.136 times their size and its strips at 1.623,
+// from their bottom-left corners: the backdrop and strips on the horizon at y 173, the ground
+// from the bottom edge up to it.
+inline constexpr float kBackdropScale = 1.136f;
+inline constexpr float kStripScale = 1.623f;
+inline constexpr int kHorizon = 173;
 
 inline constexpr std::array kStandInImages{
     // The invisible holder of effects and counters: nothing to see, and no size that would
@@ -150,6 +161,23 @@ inline constexpr std::array kStandInImages{
     // The unlock and exit questions' veil, ten times its size from the surface's centre.
     StandInImage{"Common_CheckBackground.png", sizeUnder(kDesignWidth, kVeilScale),
                  sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},
+    // The battle's backgrounds, sets 0 to 4 and the boss-wave and ultimate sets 11 to 14: each
+    // covers the surface's width; the backdrop the sky above the horizon, the far strip up to
+    // about two thirds of the height and the near strip to half of it.
+    StandInImage{"Bg_Stage%02d_01.png", sizeUnder(kDesignWidth, kBackdropScale),
+                 sizeUnder(kDesignHeight - kHorizon, kBackdropScale), kBackdropTint, true, 0, 4},
+    StandInImage{"Bg_Stage%02d_01.png", sizeUnder(kDesignWidth, kBackdropScale),
+                 sizeUnder(kDesignHeight - kHorizon, kBackdropScale), kBackdropTint, true, 11, 14},
+    StandInImage{"Bg_Stage%02d_02.png", sizeUnder(kDesignWidth, kStripScale), 150, kFarStripTint, true, 0, 4},
+    StandInImage{"Bg_Stage%02d_02.png", sizeUnder(kDesignWidth, kStripScale), 150, kFarStripTint, true, 11,
+                 14},
+    StandInImage{"Bg_Stage%02d_03.png", sizeUnder(kDesignWidth, kStripScale), 90, kNearStripTint, true, 0, 4},
+    StandInImage{"Bg_Stage%02d_03.png", sizeUnder(kDesignWidth, kStripScale), 90, kNearStripTint, true, 11,
+                 14},
+    StandInImage{"Bg%02d_Under.png", sizeUnder(kDesignWidth, kBackdropScale),
+                 sizeUnder(kHorizon, kBackdropScale), kGroundTint, true, 0, 4},
+    StandInImage{"Bg_Under%02d.png", sizeUnder(kDesignWidth, kBackdropScale),
+                 sizeUnder(kHorizon, kBackdropScale), kGroundTint, true, 1, 2},
 };
 
 }  // namespace gravenook::standin

@@ -100,6 +100,16 @@ TEST(StandInAssets, TheSizesCoverWhatTheScreensDrawThemOver) {
     EXPECT_EQ(find("Result_MissionBlank.png").width, design.width);
     EXPECT_EQ(find("Result_MissionBlank.png").height, 300);
 
+    // Each copy of a battle strip, the backdrop and the ground spans the surface at its scale.
+    for (auto [picture, scale] : {std::pair{"Bg_Stage%02d_01.png", standin::kBackdropScale},
+                                  std::pair{"Bg_Stage%02d_02.png", standin::kStripScale},
+                                  std::pair{"Bg_Stage%02d_03.png", standin::kStripScale},
+                                  std::pair{"Bg%02d_Under.png", standin::kBackdropScale}}) {
+        EXPECT_GE(static_cast<float>(find(picture).width) * scale, design.width) << picture;
+    }
+    EXPECT_GE(static_cast<float>(find("Bg%02d_Under.png").height) * standin::kBackdropScale,
+              static_cast<float>(standin::kHorizon));
+
     // The invisible holder is one transparent pixel.
     SDL_Surface* holder = IMG_Load(standInPath("null.png").c_str());
     ASSERT_NE(holder, nullptr) << IMG_GetError();
