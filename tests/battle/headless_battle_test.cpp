@@ -50,13 +50,14 @@ TEST(HeadlessBattle, EveryModeReachesPlayWithItsHudLaidOut) {
 
         SDL_Surface* image = IMG_Load(screenshot.c_str());
         ASSERT_NE(image, nullptr) << IMG_GetError();
-        // The pause button, the stand-in art's 72 x 72 box centred at (1081, 597).
+        // The pause button, the stand-in art's 72 x 72 box centred at (1081, 597), stands out
+        // from the backdrop beside it, which reaches up behind the HUD.
+        const Rgba beside = pixelAt(image, 1081 - 40, kSurfaceHeight - 597);
+        EXPECT_FALSE(near(beside, kBlack)) << "left of the pause button " << describe(beside);
         for (const auto& [dx, dy] : {std::pair{-28, 28}, std::pair{28, -28}}) {
             const Rgba inside = pixelAt(image, 1081 + dx, kSurfaceHeight - (597 + dy));
-            EXPECT_FALSE(near(inside, kBlack)) << "pause button " << describe(inside);
+            EXPECT_FALSE(near(inside, beside)) << "pause button " << describe(inside);
         }
-        const Rgba beside = pixelAt(image, 1081 - 40, kSurfaceHeight - 597);
-        EXPECT_TRUE(near(beside, kBlack)) << "left of the pause button " << describe(beside);
         SDL_FreeSurface(image);
     }
 }
