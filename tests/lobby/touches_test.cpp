@@ -109,9 +109,11 @@ TEST_F(TouchesTest, TheMusicSwitchStoresTheMuteAndSoundsLast) {
 TEST_F(TouchesTest, TheEffectSwitchSoundsBeforeTheVolumeChanges) {
     HelloWorld* scene = freshLobby();
     scene->gp_helpPopup->setVisible(true);
+    const int flushes = store->flushCount();
     engine.tap(kEffectSwitch);
     EXPECT_FALSE(scene->gp_effOn->isVisible());
     EXPECT_TRUE(store->getBool("Eff"));
+    EXPECT_GT(store->flushCount(), flushes);
     EXPECT_EQ(audioSteps(), (std::vector<std::string>{"IE02.wav", "effects 0.000000"}));
     audio->clearCalls();
     engine.tap(kEffectSwitch);
