@@ -171,5 +171,27 @@ TEST_F(LevelUpTest, AFullMissionGroupKeepsTheButtonsBackUntilItsBoxIsOpened) {
     EXPECT_EQ(result->gp_retryMenu->getPosition(), (gn::Vec2{947, 85}));
 }
 
+TEST_F(LevelUpTest, TheVideoBonusShowsItsBadgeAndTheExperienceBonusPopsIn) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video);
+        restart();
+        gn::settings().setBool("dlfo3V5Up", video);
+        GameResult* result = untilTheSecondStep();
+        const gn::Layer* layer = result->gp_resultLayer.get();
+        EXPECT_EQ(childNamed(layer, "Common_ExpBonus.png") != nullptr, video);
+        if (video) expectPictures(layer, {{"Common_ExpBonus.png", {175, 460}, 10}});
+        EXPECT_FLOAT_EQ(result->gf_expBonus, video ? 20.0f : 0.0f)
+            << "the first hero has no bonus of its own";
+        const gn::Label* bonus = labelAt(layer, {115, 430});
+        EXPECT_EQ(bonus != nullptr, video) << "a bonus of 0 shows no figure";
+        EXPECT_TRUE(engine.logged(video ? "BONUS +20%" : "BONUS +0%")) << "logged whatever its value";
+        if (!bonus) continue;
+        EXPECT_EQ(bonus->getString(), "BONUS +20%");
+        EXPECT_EQ(bonus->getFontSize(), 13);
+        at(0.42);
+        EXPECT_FLOAT_EQ(bonus->getScale(), 1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace gravenook::test
