@@ -1,8 +1,10 @@
-// The battle's side of the waves: the sub-stage advance and the start of a wave's spawns. The
-// wave table, the spawners' repeating actions and the boss wave's show come with the waves
-// proper; the spawns themselves are in enemies/GameSceneSpawners.cpp.
+// The battle's side of the waves: the sub-stage advance and the start of a wave, which puts the
+// rows of the wave table (enemies/WaveTable.cpp) on the five spawner nodes. The spawns
+// themselves are in enemies/GameSceneSpawners.cpp.
 #include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
+#include "battle/enemies/WaveTable.h"
+#include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/SafeFormat.h"
@@ -11,6 +13,42 @@ namespace gravenook {
 namespace {
 constexpr int kLastOrdinaryWave = 4;
 constexpr int kBossWave = 5;
+constexpr int kLastStage = 4;
+constexpr int kLastPhase = 4;
+constexpr int kWaveSeconds = 60;  // the main mode's clock at every wave start
+
+// The rows of the wave the battle is in now; none for values outside every table.
+std::span<const WaveEntry> currentWave(const GameScene& scene) {
+    const BattleMode mode = scene.battleMode();
+    const int subStage = scene.gi_subStage;
+    if (mode.isMain()) {
+        const bool known =
+            scene.gi_stage >= 1 && scene.gi_stage <= kLastStage && subStage >= 1 && subStage <= kBossWave;
+        return known ? waveRows(mainModeWaves(), 10 * scene.gi_stage + subStage)
+                     : std::span<const WaveEntry>{};
+    }
+    if (mode.isTimeAttack()) {
+        const bool known = mode.isTimeAttackStage() && subStage >= 1 && subStage <= kLastPhase;
+        return known ? waveRows(timeAttackWaves(), 10 * mode.number() + subStage)
+                     : std::span<const WaveEntry>{};
+    }
+    return mode.isTowerFloor() ? waveRows(towerWaves(), mode.towerFloor()) : std::span<const WaveEntry>{};
+}
+
+void spawn(GameScene& scene, const WaveEntry& row) {
+    switch (row.spawner) {
+        case Spawner::Monster:
+            scene.monster(row.kind, row.level, row.at.x, row.at.y, row.scale);
+            break;
+        case Spawner::Monster02:
+            scene.monster02(row.kind, row.level, row.at.x, row.at.y, row.scale);
+            break;
+        case Spawner::Boss:
+            scene.boss(row.kind, row.level, row.scale);
+            break;
+    }
+}
+
 }  // namespace
 
 void GameScene::startBoss() {
@@ -33,6 +71,20 @@ void GameScene::startBoss() {
 void GameScene::startMonster() {
     for (const auto& spawner : gp_spawner) {
         if (spawner) spawner->stopAllActions();
+    }
+    if (battleMode().isMain()) gi_timeLeft = kWaveSeconds;
+    for (const WaveEntry& row : currentWave(*this)) {
+        if (row.node == 0) {
+            spawn(*this, row);
+            continue;
+        }
+        gn::Sprite* node = gp_spawner[static_cast<std::size_t>(row.node - 1)].get();
+        if (!node) continue;
+        // The row lives in a constant table, so the timer may keep a pointer to it.
+        const WaveEntry* entry = &row;
+        node->runAction(gn::RepeatForever::create(
+            gn::Sequence::create(gn::DelayTime::create(row.interval),
+                                 gn::CallFunc::create([this, entry] { spawn(*this, *entry); }))));
     }
 }
 
