@@ -143,7 +143,7 @@ TEST_F(LoadingTest, PlayStartsOneSecondAfterTheScreenIsBuilt) {
     EXPECT_EQ(scene->gi_subStage, 1) << "the first wave";
     EXPECT_EQ(engine.textOf(scene->gp_waveLabel.get()), "1 WAVE");
     EXPECT_TRUE(engine.logged("gi_stage = 1"));
-    EXPECT_EQ(activeEnemies(scene), 0);
+    EXPECT_EQ(activeEnemies(scene), 1) << "the first wave's stage boss comes at once";
     // The first reload fills the magazine and shows it.
     EXPECT_EQ(engine.textOf(scene->gp_ammoNumber.get()),
               std::to_string(static_cast<int>(scene->gf_magazine)));
