@@ -57,6 +57,8 @@ inline constexpr gn::Color4B kPictureTint{40, 70, 80, 255};
 // A blue-black rather than black, so a screenshot shows how far the veil reaches; the screens
 // set its opacity.
 inline constexpr gn::Color4B kVeilTint{30, 30, 48, 255};
+// A veil the screen shows as it is carries its see-through in the image.
+inline constexpr gn::Color4B kSeeThroughVeilTint{30, 30, 48, 180};
 inline constexpr gn::Color4B kPanelTint{60, 50, 90, 235};
 inline constexpr gn::Color4B kBannerTint{110, 80, 30, 230};
 inline constexpr gn::Color4B kBarTint{70, 70, 70, 220};
@@ -158,9 +160,10 @@ inline constexpr std::array kStandInImages{
     // The help page: two halves side by side at (399, 319) and (741, 319), from its captions
     // at y 85 up past its close button at y 574. (The mode panel's plate is the reward panel's.)
     StandInImage{"Common_Popup.png", 342, 570, kPanelTint},
-    // The unlock and exit questions' veil, ten times its size from the surface's centre.
+    // The unlock and exit questions' veil, ten times its size from (568, 319): tall enough for
+    // the 321 points above, and shown at full opacity, so see-through in itself.
     StandInImage{"Common_CheckBackground.png", sizeUnder(kDesignWidth, kVeilScale),
-                 sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},
+                 sizeUnder(2 * (kDesignHeight - 319), kVeilScale), kSeeThroughVeilTint, false},
     // The battle's backgrounds, sets 0 to 4 and the boss-wave and ultimate sets 11 to 14: each
     // covers the surface's width; the backdrop the sky above the horizon, the far strip up to
     // about two thirds of the height and the near strip to half of it.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <string>
 
@@ -80,6 +81,15 @@ TEST(StandInAssets, EveryStandInImageIsThereAtItsTablesSize) {
     }
 }
 
+TEST(StandInAssets, EachImageHasOneRowInTheTable) {
+    std::set<std::string> seen;
+    for (const standin::StandInImage& image : standin::kStandInImages) {
+        for (const std::string& name : standin::fileNamesOf(image)) {
+            EXPECT_TRUE(seen.insert(name).second) << name << " has two rows";
+        }
+    }
+}
+
 TEST(StandInAssets, TheSizesCoverWhatTheScreensDrawThemOver) {
     using standin::kStandInImages;
     const auto find = [](std::string_view file) {
@@ -96,6 +106,8 @@ TEST(StandInAssets, TheSizesCoverWhatTheScreensDrawThemOver) {
         EXPECT_GE(find(veil).height * standin::kVeilScale, design.height) << veil;
         EXPECT_LT((find(veil).width - 1) * standin::kVeilScale, design.width) << veil;
     }
+    // Centred at (568, 319), the question veil reaches the top edge 321 points up.
+    EXPECT_GE(find("Common_CheckBackground.png").height * standin::kVeilScale / 2, 321);
     EXPECT_GE(find("Play_PauseBackground.png").width * standin::kPanelScale, design.width);
     EXPECT_EQ(find("Result_MissionBlank.png").width, design.width);
     EXPECT_EQ(find("Result_MissionBlank.png").height, 300);
