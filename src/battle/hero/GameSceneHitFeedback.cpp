@@ -18,11 +18,13 @@ constexpr float kFrameSeconds = 0.1f;
 constexpr int kEffectDepth = 7;
 constexpr int kNumberDepth = 8;  // numbers and orbs, above the hits
 
-// A hit animation: its frames `pattern` first..last (0.1 s each, once) at a scale.
+// A hit animation: its sprite made from `first` (frame 1 of `pattern` when empty), then the
+// frames `pattern` 1..last (0.1 s each, once), at a scale.
 struct HitLook {
     std::string pattern;
     int last;
     float scale = 1.0f;
+    std::string first = {};
 };
 
 constexpr int kHeroWithBigHits = 4;
@@ -54,7 +56,8 @@ HitLook lookOf(const GameScene& scene, int kind, bool critical) {
                     hero == kHeroWithBigHits ? kBigHitScale : 1.0f};
         }
         case kHitUnit:
-            if (isBurstSlot(scene.gi_unitSlot)) return {"at_ef02_UT021_%02d.png", 4, kBurstScale};
+            if (isBurstSlot(scene.gi_unitSlot))
+                return {"at_ef02_UT021_%02d.png", 4, kBurstScale, "DamEf01_01.png"};
             return {"DamEf01_%02d.png", 6};
         default: {
             const int slot = scene.gi_unitSlot;
@@ -75,8 +78,8 @@ gn::Sequence* playOnceThenRemove(GameScene& scene, const std::string& pattern, i
         gn::CallFuncN::create([&scene](gn::Node* node) { scene.removeSprite(node); }));
 }
 
-gn::Sprite* effectSprite(const std::string& pattern, gn::Vec2 at, float scale) {
-    gn::Sprite* sprite = frameOrEmpty(numbered(pattern.c_str(), 1));
+gn::Sprite* effectSprite(const std::string& first, gn::Vec2 at, float scale) {
+    gn::Sprite* sprite = frameOrEmpty(first);
     sprite->setPosition(at);
     sprite->setScale(scale);
     return sprite;
@@ -122,7 +125,8 @@ void GameScene::hitEffect(float x, float y, int kind, bool critical, int amount)
     if (kind == kHitUnit) {
         hitFont(x, y, critical, amount);
     }
-    gn::Sprite* sprite = effectSprite(look.pattern, {x, y}, look.scale);
+    gn::Sprite* sprite =
+        effectSprite(look.first.empty() ? numbered(look.pattern.c_str(), 1) : look.first, {x, y}, look.scale);
     addChild(sprite, kEffectDepth);
     sprite->runAction(playOnceThenRemove(*this, look.pattern, look.last));
     if (kind == kHitValtrix || kind == kHitUnitShot) hitFont(x, y, critical, amount);
@@ -146,13 +150,13 @@ void GameScene::hitFont(float x, float y, bool critical, int amount) {
 
 void GameScene::createEffect(float x, float y) {
     if (gi_unitSlot == kClusterSlot) {
-        gn::Sprite* blast = effectSprite("at_ef02_UT021_%02d.png", {x, y}, kClusterScale);
+        gn::Sprite* blast = effectSprite("at_ef02_UT021_01.png", {x, y}, kClusterScale);
         // The explosion is the hit: it lands before the blast is drawn.
         UnitDamage(blast);
         addChild(blast, kEffectDepth);
         blast->runAction(playOnceThenRemove(*this, "at_ef02_UT021_%02d.png", 4));
     } else if (gi_unitSlot == kBlastSlot) {
-        gn::Sprite* blast = effectSprite("at_ef02_UT011_%02d.png", {x, y}, 1.0f);
+        gn::Sprite* blast = effectSprite("at_ef02_UT011_01.png", {x, y}, 1.0f);
         addChild(blast, kEffectDepth);
         blast->runAction(playOnceThenRemove(*this, "at_ef02_UT011_%02d.png", 5));
     }
