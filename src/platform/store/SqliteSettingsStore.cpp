@@ -228,7 +228,7 @@ std::unique_ptr<MemorySettingsStore> readEveryRow(const std::string& path, std::
         }
         error = code != SQLITE_OK ? (db ? sqlite3_errmsg(db) : sqlite3_errstr(code))
                 : verdict == "ok" ? ""
-                                  : "it failed its integrity check";
+                                  : verdict;
         sqlite3_finalize(rows);
         sqlite3_close_v2(db);
         if (error.empty()) return copy;
@@ -280,7 +280,8 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
             store->readOnlyCopy_ = std::move(copy);
             return store;
         }
-        store->openError_ = reason;
+        // Why SQLite could not read it, rather than why it could not write it.
+        store->openError_ = readError;
         result = OpenResult::Unreadable;
     }
     if (result == OpenResult::Unreadable || result == OpenResult::NotAFile) {
