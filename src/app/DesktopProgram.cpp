@@ -1,5 +1,6 @@
 #include "app/DesktopProgram.h"
 
+#include "lobby/rewards/FreeVideoEntryPoint.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/host/HeadlessHost.h"
@@ -8,7 +9,6 @@
 #include "platform/host/SdlSession.h"
 #include "platform/host/WindowHost.h"
 #include "shell/AppDelegate.h"
-#include "shell/PlatformEntryPoints.h"
 
 #include <cstdio>
 #include <string>
@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kExitBadCommandLine = 2;
 constexpr int kExitRunFailed = 1;
-// The free-reward code of a watched placement video: that many souls, paid by the lobby.
-constexpr int kWatchedVideoRewardCode = 5000;
 
 // The application the program runs: the game's own, created when the library is loaded.
 gn::Application* loadApplication(const gn::host::HostOptions& options) {
@@ -30,12 +28,10 @@ gn::Application* loadApplication(const gn::host::HostOptions& options) {
 
 }  // namespace
 
-void reportWatchedVideo(bool /*watched*/) {
-    // The video service only reports rewarded videos, and the game pays every report the same
-    // way whatever the flag says, so the desktop does too.
-    gn::engineLog("VideoAdFinished1");
-    Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(nullptr, nullptr,
-                                                                          kWatchedVideoRewardCode);
+void reportWatchedVideo(bool watched) {
+    // The device's path: the video plug-in's native method, which hands its work to the engine
+    // thread itself.
+    Java_com_riruvevuvez_android_VideoPlugin_videoAdFinishedCppFunction(nullptr, nullptr, watched);
 }
 
 int runProgram(const std::vector<std::string_view>& args) {

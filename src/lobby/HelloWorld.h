@@ -29,6 +29,7 @@ class Label;
 class Menu;
 class ProgressTimer;
 class Scene;
+class ScrollView;
 class SkeletonNode;
 class Sprite;
 class Texture2D;
@@ -241,12 +242,26 @@ public:
     void writeEssenceCounts(int kind);
     [[nodiscard]] bool eventNoticeWanted();
 
-    // ---- rewards/Achievements.cpp: the achievement and daily-mission lists
+    // ---- rewards/Achievements.cpp: the achievement and daily-mission lists (and the
+    // free-video rows, built with them), their progress and claims
     void initScroll();
+    // Every row's goal, reward, progress, bar and claim button, and the notice badge, from the
+    // store.
     void ACHVChange();
+    // A claim button's press; tag 311 to 334 (310 + entry).
+    void achvCallback(int tag);
 
-    // ---- rewards/FreeVideos.cpp: the free-video cooldowns
+    // ---- rewards/FreeVideos.cpp: the free-video rows, their rewards and cooldowns
+    void freeStampCallback(int row);
+    // Pays the free-reward mailbox's code and starts the pressed row's cooldown.
+    void freeStampEnd(int row);
     void freeVidioTime(float elapsed);
+    void freeVidioTimeEXP(float elapsed);
+    // The cooldowns and the experience bonus from the stored ends, at every lobby build.
+    void restoreFreeCooldowns();
+    // The platform's report of a watched placement video; needs no lobby and may run on any
+    // thread: it hands the music and the mailbox's code to the engine thread.
+    static void freeVidioEnd();
 
     // ---- rewards/Coupons.cpp: the coupon keyboard and the check of a typed code
     void CuponCallback(int tag);
@@ -381,12 +396,30 @@ public:
     std::string s_SessionToken;
     std::string s_ObjectId;
 
-    // ---- achievement and daily-mission popup
+    // ---- achievement and daily-mission popup, and the three lists (by entry - 1, or by
+    // free-video row - 1)
     gn::RefPtr<gn::Layer> gp_achvPopup;
     gn::RefPtr<gn::Layer> gp_dayMissionPage;
     gn::RefPtr<gn::Layer> gp_achvPage;
     gn::RefPtr<gn::Label> gp_missionTime;
     std::array<gn::RefPtr<gn::Sprite>, 6> gp_dayMissionStamp;
+    gn::RefPtr<gn::Layer> gp_achvList;
+    gn::RefPtr<gn::Layer> gp_dayMissionList;
+    gn::RefPtr<gn::Layer> gp_freeList;
+    gn::RefPtr<gn::ScrollView> gp_achvScroll;
+    gn::RefPtr<gn::ScrollView> gp_dayMissionScroll;
+    gn::RefPtr<gn::ScrollView> gp_freeScroll;
+    std::array<gn::RefPtr<gn::Label>, 24> gp_achvGoal;
+    std::array<gn::RefPtr<gn::Label>, 24> gp_achvReward;
+    std::array<gn::RefPtr<gn::Label>, 24> gp_achvProgress;
+    std::array<gn::RefPtr<gn::ProgressTimer>, 24> gp_achvBar;
+    std::array<gn::RefPtr<gn::Menu>, 24> gp_achvClaim;
+    std::array<gn::RefPtr<gn::Sprite>, 24> gp_achvRowNotice;
+    std::array<gn::RefPtr<gn::Label>, 4> gp_freeCaption;
+    std::array<gn::RefPtr<gn::Label>, 4> gp_freeText;
+    std::array<gn::RefPtr<gn::Label>, 4> gp_freeAmount;
+    std::array<gn::RefPtr<gn::Label>, 4> gp_freeState;
+    std::array<gn::RefPtr<gn::Menu>, 4> gp_freeButton;
 
     // ---- reward panel
     gn::RefPtr<gn::Sprite> gp_rewardPopup;

@@ -10,6 +10,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/scene/ProgressTimer.h"
+#include "platform/scene/ScrollView.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/WebView.h"

@@ -25,6 +25,7 @@ gn::Node* makeChild(HelloWorld& lobby, const PopupChild& child) {
             image->setScale(child.scale);
             image->setOpacity(child.opacity);
             image->setFlippedX(child.mirrored);
+            image->setFlippedY(child.upsideDown);
             return image;
         }
         case Kind::Button:
@@ -43,7 +44,7 @@ void addPopupChildren(HelloWorld& lobby, gn::Node* parent, std::span<const Popup
     for (const PopupChild& child : children) {
         gn::Node* node = makeChild(lobby, child);
         node->setPosition(child.position);
-        parent->addChild(node, kPopupZ);
+        parent->addChild(node, child.z);
     }
 }
 

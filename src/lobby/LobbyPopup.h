@@ -39,6 +39,8 @@ struct PopupChild {
     std::uint8_t opacity = 255;   // an image's
     bool cornerAnchor = false;    // an image anchored at its lower-left corner
     bool mirrored = false;        // an image flipped left to right
+    bool upsideDown = false;      // an image flipped top to bottom
+    int z = kPopupZ;
 };
 
 [[nodiscard]] constexpr PopupChild popupFrame(std::string_view image, gn::Vec2 position, float scale = 1) {

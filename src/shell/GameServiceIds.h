@@ -17,9 +17,12 @@ inline constexpr const char* boardTimeStage2 = "leaderboard.time_stage_2";
 inline constexpr const char* boardTimeStage4 = "leaderboard.time_stage_4";
 inline constexpr const char* boardTimeStage6 = "leaderboard.time_stage_6";
 inline constexpr const char* boardTimeStage8 = "leaderboard.time_stage_8";
+inline constexpr const char* boardAchvClaims = "leaderboard.achievements_claimed";
 
 // Achievements.
 inline constexpr const char* achvGold = "achievement.gold";
+// The lobby's achievements and daily missions claimed.
+inline constexpr const char* achvClaims = "achievement.achievements_claimed";
 // Owning each hero but the first, who is owned from the start.
 inline constexpr const char* achvHero2 = "achievement.hero_2";
 inline constexpr const char* achvHero3 = "achievement.hero_3";

@@ -25,6 +25,10 @@ inline constexpr std::string_view kStoryModeKey = "DB_choiceStory";
 // title and the lobby are its only writers.
 inline constexpr std::string_view kLogoStartKey = "LogoStart";
 
+// True while the third free video's rest runs: battles then pay an experience bonus. The lobby
+// writes it, the battle and the result screen read it.
+inline constexpr std::string_view kExpBonusKey = "dlfo3V5Up";
+
 // Where the title's update button (and the lobby's review request) leads; configuration.
 inline constexpr std::string_view kStorePageKey = "storePageAddress";
 inline constexpr std::string_view kStorePageDefault =

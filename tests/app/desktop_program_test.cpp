@@ -37,9 +37,11 @@ TEST_F(DesktopProgramTest, AWatchedPlacementVideoLeavesItsRewardInTheMailboxAcro
     gn::videoAds().showPlacement("reward");
     EXPECT_EQ(gn::settings().getInt(kMailbox), 0) << "the report comes after the video, at the next frame";
     engine_.stepFrames(1);
+    EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
+    EXPECT_EQ(gn::settings().getInt(kMailbox), 0) << "the report hands the code to the engine thread";
+    engine_.stepFrames(1);
     EXPECT_EQ(gn::settings().getInt(kMailbox), 5000);
     EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
-    EXPECT_TRUE(engine_.logged("SET = 5000"));
 
     // Flushed: a run that ends before the lobby pays it finds it there next time.
     gn::host::shutDownDesktopServices();
@@ -52,6 +54,7 @@ TEST_F(DesktopProgramTest, EveryVideoReportPaysWhateverItsFlagAndReplacesAPendin
     gn::settings().setInt(kMailbox, 30);  // a code the platform reported earlier, not paid yet
     reportWatchedVideo(false);
     EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
+    engine_.stepFrames(1);
     EXPECT_EQ(gn::settings().getInt(kMailbox), 5000) << "a newer code replaces an unpaid one";
 }
 

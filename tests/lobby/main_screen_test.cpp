@@ -196,10 +196,10 @@ TEST_F(MainScreenTest, TheBadgesStartAsTheirOwnersNeedAndBounceForEver) {
         int z;
         bool visible;
     };
-    for (const Case& c : {Case{scene->gp_achvNotice.get(), {1059, 489}, 1.0f, 2, true},
-                          // A new save has the event's gift to take.
+    // A new save has nothing to claim, the event's gift to take and every free video ready.
+    for (const Case& c : {Case{scene->gp_achvNotice.get(), {1059, 489}, 1.0f, 2, false},
                           Case{scene->gp_eventNotice.get(), {81, 241}, 1.2f, 4, true},
-                          Case{scene->gp_freeNotice.get(), {81, 151}, 1.2f, 4, false}}) {
+                          Case{scene->gp_freeNotice.get(), {81, 151}, 1.2f, 4, true}}) {
         ASSERT_NE(c.badge, nullptr);
         EXPECT_EQ(imageOf(c.badge), "Achv_Notice.png");
         EXPECT_EQ(c.badge->getPositionX(), c.position.x);

@@ -93,7 +93,8 @@ void HelloWorld::getAchvReward(std::string name, int amount) {
 }
 
 void HelloWorld::addSouls(int amount, SoulCounting counting) {
-    SaveData("DB_GOLD", saturatingAdd(LoadData("DB_GOLD", 0), amount), 0);
+    if (counting != SoulCounting::ClaimCountersOnly)
+        SaveData("DB_GOLD", saturatingAdd(LoadData("DB_GOLD", 0), amount), 0);
     if (counting == SoulCounting::PurseOnly) return;
 
     int& achievementSouls = gi_achvNum[kSoulsAchievementCounter - 1];
@@ -101,9 +102,11 @@ void HelloWorld::addSouls(int amount, SoulCounting counting) {
     SaveData("ACHV_Num", achievementSouls, kSoulsAchievementCounter);
     gi_profile9 = saturatingAdd(LoadData("DB_Profile", kLifetimeSoulsProfile), amount);
     SaveData("DB_Profile", gi_profile9, kLifetimeSoulsProfile);
+    if (counting == SoulCounting::CountersUnreported) return;
     // The counter keeps its thousands, so every later grant reports all of them again.
-    if (achievementSouls >= kSoulsPerAchievementStep && gb_signIn)
-        GameCenterAct(gameServiceIds::achvGold, achievementSouls / kSoulsPerAchievementStep);
+    const int reported = counting == SoulCounting::ClaimCountersOnly ? gi_profile9 : achievementSouls;
+    if (reported >= kSoulsPerAchievementStep && gb_signIn)
+        GameCenterAct(gameServiceIds::achvGold, reported / kSoulsPerAchievementStep);
     if (gb_signIn && gi_profile9 <= kLifetimeSoulsBoardLimit)
         GameCenterScore(gameServiceIds::boardLifetimeGold, gi_profile9);
 }
