@@ -160,6 +160,26 @@ inline constexpr std::array kStandInImages{
     // The help page: two halves side by side at (399, 319) and (741, 319), from its captions
     // at y 85 up past its close button at y 574. (The mode panel's plate is the reward panel's.)
     StandInImage{"Common_Popup.png", 342, 570, kPanelTint},
+    // The achievement and free-video popups: a bar across the frame above and below the lists.
+    StandInImage{"Achv_Bar.png", 660, 16, kBarTint},
+    StandInImage{"Achv_Mission_Out.png", 180, 48, kButtonTint},
+    StandInImage{"Achv_Mission_In.png", 180, 48, kPictureTint},
+    StandInImage{"Main_MissionTime.png", 120, 40, kBarTint},
+    // A list row, 120 points apart in a 600-point list: its texts from x 38 to 592, its bar and
+    // claim button at x 481 from y 20 to 91.
+    StandInImage{"Achv_Blank.png", 600, 112, kPictureTint},
+    StandInImage{"Free_Blank.png", 600, 112, kPictureTint},
+    StandInImage{"Achv_GuageB.png", 180, 18, kGaugeTint},
+    StandInImage{"Achv_Complete_Out.png", 180, 40, kButtonTint},
+    StandInImage{"Achv_Complete_In.png", 180, 40, kButtonTint},
+    StandInImage{"Achv_Notice.png", 32, 32, kGaugeTint},
+    StandInImage{"Achv_Diamond.png", 40, 40, kButtonTint},
+    StandInImage{"Achv_Soul.png", 40, 40, kButtonTint},
+    StandInImage{"Achv_Key2.png", 40, 40, kButtonTint},
+    StandInImage{"Achv_UnitTicket%02d.png", 40, 40, kButtonTint, true, 11, 12},
+    // A free-video row's video picture at its left edge and its button right of the texts.
+    StandInImage{"Main_Video.png", 100, 90, kPictureTint},
+    StandInImage{"Free_Reward%02d.png", 100, 80, kButtonTint, true, 2, 3},
     // The unlock and exit questions' veil, ten times its size from (568, 319): tall enough for
     // the 321 points above, and shown at full opacity, so see-through in itself.
     StandInImage{"Common_CheckBackground.png", sizeUnder(kDesignWidth, kVeilScale),

@@ -21,11 +21,11 @@
 #include "platform/services/VideoAds.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/PlatformEntryPoints.h"
-#include "shell/SafeFormat.h"
 #include "shell/SaveStore.h"
 #include "shell/SettingsKeys.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -46,11 +46,18 @@ void setShown(gn::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
+// "mm:ss", the minutes not wrapped at an hour.
+std::string minutesAndSeconds(int minutes, int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    return text;
+}
+
 // "mm:ss" from a minute on, the bare seconds below it.
 std::string bonusTimeText(int left) {
     const int minutes = left / kSecondsPerMinute;
-    if (minutes >= 1) return safeFormat("%02d:%02d", {minutes, left - minutes * kSecondsPerMinute});
-    return safeFormat("%d", {left % kSecondsPerMinute});
+    if (minutes >= 1) return minutesAndSeconds(minutes, left - minutes * kSecondsPerMinute);
+    return std::to_string(left % kSecondsPerMinute);
 }
 
 void leaveCode(int row, int code) {
@@ -161,8 +168,8 @@ void HelloWorld::freeVidioTime(float /*elapsed*/) {
         gn::Label* label = gp_freeCaption[slot].get();
         if (left > 0) {
             if (label)
-                label->setString(safeFormat("%s - %02d:%02d",
-                                            {caption, left / kSecondsPerMinute, left % kSecondsPerMinute}));
+                label->setString(caption + " - " +
+                                 minutesAndSeconds(left / kSecondsPerMinute, left % kSecondsPerMinute));
         } else {
             if (label) label->setString(caption);
             setShown(gp_freeNotice.get(), true);
