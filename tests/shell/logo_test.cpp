@@ -182,10 +182,12 @@ TEST_P(LogoTouchTest, ATouchContinuesIntoTheLobbyOrStartsANewGameAndThePrologue)
         EXPECT_TRUE(world.engine.logged("데이터는 XML 파일이 이미 존재합니다"));
         EXPECT_NE(world.running<HelloWorld>(), nullptr);
         // The lobby starts from the store as it was: the only writes are the lobby's own, its
-        // first-entry flag and the heroes' total level it counts at every build.
+        // first-entry flag, and the heroes' total level and the experience bonus's flag it
+        // works out afresh at every build.
         const std::string totalLevel = dataByKeyValue(SaveStore::storedName("ACHV_Num", 16, 0));
         for (const auto& write : world.store->writes())
-            EXPECT_TRUE(write.key == "LogoStart" || write.key == totalLevel) << write.key;
+            EXPECT_TRUE(write.key == "LogoStart" || write.key == totalLevel || write.key == "dlfo3V5Up")
+                << write.key;
     }
 }
 
