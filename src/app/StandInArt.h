@@ -59,6 +59,7 @@ inline constexpr gn::Color4B kPictureTint{40, 70, 80, 255};
 inline constexpr gn::Color4B kVeilTint{30, 30, 48, 255};
 // A veil the screen shows as it is carries its see-through in the image.
 inline constexpr gn::Color4B kSeeThroughVeilTint{30, 30, 48, 180};
+inline constexpr gn::Color4B kSplashTint{80, 30, 60, 255};
 inline constexpr gn::Color4B kPanelTint{60, 50, 90, 235};
 inline constexpr gn::Color4B kBannerTint{110, 80, 30, 230};
 inline constexpr gn::Color4B kBarTint{70, 70, 70, 220};
@@ -72,7 +73,7 @@ inline constexpr gn::Color4B kNearStripTint{60, 95, 90, 255};
 inline constexpr gn::Color4B kGroundTint{90, 75, 55, 255};
 
 // Veils are drawn ten times their size from the surface's corner; the pause panel and the
-// lobby's pictures at 1.25 times theirs.
+// title's, prologue's and lobby's pictures at 1.25 times theirs.
 inline constexpr float kVeilScale = 10.0f;
 inline constexpr float kPanelScale = 1.25f;
 // The battle draws its backdrop and ground at 1.136 times their size and its strips at 1.623,
@@ -90,6 +91,22 @@ inline constexpr std::array kStandInImages{
     // picture points up to (266, 606) and the spinner at (673, 47).
     StandInImage{"Loading%02d.png", kDesignWidth, kDesignHeight, kPictureTint, true, 1, 4},
     StandInImage{"Loading111.png", kDesignWidth, kDesignHeight, kPictureTint},
+    // The title's splash covers the surface from its centre until it fades; the title's, the
+    // prologue's and the lobby's pictures do so at 1.25 times their size.
+    StandInImage{"Intro.png", kDesignWidth, kDesignHeight, kSplashTint},
+    StandInImage{"Tilte_Background.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
+    StandInImage{"Prolog_Background.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
+    StandInImage{"Main_Background.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
+    // The prologue's strips run in pairs a surface width apart from their left ends, at 1.25
+    // times their size: each as wide as the surface. Its two bars span it at the top and bottom
+    // edges, centred 17 points in.
+    StandInImage{"Prolog_Up.png", sizeUnder(kDesignWidth, kPanelScale), 64, kBarTint},
+    StandInImage{"Prolog_Down.png", sizeUnder(kDesignWidth, kPanelScale), 64, kBarTint},
+    StandInImage{"Prolog_Bar.png", sizeUnder(kDesignWidth, kPanelScale), sizeUnder(2 * 17, kPanelScale),
+                 kBannerTint},
     // The battle's pause veil and the lobby's popup veil, from the bottom-left corner.
     StandInImage{"Play_Background_Black.png", sizeUnder(kDesignWidth, kVeilScale),
                  sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},

@@ -28,7 +28,6 @@ constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 constexpr int kSurfaceWidth = 1136;
 constexpr int kSurfaceHeight = 640;
 constexpr int kPlaceholderHalf = 32;  // the program's missing images are 64 x 64
-constexpr Rgba kPlaceholderOnBlack{39, 60, 86};
 constexpr Rgba kBlack{0, 0, 0};
 
 using gn::testing::ProgramRun;
@@ -59,9 +58,9 @@ TEST_F(EndToEnd, HeadlessRunStartsTheTitleAndWritesScreenshots) {
     const std::string early = folder_.file("early.png");
     const std::string late = folder_.file("late.png");
     const ProgramRun result = run(
-        {"--headless",   "--frames", "60",   "--assets", kStandInAssets, "--set", "timeServiceBase=none",
+        {"--headless",   "--frames", "200",  "--assets", kStandInAssets, "--set", "timeServiceBase=none",
          "--screenshot", early,      "--at", "5",        "--screenshot", late,    "--at",
-         "60",           "--seed",   "7",    "--lang",   "en",           "--log", folder_.file("run.log")});
+         "200",          "--seed",   "7",    "--lang",   "en",           "--log", folder_.file("run.log")});
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     SDL_Surface* first = IMG_Load(early.c_str());
@@ -73,22 +72,30 @@ TEST_F(EndToEnd, HeadlessRunStartsTheTitleAndWritesScreenshots) {
         EXPECT_EQ(image->h, kSurfaceHeight);
     }
 
-    // The title's loading picture is a missing image: a 64 x 64 box centred at (568, 160), shown
-    // once the title starts loading its sheets a tenth of a second in. Pixels near its corners
-    // are clear of the file name written across its middle.
+    // At first the stand-in splash covers the whole surface, one flat colour; once it has faded
+    // (2.5 s) the title's stand-in background does, and on it the loading picture, a missing
+    // image drawn as a 64 x 64 box centred at (568, 160). Pixels near the box's corners are
+    // clear of the file name written across its middle.
     const Vec2 loading{568, 160};
+    const Rgba splash = at(first, {20, 20}, 0, 0);
+    const Rgba background = at(second, {300, 160}, 0, 0);
+    EXPECT_FALSE(near(splash, kBlack)) << describe(splash);
+    EXPECT_FALSE(near(background, kBlack)) << describe(background);
+    EXPECT_FALSE(near(background, splash)) << describe(background);
     constexpr float kInside = kPlaceholderHalf - 4;
     constexpr float kOutside = kPlaceholderHalf + 4;
+    const Rgba box = at(second, loading, -kInside, kInside);
+    EXPECT_FALSE(near(box, background)) << "no loading box: " << describe(box);
     for (const Vec2 corner : {Vec2{-kInside, kInside}, Vec2{kInside, kInside}, Vec2{-kInside, -kInside},
                               Vec2{kInside, -kInside}}) {
-        EXPECT_TRUE(near(at(first, loading, corner.x, corner.y), kBlack))
-            << "no loading box yet: " << describe(at(first, loading, corner.x, corner.y));
+        EXPECT_TRUE(near(at(first, loading, corner.x, corner.y), splash))
+            << "under the splash: " << describe(at(first, loading, corner.x, corner.y));
         const Rgba pixel = at(second, loading, corner.x, corner.y);
-        EXPECT_TRUE(near(pixel, kPlaceholderOnBlack)) << "inside the loading box: " << describe(pixel);
+        EXPECT_TRUE(near(pixel, box)) << "inside the loading box: " << describe(pixel);
     }
     for (const Vec2 beside : {Vec2{-kOutside, kInside}, Vec2{kOutside, -kInside}}) {
         const Rgba pixel = at(second, loading, beside.x, beside.y);
-        EXPECT_TRUE(near(pixel, kBlack)) << "beside the loading box: " << describe(pixel);
+        EXPECT_TRUE(near(pixel, background)) << "beside the loading box: " << describe(pixel);
     }
     SDL_FreeSurface(first);
     SDL_FreeSurface(second);

@@ -97,7 +97,7 @@ TEST(StandInAssets, TheSizesCoverWhatTheScreensDrawThemOver) {
                              [file](const standin::StandInImage& image) { return image.file == file; });
     };
     const gn::Size design = gn::DesignSurface::kDesignSize;
-    for (std::string_view picture : {"Loading%02d.png", "Loading111.png"}) {
+    for (std::string_view picture : {"Loading%02d.png", "Loading111.png", "Intro.png"}) {
         EXPECT_EQ(find(picture).width, design.width) << picture;
         EXPECT_EQ(find(picture).height, design.height) << picture;
     }
@@ -109,6 +109,11 @@ TEST(StandInAssets, TheSizesCoverWhatTheScreensDrawThemOver) {
     // Centred at (568, 319), the question veil reaches the top edge 321 points up.
     EXPECT_GE(find("Common_CheckBackground.png").height * standin::kVeilScale / 2, 321);
     EXPECT_GE(find("Play_PauseBackground.png").width * standin::kPanelScale, design.width);
+    for (std::string_view picture :
+         {"Tilte_Background.png", "Prolog_Background.png", "Main_Background.png"}) {
+        EXPECT_GE(find(picture).width * standin::kPanelScale, design.width) << picture;
+        EXPECT_GE(find(picture).height * standin::kPanelScale, design.height) << picture;
+    }
     EXPECT_EQ(find("Result_MissionBlank.png").width, design.width);
     EXPECT_EQ(find("Result_MissionBlank.png").height, 300);
 
