@@ -174,6 +174,13 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Event_Itembox00.png", 120, 120, kBannerTint},
     StandInImage{"CashShop_Close_Out.png", 64, 64, kButtonTint},
     StandInImage{"CashShop_Close_In.png", 64, 64, kButtonTint},
+    // The account popup: its two text boxes' bar (stretched to 376 x 50), the sign-up and login
+    // buttons 121 points apart at y 309, and the password-reset button at (80, 416).
+    StandInImage{"Tilte_Bar.png", 376, 50, kGaugeTint},
+    StandInImage{"Tilte_button2_Out.png", 112, 56, kButtonTint},
+    StandInImage{"Tilte_button2_In.png", 112, 56, kButtonTint},
+    StandInImage{"Tilte_button3_Out.png", 140, 48, kButtonTint},
+    StandInImage{"Tilte_button3_In.png", 140, 48, kButtonTint},
     // The help page: two halves side by side at (399, 319) and (741, 319), from its captions
     // at y 85 up past its close button at y 574. (The mode panel's plate is the reward panel's.)
     StandInImage{"Common_Popup.png", 342, 570, kPanelTint},

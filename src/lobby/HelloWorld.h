@@ -11,6 +11,7 @@
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/rewards/BackendRequests.h"
 #include "lobby/rewards/Rewards.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
@@ -18,13 +19,18 @@
 #include "platform/scene/Layer.h"
 #include "platform/services/Purchases.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gn {
+class HttpClient;
+class HttpResponse;
 class Label;
 class Menu;
 class ProgressTimer;
@@ -272,11 +278,37 @@ public:
 
     // ---- rewards/OnlineAccount.cpp: the online account and its cloud save
     void loginCallback(int tag);
-    // The automatic login of an active account.
+    // The sign-up and password-reset bodies from the typed e-mail and password, sent.
+    void MembershipData();
+    void PasswordData();
+    // After an accepted sign-up: its status, then the first online save.
+    void MembershipOK();
+    // The login with the kept e-mail and password (an old plain "Ps" moves to the protected store).
     void setLoginData();
     // The online save: the whole progress to the user's record (no arguments, unlike the
     // store's SaveData).
     void SaveData();
+    // The account popup's status line, held to the status texts' length.
+    void setLoginState(std::string text);
+    // The active account on the popup: boxes and buttons hidden, the identity on the status line.
+    void showAccountActive(const char* format);
+    // ---- rewards/BackendRequests.cpp (data) and OnlineAccount.cpp: the eight backend requests
+    void setPasswordData(const std::string& body);
+    void setMembershipData(const std::string& body);
+    void setSaveData(const std::string& body);
+    void getOnlineCuponData(const std::string& objectId);
+    void useOnlineCupon(const std::string& objectId);
+    void getOnlineCuponData2(const std::string& objectId);
+    void useOnlineCupon2(const std::string& objectId);
+    // The common steps of every request: address, key lines, own lines, body, tag, and this
+    // lobby's reply handler.
+    void sendBackendRequest(BackendRequest request, std::string_view pathTail, std::string_view body = {});
+    [[nodiscard]] static std::string URLEncoder(std::string_view text);
+    [[nodiscard]] static bool isOrdinaryChar(unsigned char ch);
+    // ---- rewards/BackendReplies.cpp: every backend reply, by its tag
+    void onHttpRequestCompleted(gn::HttpClient* client, gn::HttpResponse* response);
+    // ---- rewards/OnlineRestore.cpp: a first login's choice between the cloud copy and the device
+    void onlineRestore(const nlohmann::json& reply);
 
     // ---- rewards/PurchaseOffer.cpp: the event pack's purchase, and the purchase listener
     // while the lobby is on screen

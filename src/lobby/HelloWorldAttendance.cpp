@@ -7,6 +7,7 @@
 #include "lobby/LobbyNodes.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/rewards/AttendancePrizes.h"
+#include "lobby/rewards/OnlineAccount.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/scene/Label.h"
@@ -32,7 +33,6 @@ constexpr gn::Vec2 kTotalPosition{262, 80};  // the total ends here
 constexpr float kTotalSize = 17;
 constexpr gn::Vec2 kClosePosition{1103, 565};
 constexpr int kNewDay = 1;
-constexpr std::string_view kLoginKey = "Login";  // the online account is active
 
 // The pop-in of a new day; attendanceIn runs 0.7 s after it starts.
 constexpr float kPopSeconds = 0.2f;

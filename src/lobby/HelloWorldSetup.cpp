@@ -3,6 +3,7 @@
 // and builds when the last one is in. The build reads the heroes and the servant from the
 // store, fills the experience table and runs the screen builder.
 #include "lobby/HelloWorld.h"
+#include "lobby/rewards/OnlineAccount.h"
 #include "platform/base/Log.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
@@ -47,7 +48,6 @@ constexpr gn::Vec2 kScreenCentre{568, 320};
 constexpr float kBackgroundScale = 1.25f;
 constexpr float kParticleScale = 1.5f;
 constexpr int kBackgroundZ = 1;
-constexpr std::string_view kLoginKey = "Login";  // the online account is active
 constexpr std::string_view kScreenName = "TitleScreen";
 
 }  // namespace

@@ -123,8 +123,11 @@ TEST_F(MainScreenTest, EveryButtonHasItsImagesPlaceDepthCaptionAndTag) {
         if (c.tag == HelloWorld::tagRecords) continue;
         engine.clearLog();
         engine.tap(c.world);
-        const std::string handler = c.tag == HelloWorld::tagAccountOpen ? "loginCallback" : "menuCallback";
-        EXPECT_EQ(engine.countLogged(handler + " = " + std::to_string(c.tag)), 1);
+        if (c.tag == HelloWorld::tagAccountOpen) {
+            EXPECT_TRUE(scene->gp_loginPopup->isVisible()) << "the account popup opens";
+            continue;
+        }
+        EXPECT_EQ(engine.countLogged("menuCallback = " + std::to_string(c.tag)), 1);
     }
 }
 

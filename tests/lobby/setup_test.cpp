@@ -16,7 +16,7 @@ namespace {
 using SetupTest = LobbyTest;
 
 constexpr const char* kBuiltLine = "HelloWorld: the lobby is built";
-constexpr const char* kOnlineSaveLine = "online save not sent";
+constexpr const char* kOnlineSaveLine = "urlString :: ";  // the online save's address
 
 TEST_F(SetupTest, TheFirstLobbyAfterTheTitleBuildsInTheFrameThatMakesIt) {
     gn::settings().setBool("Login", true);
