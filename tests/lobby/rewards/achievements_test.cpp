@@ -301,7 +301,8 @@ TEST_F(AchievementsTest, ANewDayStartsTheDailyMissionsOverAndTheSameDayShowsThei
     EXPECT_EQ(scene->gp_achvProgress[at(19)]->getString(), "0 / 3") << "today's counters on show at once";
 
     // Another lobby the same day: the stamps of the missions claimed today.
-    engine.reset();
+    engine.reset();  // a fresh memory store: the player again
+    presetPlayer();
     save("DB_Day", 0, 0);
     for (int entry = 19; entry <= 24; ++entry) save("ACHV_Lv", entry % 2, entry);
     scene = enterFromTitle();
