@@ -257,6 +257,7 @@ TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {
         << "the title continues the save:\n"
         << again.output;
     EXPECT_EQ(again.output.find("처음 접속"), std::string::npos) << again.output;
+    EXPECT_NE(again.output.find("HelloWorld: the lobby is built"), std::string::npos) << again.output;
     std::vector<std::string> after;
     for (const auto& entry : std::filesystem::directory_iterator(data))
         after.push_back(entry.path().string());
