@@ -14,7 +14,7 @@ inline constexpr int kRewardDrawTop = 100;
 // The tier `r` falls in: the first whose `upTo` it does not pass; null past the last tier.
 // A tier whose bound equals the one before it is empty and never chosen.
 template <typename Tier>
-[[nodiscard]] const Tier* tierOf(std::span<const Tier> tiers, int r) {
+[[nodiscard]] constexpr const Tier* tierOf(std::span<const Tier> tiers, int r) {
     for (const Tier& tier : tiers) {
         if (r <= tier.upTo) return &tier;
     }

@@ -6,6 +6,7 @@
 #include "lobby/LobbyTexts.h"
 #include "lobby/rewards/Rewards.h"
 #include "platform/base/Geometry.h"
+#include "shell/RewardDraw.h"
 
 #include <array>
 #include <cstddef>
@@ -108,12 +109,10 @@ inline constexpr std::array<LuckyDrawTier, 4> kLuckyDrawTiers{{
     {100, {"DB_Gotcha2", 2}, 4000},
 }};
 
-// The tier of a draw of 1 to 100; a number outside falls to the nearest tier.
+// The tier of a draw of 1 to 100; a number past the last bound falls to the last tier.
 [[nodiscard]] constexpr const LuckyDrawTier& luckyDrawTier(int r) {
-    for (const LuckyDrawTier& tier : kLuckyDrawTiers) {
-        if (r <= tier.upTo) return tier;
-    }
-    return kLuckyDrawTiers.back();
+    const LuckyDrawTier* tier = tierOf<LuckyDrawTier>(kLuckyDrawTiers, r);
+    return tier ? *tier : kLuckyDrawTiers.back();
 }
 
 }  // namespace gravenook

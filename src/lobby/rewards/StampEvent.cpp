@@ -12,7 +12,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/Device.h"
-#include "platform/services/Random.h"
+#include "shell/RewardDraw.h"
 #include "shell/SafeFormat.h"
 #include "shell/SaveStore.h"
 
@@ -26,7 +26,6 @@ constexpr float kStampDelaySeconds = 2.0f;
 constexpr float kPurchaseDelaySeconds = 0.5f;
 constexpr float kPurchaseEndSeconds = 2.0f;
 constexpr int kFirstDayMissionStamp = 101;
-constexpr int kDrawRange = 100;
 constexpr int kHoursInDay = 24;
 constexpr std::array kFinalNeeds{0, 2, 3, 4, 5};  // "DB_Event2" indexes that must be above 0
 
@@ -151,7 +150,7 @@ void HelloWorld::eventCallback(int entry) {
             const int draws = LoadData("DB_Event2", flag);
             SaveData("DB_Event2", saturatingAdd(draws, 1), flag);
             if (stamp) stamp->setVisible(true);
-            const LuckyDrawTier& tier = luckyDrawTier(gn::random().next() % kDrawRange + 1);
+            const LuckyDrawTier& tier = luckyDrawTier(rewardDraw());
             if (row.essence == 0) {
                 runRewardChain({tier.tickets});
             } else {
