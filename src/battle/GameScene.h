@@ -93,13 +93,21 @@ public:
     void initGhost();
     void removeSprite(gn::Node* node);
 
-    // ---- GameSceneLoop.cpp: the frame step
+    // ---- GameSceneLoop.cpp: the frame step. One fixed step per frame, in this order: every
+    // shot in flight, every monster on the field, the field items the hero picks up (with
+    // their effects), and the skill and booster buttons lit by the hero's mana.
     void step(float dt);
 
     // ---- GameSceneClock.cpp: the battle clock and regeneration
     void timeSum(float dt);
     void gameTime(float dt);
     void abilityRecover(float dt);
+    // Seconds added to the battle clock (the sandglasses).
+    void timeSumPlus(int seconds);
+
+    // ---- GameSceneScore.cpp: the run's score and gold
+    void gameScore(int score);
+    void gameGold(int gold);
 
     // ---- GameScenePause.cpp: the HUD's buttons, pause and resume, the pause observer
     void menuCallback(int tag);
@@ -120,6 +128,10 @@ public:
 
     // ---- GameSceneMission.cpp: the battle's mission
     void loadChallenge();
+    // The mission label's progress, "MISSION done/target".
+    void showMissionProgress(int done, int target);
+    // The verdict reached: gb_missionClear set, the label reads "MISSION CLEAR!" in its colour.
+    void missionClear();
 
     // ---- GameSceneWaves.cpp: waves
     void startBoss();
@@ -136,6 +148,11 @@ public:
     void boss(int kind, int level, float scale);
     // The per-frame retry of the waiting boss spawns; scheduled only while one waits.
     void retryPendingBosses(float dt);
+
+    // ---- enemies/GameSceneBossSkills.cpp: what the bosses do through the scene
+    // The stage-2 boss's dash sends its bombers; its strike throws its shot from `from`.
+    void boss02Dash();
+    void boss02Attack(gn::Vec2 from, float damage);
 
     // ---- hero/: the hero's side of the fight
     // hero/GameSceneGun.cpp: aiming and firing. AttackIn starts the fire (a shot at once, then

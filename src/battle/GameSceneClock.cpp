@@ -21,6 +21,12 @@ void GameScene::timeSum(float /*dt*/) {
     }
 }
 
+void GameScene::timeSumPlus(int seconds) {
+    // The pop-up and the tower's clocks come with the battle clock proper.
+    gi_timeLeft += seconds;
+    if (gp_timeLabel) gp_timeLabel->setString(std::to_string(gi_timeLeft));
+}
+
 void GameScene::gameTime(float /*dt*/) {
     gi_score += kStopwatchStepMilliseconds;
     if (gp_scoreLabel) gp_scoreLabel->setString(stopwatchText(trueCounter(gi_score, kScoreOffset)));

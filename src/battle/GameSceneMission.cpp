@@ -8,11 +8,14 @@
 #include "data/InfinityFloors.h"
 #include "data/Missions.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Label.h"
 #include "platform/services/Random.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/Palette.h"
 #include "shell/SaveStore.h"
 
 #include <optional>
+#include <string>
 
 namespace gravenook {
 
@@ -60,6 +63,18 @@ void GameScene::loadChallenge() {
     gi_challengeStage = mission.gi_challengeStage;
     gi_challengeCount = mission.gi_challengeCount;
     banner.showMainMission(gi_missionNum, gs_text);
+}
+
+void GameScene::showMissionProgress(int done, int target) {
+    if (gp_missionLabel)
+        gp_missionLabel->setString("MISSION " + std::to_string(done) + "/" + std::to_string(target));
+}
+
+void GameScene::missionClear() {
+    gb_missionClear = true;
+    if (!gp_missionLabel) return;
+    gp_missionLabel->setString("MISSION CLEAR!");
+    gp_missionLabel->setTextColor(palette::kMissionClear);
 }
 
 }  // namespace gravenook

@@ -11,6 +11,7 @@ inline constexpr gn::Color4B kWhite{255, 255, 255, 255};
 inline constexpr gn::Color4B kRed{255, 0, 0, 255};
 inline constexpr gn::Color4B kBlue{0, 0, 255, 255};
 inline constexpr gn::Color4B kMagenta{255, 0, 255, 255};
+inline constexpr gn::Color4B kMissionClear{0, 210, 255, 255};  // the battle's "MISSION CLEAR!"
 
 // Tints of images.
 inline constexpr gn::Color3B kDimmedTint{100, 100, 100};  // a button's backdrop under its lit face

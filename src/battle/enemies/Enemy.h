@@ -27,6 +27,24 @@ inline constexpr bool isBossKind(int kind) {
     return (kind >= 101 && kind <= 104) || (kind >= 1101 && kind <= 1104);
 }
 
+// The families of monster kinds, by what they do on the field.
+enum class MonsterFamily {
+    None,
+    Runner,        // 1, 1001: walks in, rushes off the left edge when in reach
+    GroundTrap,    // 2, 12, 22: moves in, stuns on contact and is used up
+    FallingTrap,   // 32: sinks, stuns on contact and is used up
+    Brawler,       // 3, 1003: strikes, recoils, strikes again later
+    Diver,         // 11, 23, 1011, 1023: glides down, dives at the hero
+    Bomber,        // 13: hits the hero once when in reach and vanishes
+    Jumper,        // 14, 1014: leaps over the hero and off the left edge
+    Grabber,       // 21, 1021: latches onto the hero and drains its health
+    FireDiver,     // 31, 1031: dives at the hero and sets it on fire
+    Stunner,       // 33, 1033: winds up, hits twice with a stun
+    SummonedTrap,  // 39: throws the hero up when in reach, then vanishes
+    Boss,          // 101..104, 1101..1104: dashes to a station, strikes in reach
+};
+[[nodiscard]] MonsterFamily familyOf(int kind);
+
 class Enemy : public gn::Node, public PoolEntry {
 public:
     // A free entry bound to `scene`, which outlives it.
@@ -64,22 +82,37 @@ public:
     // Zero-sized at the holder (or the origin) when the entry has no such node.
     [[nodiscard]] gn::Rect monRect() const;
 
-    // ---- the frame and the animation states (the monsters' behaviour builds on these)
-    // The battle's frame step calls this on every active entry. The engine's update(float) of
-    // a scheduled node stays reachable beside it; an entry is never scheduled.
+    // ---- EnemyBehaviour.cpp: the frame and the animation states
+    // The battle's frame step calls this on every active entry: the monster walks against the
+    // scroll, starts its kind's attack once the hero is within its reach along x, and while
+    // its attack runs applies its kind's contact effect to an overlapping hero; a boss dashes
+    // back to its station when it drifts past its kind's mark. The engine's update(float) of a
+    // scheduled node stays reachable beside it; an entry is never scheduled.
     using gn::Node::update;
     virtual void update();
+    // A boss dashes in to (or back to) its station; boss kinds only.
+    void dashAnimation();
+    // "St" once / "Mv" looping on track 0 of the skeleton. A stunner whose attack still runs
+    // lands its hit first.
+    void stAnimation();
+    void mvAnimation();
+    // The boss's strike at the end of its wind-up, then its step back; boss kinds only.
+    void atAnimation();
+    // "Ak2" once: the boss's skill pose.
+    void atAnimation2();
+    // A boss starts dying: its attack and dash are over.
+    void dtAnimation();
+    // The end of every attack, recoil and dash: the monster walks and may attack again.
+    void endAnimation();
+    // Boss 103's shield is back, 10 s after it broke: its speed and shield are whole again
+    // and it steps down to its ground.
+    void BossDown();
+
+    // ---- damage and death (built with the monsters' damage and deaths)
     // A hit of `amount` on this monster.
     virtual void damage(float amount);
     // The death with its rewards and drops.
     virtual void destroy();
-    // A boss dashes in to (or back to) its station; boss kinds only.
-    void dashAnimation();
-    // "St" once / "Mv" looping on track 0 of the skeleton.
-    void stAnimation();
-    void mvAnimation();
-    // The end of every attack, recoil and dash: the monster walks and may attack again.
-    void endAnimation();
 
     // ---- the entry's state. The nodes are the scene graph's: the entry only points at them,
     // and each reads null once the graph has let it go.
@@ -140,6 +173,16 @@ public:
 private:
     // EnemyLaunch.cpp: the stats of a launch or a re-launch.
     void storeStats(float scale, const MonsterStatBlock& stats);
+    // EnemyBehaviour.cpp: the hero came within reach; the hero's and the monster's boxes
+    // meet during the attack; a boss's wind-up; the start of a recoil; the grabber's hold and
+    // its letting go; the stunner's two-hit attack.
+    void trigger(MonsterFamily family);
+    void contact(MonsterFamily family);
+    void windUp(float seconds);
+    void recoilStart();
+    void grab();
+    void releaseHold();
+    void startStunnerAttack();
 };
 
 }  // namespace gravenook
