@@ -61,12 +61,18 @@ TEST_F(ReadOnlySave, ALoadedSaveKeepsItsProgressForTheRunAndTheFileStaysAsItWas)
     }
     struct Case {
         const char* what;
-        bool folderWritable;  // only the file is read-only
+        bool folderWritable;
+        bool fileWritable;
     };
-    for (const Case c : {Case{"a read-only folder", false}, Case{"a read-only file", true}}) {
+    for (const Case c :
+         {Case{"a read-only folder and file", false, false}, Case{"a read-only file", true, false},
+          Case{"a read-only folder with a writable file", false, true}}) {
         SCOPED_TRACE(c.what);
         testing::makeReadOnly(folder_);
         if (c.folderWritable) std::filesystem::permissions(folder_, std::filesystem::perms(0777));
+        // Writable by everyone, so also by the unprivileged reader; SQLite still cannot make
+        // its log beside it.
+        if (c.fileWritable) std::filesystem::permissions(path_, std::filesystem::perms(0666));
         const std::string before = bytesOf(path_);
 
         const int step = testing::runWithoutWriteAccess([this] {
