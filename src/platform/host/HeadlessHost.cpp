@@ -57,7 +57,7 @@ RunResult runHeadless(Application& application, const HostOptions& options) {
         if (!launched) result = failure("the application did not launch");
         int ran = 0;
         for (int frame = 1; launched && frame <= options.frames; ++frame) {
-            player.runFrame(frame, director.getInput());
+            player.runFrame(frame, director.getInput(), director.getRunningScene());
             if (application.runFrames(1) < 1) {
                 engineLog("Host: the application ended at frame %d", frame);
                 break;

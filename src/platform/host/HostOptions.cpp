@@ -206,7 +206,8 @@ std::string usageText() {
            "from 1; coordinates are design points (1136 x 640, origin at the lower left).\n"
            "  FRAME tap X Y | down X Y | move X Y | up X Y\n"
            "  FRAME key back|space|z|x|c     press and release a key\n"
-           "  FRAME press CODE | release CODE\n";
+           "  FRAME press CODE | release CODE\n"
+           "  FRAME type TEXT                the rest of the line into the text box tapped last\n";
 }
 
 }  // namespace gn::host

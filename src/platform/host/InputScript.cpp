@@ -26,7 +26,7 @@ constexpr std::array kKeyNames{
 struct VerbSpec {
     std::string_view verb;
     ScriptAction::Kind kind;
-    enum class Args { Point, KeyName, KeyCode } args;
+    enum class Args { Point, KeyName, KeyCode, Text } args;
 };
 
 constexpr std::array kVerbs{
@@ -37,6 +37,7 @@ constexpr std::array kVerbs{
     VerbSpec{"key", ScriptAction::Kind::Key, VerbSpec::Args::KeyName},
     VerbSpec{"press", ScriptAction::Kind::Press, VerbSpec::Args::KeyCode},
     VerbSpec{"release", ScriptAction::Kind::Release, VerbSpec::Args::KeyCode},
+    VerbSpec{"type", ScriptAction::Kind::Type, VerbSpec::Args::Text},
 };
 
 std::vector<std::string_view> splitWords(std::string_view line) {
@@ -67,8 +68,18 @@ std::string lineError(int line, const std::string& message) {
     return "line " + std::to_string(line) + ": " + message;
 }
 
+// The line after its second word (the verb), without the blanks around it.
+std::string_view restAfterVerb(std::string_view line, std::string_view verb) {
+    std::string_view rest = line.substr(static_cast<std::size_t>(verb.data() + verb.size() - line.data()));
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+    return rest;
+}
+
 // Reads one action; returns the error text, empty when the line was good.
-std::string parseLine(const std::vector<std::string_view>& words, int line, ScriptAction& action) {
+std::string parseLine(std::string_view text, const std::vector<std::string_view>& words, int line,
+                      ScriptAction& action) {
     action.line = line;
     const auto frame = parseNumber<int>(words[0]);
     if (!frame || *frame < 1)
@@ -80,6 +91,10 @@ std::string parseLine(const std::vector<std::string_view>& words, int line, Scri
         std::find_if(kVerbs.begin(), kVerbs.end(), [&](const VerbSpec& v) { return v.verb == words[1]; });
     if (spec == kVerbs.end()) return "unknown action '" + std::string(words[1]) + "'";
     action.kind = spec->kind;
+    if (spec->args == VerbSpec::Args::Text) {
+        action.text = std::string(restAfterVerb(text, words[1]));
+        return action.text.empty() ? "type takes a text" : std::string();
+    }
 
     const std::size_t wanted = spec->args == VerbSpec::Args::Point ? 4 : 3;
     if (words.size() != wanted) {
@@ -107,6 +122,8 @@ std::string parseLine(const std::vector<std::string_view>& words, int line, Scri
             action.key = static_cast<KeyCode>(*code);
             break;
         }
+        case VerbSpec::Args::Text:
+            break;
     }
     return {};
 }
@@ -161,7 +178,7 @@ ParsedScript parseInputScript(std::string_view text) {
         const std::vector<std::string_view> words = splitWords(line);
         if (words.empty()) continue;
         ScriptAction action;
-        if (std::string error = parseLine(words, lineNumber, action); !error.empty()) {
+        if (std::string error = parseLine(line, words, lineNumber, action); !error.empty()) {
             result.error = lineError(lineNumber, error);
             result.actions.clear();
             return result;
@@ -214,11 +231,18 @@ std::string actionsAfterLastFrame(const std::vector<ScriptAction>& actions, int 
            std::to_string(first->frame) + ")";
 }
 
-void InputScriptPlayer::runFrame(int frame, InputDispatcher& input) {
+void InputScriptPlayer::runFrame(int frame, InputDispatcher& input, Node* root) {
     while (next_ < actions_.size() && actions_[next_].frame <= frame) {
         const ScriptAction& a = actions_[next_++];
         const std::vector<TouchPoint> touch{{kTouchId, a.point}};
+        // A tap on a text box is the box's, as a click is in the window; a tap elsewhere ends
+        // the editing and reaches the game.
+        if (a.kind == ScriptAction::Kind::Tap && root != nullptr && textBoxes_.press(*root, a.point))
+            continue;
         switch (a.kind) {
+            case ScriptAction::Kind::Type:
+                textBoxes_.type(a.text);
+                break;
             case ScriptAction::Kind::Tap:
                 input.touchesBegan(touch);
                 input.touchesEnded(touch);

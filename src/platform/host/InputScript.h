@@ -8,12 +8,17 @@
 //   30 key back         press and release: back, space, z, x, c
 //   40 press 59         a raw key code, pressed ...
 //   41 release 59       ... and released
+//   50 type a b@c.d     types the rest of the line into the text box that has the focus
+//
+// A tap on a visible text box gives it the focus, as a click does in the window; a tap
+// elsewhere ends its editing and reaches the game.
 //
 // Frames count from 1. Actions of one frame run in the file's order.
 #pragma once
 
 #include "platform/base/Geometry.h"
 #include "platform/engine/KeyCodes.h"
+#include "platform/host/EditBoxFocus.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,17 +28,19 @@
 
 namespace gn {
 class InputDispatcher;
-}
+class Node;
+}  // namespace gn
 
 namespace gn::host {
 
 struct ScriptAction {
-    enum class Kind { Tap, Down, Move, Up, Key, Press, Release };
+    enum class Kind { Tap, Down, Move, Up, Key, Press, Release, Type };
 
     int frame = 1;
     Kind kind = Kind::Tap;
     Vec2 point;                   // design points, for the touch kinds
     KeyCode key = KeyCode::Back;  // for the key kinds
+    std::string text;             // for type: UTF-8, inner blanks kept
     int line = 0;                 // where it stood in the file, for messages
 };
 
@@ -63,13 +70,15 @@ public:
     InputScriptPlayer() = default;
     explicit InputScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
 
-    // Delivers every action of `frame` (and of earlier frames not yet delivered).
-    void runFrame(int frame, InputDispatcher& input);
+    // Delivers every action of `frame` (and of earlier frames not yet delivered). Touches meet
+    // the text boxes of `root` (the running scene) first; without a root no box takes one.
+    void runFrame(int frame, InputDispatcher& input, Node* root = nullptr);
     bool finished() const { return next_ >= actions_.size(); }
 
 private:
     std::vector<ScriptAction> actions_;
     std::size_t next_ = 0;
+    EditBoxFocus textBoxes_;
 };
 
 }  // namespace gn::host

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -171,10 +172,11 @@ RenderedText TextRenderer::keep(const std::string& key, SDL_Surface* surface) {
 SDL_Surface* TextRenderer::rasterise(const std::string& text, const TextStyle& style) {
     TTF_Font* font = fontFor(text, style);
     if (!font) return nullptr;
-    if (style.wrapWidth > 0) {
+    // A line break starts a new line as the engine's labels do; a width of 0 wraps at breaks only.
+    if (style.wrapWidth > 0 || text.find('\n') != std::string::npos) {
         TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
         return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kGlyphWhite,
-                                              static_cast<Uint32>(style.wrapWidth));
+                                              static_cast<Uint32>(std::max(style.wrapWidth, 0)));
     }
     return TTF_RenderUTF8_Blended(font, text.c_str(), kGlyphWhite);
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/Director.h"
 #include "platform/host/InputScript.h"
+#include "platform/scene/EditBox.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
@@ -172,6 +173,42 @@ TEST(InputScriptPlayer, DeliversEachFramesActionsBeforeThatFrameRuns) {
     EXPECT_EQ(byFrame[3], (std::vector<std::string>{"moved 30,10", "ended 30,10"}));
     EXPECT_EQ(byFrame[4], (std::vector<std::string>{"pressed 147", "released 147", "pressed 7"}));
     EXPECT_TRUE(player.finished());
+}
+
+TEST(InputScript, TypeTakesTheRestOfTheLineWithItsInnerBlanks) {
+    const ParsedScript script = parseInputScript("3 type  a b@c.d \xc3\xa9 \r\n4 type p#ss # a comment\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.actions.size(), 2u);
+    EXPECT_EQ(script.actions[0].kind, Kind::Type);
+    EXPECT_EQ(script.actions[0].text, "a b@c.d \xc3\xa9");
+    EXPECT_EQ(script.actions[1].text, "p") << "a '#' starts the comment";
+    const ParsedScript empty = parseInputScript("1 tap 1 1\n2 type   \n");
+    EXPECT_EQ(empty.error, "line 2: type takes a text");
+}
+
+// As a click in the window: a tap on a box gives it the focus and reaches no touch handler,
+// typed text goes to it, and a tap elsewhere ends the editing and reaches the game.
+TEST(InputScriptPlayer, ATapOnATextBoxFocusesItForTheTypedText) {
+    testing::EngineHarness engine;
+    Scene* scene = Scene::create();
+    RecordingLayer* layer = RecordingLayer::create();
+    scene->addChild(layer);
+    EditBox* box = EditBox::create({200, 50});
+    box->setPosition({300, 300});
+    layer->addChild(box);
+    engine.runScene(scene);
+
+    const ParsedScript script =
+        parseInputScript("1 type lost\n2 tap 300 300\n3 type a b\n4 tap 600 100\n5 type c\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    InputScriptPlayer player(script.actions);
+    for (int frame = 1; frame <= 5; ++frame) {
+        player.runFrame(frame, Director::shared().getInput(), Director::shared().getRunningScene());
+        engine.stepFrames(1);
+    }
+    EXPECT_EQ(box->getText(), "a b");
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(layer->events, (std::vector<std::string>{"began 600,100", "ended 600,100"}));
 }
 
 }  // namespace

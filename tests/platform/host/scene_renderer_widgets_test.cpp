@@ -320,5 +320,31 @@ TEST_F(SceneRendererWidgetsTest, ABlurredShadowIsMadeOncePerTextSizeAndRadiusAnd
     }
 }
 
+// A line break in a label's text starts a second line below the first, as the engine's labels
+// do (the account's identity is two lines), instead of a glyph for the break.
+TEST_F(SceneRendererWidgetsTest, ALineBreakPutsTheRestOfALabelOnALineBelow) {
+    Label* one = Label::createWithTTF("MMMM", "", 40);
+    Label* two = Label::createWithTTF("MMMM\nMMMM", "", 40);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    one->setPosition({300, 400});
+    two->setPosition({800, 400});
+    scene_->addChild(one);
+    scene_->addChild(two);
+    draw();
+    const auto rowsMarked = [this](float x) {
+        int rows = 0;
+        for (int y = 250; y < 550; ++y) {
+            bool row = false;
+            for (int dx = -80; dx <= 80 && !row; dx += 2)
+                row = !near(at(x + static_cast<float>(dx), static_cast<float>(y)), kBlack, 2);
+            rows += row ? 1 : 0;
+        }
+        return rows;
+    };
+    EXPECT_GT(rowsMarked(800), rowsMarked(300) * 3 / 2) << "two lines stand taller than one";
+    EXPECT_LT(rowsMarked(800), rowsMarked(300) * 3) << "and no wider glyph row";
+}
+
 }  // namespace
 }  // namespace gn::host
