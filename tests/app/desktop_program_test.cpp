@@ -2,6 +2,7 @@
 // video reaching the game's free-reward mailbox.
 #include "app/DesktopProgram.h"
 #include "platform/host/HostServices.h"
+#include "platform/services/DesktopVideoAds.h"
 #include "platform/services/VideoAds.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -33,13 +34,12 @@ protected:
     gn::testing::EngineHarness engine_;
 };
 
-TEST_F(DesktopProgramTest, AWatchedPlacementVideoLeavesItsRewardInTheMailboxAcrossRestarts) {
+TEST_F(DesktopProgramTest, AWatchedPlacementVideoLeavesItsRewardInTheMailboxAcrossRestartsOnceItHasPlayed) {
     gn::videoAds().showPlacement("reward");
-    EXPECT_EQ(gn::settings().getInt(kMailbox), 0) << "the report comes after the video, at the next frame";
-    engine_.stepFrames(1);
+    engine_.advanceSeconds(1.5);
+    EXPECT_EQ(gn::settings().getInt(kMailbox), 0) << "the report comes after the video";
+    engine_.advanceSeconds(gn::DesktopVideoAds::kPlacementSeconds - 1.0);
     EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
-    EXPECT_EQ(gn::settings().getInt(kMailbox), 0) << "the report hands the code to the engine thread";
-    engine_.stepFrames(1);
     EXPECT_EQ(gn::settings().getInt(kMailbox), 5000);
     EXPECT_TRUE(engine_.logged("VideoAdFinished1"));
 

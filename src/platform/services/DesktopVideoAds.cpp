@@ -1,13 +1,19 @@
 #include "platform/services/DesktopVideoAds.h"
 
 #include "platform/base/Log.h"
-#include "platform/bridge/PlatformBridge.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scheduler.h"
 
+#include <string>
 #include <utility>
 
 namespace gn {
 
 DesktopVideoAds::DesktopVideoAds(WatchedReport watchedReport) : watchedReport_(std::move(watchedReport)) {}
+
+DesktopVideoAds::~DesktopVideoAds() {
+    Director::shared().getScheduler().unscheduleAllForTarget(&clock_);
+}
 
 void DesktopVideoAds::initialise() {
     engineLog("video ads: desktop stand-in ready");
@@ -19,7 +25,10 @@ void DesktopVideoAds::showVideo() {
 
 void DesktopVideoAds::showPlacement(const std::string& placement) {
     engineLog("video ads: placement %s shown (desktop stand-in)", placement.c_str());
-    if (watchedReport_) bridge::deliverBool(watchedReport_, true);
+    if (!watchedReport_) return;
+    Director::shared().getScheduler().scheduleOnce(
+        &clock_, [report = watchedReport_](float) { report(true); }, "placement " + std::to_string(++shows_),
+        kPlacementSeconds, false);
 }
 
 }  // namespace gn

@@ -131,6 +131,64 @@ TEST_F(AchievementsTest, TheRefreshWritesEveryRowFromTheStoreAndLightsTheBadgeFo
         << "a counter past the goal fills the bar";
 }
 
+// Every entry's row one short of its goal and at it: the progress in the row's units, the
+// reward, and the claim that appears exactly at the goal.
+TEST_F(AchievementsTest, EveryRowReachesItsGoalExactlyAtItsCountersGoal) {
+    struct Row {
+        int entry;
+        int tier;
+        int counterAtGoal;
+        const char* progressShort;
+        const char* progressAtGoal;
+        const char* reward;
+    };
+    const Row rows[] = {
+        {1, 2, 2000, "1999 / 2000", "2000 / 2000", "2"},
+        {2, 2, 100, "99 / 100", "100 / 100", "3"},
+        {3, 2, 20, "19 / 20", "20 / 20", "4"},
+        {4, 2, 200, "199 / 200", "200 / 200", "2800"},
+        {5, 2, 2000, "1999 / 2000", "2000 / 2000", "400"},
+        {6, 2, 40, "39 / 40", "40 / 40", "700"},
+        {7, 2, 200, "199 / 200", "200 / 200", "400"},
+        {8, 2, 10, "9 / 10", "10 / 10", "1000"},
+        {9, 2, 2'000'000, "1999 / 2000", "2000 / 2000", "2800"},  // English: whole thousands
+        {10, 2, 100'000, "99999 / 100000", "100000 / 100000", "7000"},
+        {11, 2, 16, "15 / 16", "16 / 16", "4"},
+        {12, 2, 20, "19 / 20", "20 / 20", "1000"},
+        {13, 2, 40 * 60, "39 / 40", "40 / 40", "1000"},  // seconds counted, minutes shown
+        {14, 2, 6, "5 / 6", "6 / 6", "7000"},
+        {15, 2, 6, "5 / 6", "6 / 6", "1000"},
+        {16, 2, 20, "19 / 20", "20 / 20", "4"},
+        {17, 2, 20, "19 / 20", "20 / 20", "4"},
+        {18, 2, 40, "39 / 40", "40 / 40", "4"},
+        {19, 0, 5, "4 / 5", "5 / 5", "5000"},  // the first daily set
+        {20, 0, 1000, "999 / 1000", "1000 / 1000", "2"},
+        {21, 0, 300, "299 / 300", "300 / 300", "2"},
+        {22, 0, 5, "4 / 5", "5 / 5", "5000"},
+        {23, 0, 2, "1 / 2", "2 / 2", "1"},
+        {24, 0, 5, "4 / 5", "5 / 5", "2"},
+    };
+    HelloWorld* scene = enterFromTitle();
+    ASSERT_EQ(scene->gi_languageCode, 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        save("ACHV_Lv", row.tier, row.entry);
+        // One point short in the row's own units: a second short of a whole minute, a point
+        // short of a whole thousand.
+        save("ACHV_Num", row.counterAtGoal - 1, row.entry);
+        scene->ACHVChange();
+        EXPECT_EQ(scene->gp_achvProgress[at(row.entry)]->getString(), row.progressShort);
+        EXPECT_EQ(scene->gp_achvReward[at(row.entry)]->getString(), row.reward);
+        EXPECT_FALSE(claimShown(scene, row.entry));
+        save("ACHV_Num", row.counterAtGoal, row.entry);
+        scene->ACHVChange();
+        EXPECT_EQ(scene->gp_achvProgress[at(row.entry)]->getString(), row.progressAtGoal);
+        EXPECT_TRUE(claimShown(scene, row.entry));
+        EXPECT_TRUE(scene->gp_achvNotice->isVisible());
+        save("ACHV_Num", 0, row.entry);
+    }
+}
+
 TEST_F(AchievementsTest, ADailyMissionAtItsGoalOffersItsClaimOnlyWhileOpen) {
     HelloWorld* scene = enterFromTitle();
     const int entry = 20;  // daily mission 2: 1000 kills in the first set

@@ -364,3 +364,25 @@ TEST_F(FreeVideosTest, TheWatchedVideoReportFromAnotherThreadHandsItsWorkToTheEn
 
 }  // namespace
 }  // namespace gravenook::test
+
+namespace gravenook::test {
+namespace {
+
+// The placement row pays its own code a second after the show; the report of the watched
+// video comes later and is paid at the next press of any row, which then rests.
+TEST_F(FreeVideosTest, ThePlacementsOwnCodeIsPaidFirstAndItsWatchedReportAtTheNextPress) {
+    HelloWorld* scene = enterFromTitle();
+    press(scene, 2);
+    engine.advanceSeconds(0.2);
+    EXPECT_EQ(load("DB_GOLD"), 4000);
+    EXPECT_EQ(scene->gi_time_second[1], 1800);
+    Java_com_riruvevuvez_android_VideoPlugin_videoAdFinishedCppFunction(nullptr, nullptr, true);
+    engine.stepFrames(1);
+    press(scene, 2);  // resting: the placement plays again, leaving no code of its own
+    engine.advanceSeconds(0.2);
+    EXPECT_EQ(load("DB_GOLD"), 9000);
+    EXPECT_EQ(scene->gi_time_second[1], 1800) << "the rest starts again";
+}
+
+}  // namespace
+}  // namespace gravenook::test

@@ -1,6 +1,8 @@
 // The small services' fakes keep every call, and the desktop stand-ins never fail.
 #include "platform/base/Log.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/DesktopVideoAds.h"
 #include "platform/services/LocalNotifications.h"
@@ -52,17 +54,27 @@ TEST(RecordingFakes, VideoAdsScriptWhetherAVideoCanShow) {
     EXPECT_EQ(ads.calls(), (std::vector<std::string>{"canShowVideo", "showPlacement reward"}));
 }
 
-TEST(DesktopStandIns, PlacementShowReportsAWatchedVideoOnTheNextFrame) {
-    engineThreadTasks().clear();
+TEST(DesktopStandIns, PlacementShowReportsAWatchedVideoOnceItsVideoHasPlayed) {
+    Scheduler& clock = Director::shared().getScheduler();
+    clock.reset();
     std::vector<bool> reports;
-    DesktopVideoAds ads([&](bool watched) { reports.push_back(watched); });
-    EXPECT_TRUE(ads.canShowVideo());
-    ads.showVideo();
-    EXPECT_TRUE(reports.empty());
-    ads.showPlacement("reward");
-    EXPECT_TRUE(reports.empty()) << "the report must not re-enter the show call";
-    engineThreadTasks().drain();
-    EXPECT_EQ(reports, (std::vector<bool>{true}));
+    {
+        DesktopVideoAds ads([&](bool watched) { reports.push_back(watched); });
+        EXPECT_TRUE(ads.canShowVideo());
+        ads.showVideo();
+        clock.runIntervalTimers(DesktopVideoAds::kPlacementSeconds + 1);
+        EXPECT_TRUE(reports.empty()) << "the first provider reports nothing";
+        ads.showPlacement("reward");
+        ads.showPlacement("reward");
+        EXPECT_TRUE(reports.empty()) << "the report must not re-enter the show call";
+        clock.runIntervalTimers(DesktopVideoAds::kPlacementSeconds - 0.5f);
+        EXPECT_TRUE(reports.empty()) << "the video is still playing";
+        clock.runIntervalTimers(1.0f);
+        EXPECT_EQ(reports, (std::vector<bool>{true, true})) << "one report per show";
+        ads.showPlacement("reward");
+    }
+    clock.runIntervalTimers(DesktopVideoAds::kPlacementSeconds + 1);
+    EXPECT_EQ(reports.size(), 2u) << "a stand-in that is gone reports nothing more";
 }
 
 TEST(DesktopStandIns, LogServicesWriteOneLineEach) {
