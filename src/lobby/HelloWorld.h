@@ -265,6 +265,9 @@ public:
     void freeVidioTimeEXP(float elapsed);
     // The cooldowns and the experience bonus from the stored ends, at every lobby build.
     void restoreFreeCooldowns();
+    // gi_time_second from the stored ends and the clock: all 0 when they were stored in an
+    // older year or month (then true), else each end minus now, negative once passed.
+    bool readFreeCooldowns();
     // The platform's report of a watched placement video; needs no lobby and may run on any
     // thread: it hands the music and the mailbox's code to the engine thread.
     static void freeVidioEnd();

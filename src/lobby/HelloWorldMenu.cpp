@@ -259,13 +259,8 @@ void openFreePopup(H& lobby, int) {
     enableMenus(lobby, false, false);
     playClick();
 
-    gn::SettingsStore& plain = gn::settings();
-    const gn::LocalTime now = gn::device().localTime();
-    const bool outdated =
-        cooldownsOutdated(plain.getInt(kCooldownYearKey), plain.getInt(kCooldownMonthKey), now);
-    for (std::size_t slot = 0; slot < lobby.gi_time_second.size(); ++slot)
-        lobby.gi_time_second[slot] = outdated ? 0 : secondsUntil(plain.getInt(kCooldownEndKeys[slot]), now);
-    setShown(lobby.gp_freeNotice.get(), outdated);
+    // Without the build's clamp: an end further ahead than a rest shows as it is.
+    setShown(lobby.gp_freeNotice.get(), lobby.readFreeCooldowns());
     lobby.freeVidioTime(0);
 }
 

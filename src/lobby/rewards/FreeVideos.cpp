@@ -191,13 +191,20 @@ void HelloWorld::freeVidioTimeEXP(float /*elapsed*/) {
     setShown(gp_freeNotice.get(), true);
 }
 
-void HelloWorld::restoreFreeCooldowns() {
+bool HelloWorld::readFreeCooldowns() {
     gn::SettingsStore& plain = gn::settings();
     const gn::LocalTime now = gn::device().localTime();
     const bool outdated =
         cooldownsOutdated(plain.getInt(kCooldownYearKey), plain.getInt(kCooldownMonthKey), now);
     for (std::size_t slot = 0; slot < gi_time_second.size(); ++slot)
         gi_time_second[slot] = outdated ? 0 : secondsUntil(plain.getInt(kCooldownEndKeys[slot]), now);
+    return outdated;
+}
+
+void HelloWorld::restoreFreeCooldowns() {
+    gn::SettingsStore& plain = gn::settings();
+    const gn::LocalTime now = gn::device().localTime();
+    (void)readFreeCooldowns();
     gn::engineLog("gi_time_second[2] = %d", gi_time_second[2]);
     if (gp_expBonusTime) gp_expBonusTime->setString(bonusTimeText(gi_time_second[kBonusRow - 1]));
 

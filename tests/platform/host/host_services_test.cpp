@@ -12,7 +12,7 @@
 namespace gn::host {
 namespace {
 
-TEST(HostServicesTest, AWatchedVideoIsReportedToTheGivenHookAtTheNextFrame) {
+TEST(HostServicesTest, AWatchedVideoIsReportedToTheGivenHookOnceItHasPlayed) {
     gn::testing::TempFolder folder;
     gn::testing::EngineHarness engine;
     std::vector<bool> reports;
@@ -25,7 +25,7 @@ TEST(HostServicesTest, AWatchedVideoIsReportedToTheGivenHookAtTheNextFrame) {
 
     videoAds().showPlacement("reward");
     EXPECT_TRUE(reports.empty());
-    engine.stepFrames(1);
+    engine.advanceSeconds(DesktopVideoAds::kPlacementSeconds + 0.1);
     EXPECT_EQ(reports, std::vector<bool>{true});
     shutDownDesktopServices();
 }
