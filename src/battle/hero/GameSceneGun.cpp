@@ -34,7 +34,6 @@ constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int kLowAmmo = 10;  // from here down the counter turns red with the reload hint
 
 // Cavalis fires two half-damage pellets, 40 points apart.
-constexpr int kTwinGunHero = 5;
 constexpr float kSecondPelletDrop = 40;
 
 struct GunRow {
@@ -155,7 +154,7 @@ void GameScene::tanShot(float /*dt*/) {
     const float x = hero.x + static_cast<float>(kMuzzleReach * std::cos(angle)) + gun.dx;
     const float y = hero.y - static_cast<float>(kMuzzleReach * std::sin(angle)) + kMuzzleRise +
                     gp_valtrixLayer->getPositionY() + gun.dy;
-    const bool twin = gi_valtrixNum == kTwinGunHero;
+    const bool twin = gi_valtrixNum == kCavalis;
     const float damage = twin ? gf_attack / 2 : gf_attack;
     if (Bullet* shot = firstFree(gv_bullets)) shot->fire(kShotValtrix, kTypeSingle, damage, {x, y}, velocity);
     if (!twin) return;

@@ -17,7 +17,6 @@ constexpr gn::Vec2 kHeroPost{170, 168};
 constexpr float kRunTimeScale = 1.3f;
 constexpr float kAttackTimeScale = 1.0f;
 constexpr float kRunSpeedDelay = 0.15f;  // the look changes at once, the speed this much later
-constexpr int kTwinGunHero = 5;          // fires its skill with its own attack look
 
 constexpr float kJumpFade = 0.2f;
 
@@ -80,7 +79,7 @@ void GameScene::valtrixState() {
         if (gb_skill) gp_weapon->setRotation(0);
     }
     if (gp_valtrix) {
-        (void)gp_valtrix->setAnimation(0, gb_skill && gi_valtrixNum == kTwinGunHero ? "Ak2" : "Ak", true);
+        (void)gp_valtrix->setAnimation(0, gb_skill && gi_valtrixNum == kCavalis ? "Ak2" : "Ak", true);
         gp_valtrix->setTimeScale(kAttackTimeScale);
     }
     unschedule(&GameScene::valtrixStateRun);

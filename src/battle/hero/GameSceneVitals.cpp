@@ -16,8 +16,6 @@
 namespace gravenook {
 namespace {
 
-constexpr int kCavalis = 5;  // its critical chance follows its health
-
 // The revives: the servant of slot 12 (its revives counted in the battle only), or the revive
 // item from either item slot, spent from the store at once; never on the tower.
 constexpr int kRevivingServantSlot = 12;

@@ -3,7 +3,13 @@
 // of hero shots and servant hits.
 #pragma once
 
+#include "data/HeroStats.h"
+
 namespace gravenook {
+
+// The hero whose gun fires two half pellets, whose skill has its own attack look, and whose
+// critical chance follows its health.
+inline constexpr int kCavalis = static_cast<int>(ValtrixType::Cavalis);
 
 // What `GameScene::hitEffect` draws (its `kind`).
 inline constexpr int kHitKnight = 1;     // a monster hits the hero

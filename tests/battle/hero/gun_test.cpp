@@ -36,6 +36,10 @@ protected:
         }
         return shots;
     }
+    // The red counter, its marker and the reload hint.
+    static std::array<const gn::Node*, 3> lowAmmoMarks(const GameScene& scene) {
+        return {scene.gp_ammoNumberRed.get(), scene.gp_ammoLow.get(), scene.gp_reloadAni.get()};
+    }
     static gn::Vec2 at(const Bullet& shot) { return shot.gp_sprite.get()->getPosition(); }
 };
 
@@ -90,19 +94,11 @@ TEST_F(GunTest, TheCounterTurnsRedAtTenShotsLeftAndAFullPoolStillSpendsTheShot) 
     scene->tanShot(0);
     EXPECT_EQ(scene->gp_ammoNumber->getString(), "11");
     EXPECT_TRUE(scene->gp_ammoNumber->isVisible());
-    for (const gn::Node* mark : {static_cast<gn::Node*>(scene->gp_ammoNumberRed.get()),
-                                 static_cast<gn::Node*>(scene->gp_ammoLow.get()),
-                                 static_cast<gn::Node*>(scene->gp_reloadAni.get())}) {
-        EXPECT_FALSE(mark->isVisible());
-    }
+    for (const gn::Node* mark : lowAmmoMarks(*scene)) EXPECT_FALSE(mark->isVisible());
     scene->tanShot(0);
     EXPECT_EQ(scene->gp_ammoNumberRed->getString(), "10");
     EXPECT_FALSE(scene->gp_ammoNumber->isVisible());
-    for (const gn::Node* mark : {static_cast<gn::Node*>(scene->gp_ammoNumberRed.get()),
-                                 static_cast<gn::Node*>(scene->gp_ammoLow.get()),
-                                 static_cast<gn::Node*>(scene->gp_reloadAni.get())}) {
-        EXPECT_TRUE(mark->isVisible());
-    }
+    for (const gn::Node* mark : lowAmmoMarks(*scene)) EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(scene->gi_achvNum[4], ticks + 2);
     EXPECT_EQ(played("CE07.wav"), 2u);
 
