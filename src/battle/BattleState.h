@@ -53,6 +53,7 @@ struct BattleRunState {
     int gi_stage2GameMode = 0;  // the tower floor's mission type 1..4
     bool gb_clear = false;      // the run was won
     bool gb_timeOut = false;    // the clock ran out and that was handled once
+    bool gb_gameOver = false;   // the battle's end has run; it runs once
     int gi_Wday = 0;            // 1 or 2 by the parity of the player's day count
     bool gb_event = false;      // the seasonal event runs: monsters drop essences
     bool gb_signIn = false;     // the game services were signed in at set-up

@@ -98,16 +98,34 @@ public:
     // their effects), and the skill and booster buttons lit by the hero's mana.
     void step(float dt);
 
-    // ---- GameSceneClock.cpp: the battle clock and regeneration
+    // ---- GameSceneClock.cpp: the battle clock, the time-out reaper and regeneration
+    // The one-second tick: play time in every mode; the main mode's countdown with its red
+    // warning and the reaper; the tower's time limits.
     void timeSum(float dt);
-    void gameTime(float dt);
-    void abilityRecover(float dt);
     // Seconds added to the battle clock (the sandglasses).
     void timeSumPlus(int seconds);
+    // Time attack's stopwatch, 16 ms a frame step whatever the frame's length.
+    void gameTime(float dt);
+    void abilityRecover(float dt);
+    // One step of the reaper's strike cycle: kGhost* below.
+    void ghostAttack(int phase);
+    static constexpr int kGhostWalk = 0;
+    static constexpr int kGhostSwing = 1;
+    static constexpr int kGhostStrike = 77;
 
-    // ---- GameSceneScore.cpp: the run's score and gold
-    void gameScore(int score);
+    // ---- GameSceneScore.cpp: what a run earns: score with the combo bonus, gold, experience,
+    // kills and combo, with their missions, daily missions and lifetime counters
+    void gameScore(int points);
     void gameGold(int gold);
+    void gameExp(int exp);
+    // `what` is kKill* below; any other value counts nothing.
+    void enemyKill(int what);
+    void enemyCombo();
+    static constexpr int kKillMonster = 1;
+    static constexpr int kKillBoss = 100;       // the stage boss of sub-stages 1 to 4
+    static constexpr int kKillFinalBoss = 101;  // the boss of a stage's boss wave
+    void GameCenterAct(const char* id, int amount);
+    void GameCenterScore(const char* id, int value);
 
     // ---- GameScenePause.cpp: the HUD's buttons, pause and resume, the pause observer
     void menuCallback(int tag);
@@ -123,8 +141,11 @@ public:
     static constexpr int kQuitTag = 3;
     static constexpr int kRetryTag = 5;
     static constexpr int kStageSkipTag = 777;
-    // What skipping main-mode stage 1, 2 or 3 costs in gold; the offer shows the first price.
+    // What skipping main-mode stage 1, 2 or 3 costs in gold: the price shown, the gold the
+    // offer needs and the gold taken are one value.
     static constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
+    // Writes the run so far into the hand-over the result screen and the lobby read.
+    void midSave();
 
     // ---- GameSceneMission.cpp: the battle's mission
     void loadChallenge();
@@ -132,9 +153,27 @@ public:
     void showMissionProgress(int done, int target);
     // The verdict reached: gb_missionClear set, the label reads "MISSION CLEAR!" in its colour.
     void missionClear();
+    // The mission lost: the label reads "MISSION FAIL..." in red; gb_missionClear stays clear.
+    void missionFail();
+
+    // ---- GameSceneProgress.cpp: the main mode's road through sub-stages and stages
+    // The next sub-stage (the boss wave after the fourth, the next stage after it); elsewhere
+    // only sets the phase or floor to 1.
+    void startBoss();
+    // A beaten sub-stage boss: the next sub-stage, the hand-over, its wave.
+    void stageNext();
+    // The next stage (also the stage skip): the field cleared, the skip offer, the next
+    // background and the bars refilled, which starts its first sub-stage 2 s later.
+    void stageNext_init();
+    // Frees the background sheet of the stage just left.
+    void stageNext_remove();
+    // Shows the stage-skip button for `price` gold, blinking, for 4.5 s after a 1 s delay.
+    void offerStageSkip(int price);
+    // The skip of main-mode stage 1, 2 or 3 is offered: stage + 1 was reached before and the
+    // stored gold covers the price.
+    [[nodiscard]] bool stageSkipAffordable(int stage);
 
     // ---- GameSceneWaves.cpp: waves
-    void startBoss();
     void startMonster();
 
     // ---- enemies/GameSceneSpawners.cpp: monsters from the pool
@@ -209,7 +248,17 @@ public:
     void itemSkill(int id);
     void itemSkillEnd(int id);
     void heroMission(HeroAction action);
+
+    // ---- GameSceneEnds.cpp: the ends of a battle
+    // The one way out of a battle that ends: the hand-over and the counters written, the next
+    // screen by mode and outcome. Once per battle, whatever calls it; nothing in the tutorial.
     void gameOver();
+    // Time attack won at the boss's fall: the stopwatch stopped, its time handed over, the
+    // mission judged.
+    void timeModeStop();
+    // A tower floor won: the field cleared, slow motion, gameOver 0.3 s (game time) later.
+    // Once per battle.
+    void infinityModeStop();
 
     // ---- GameSceneTutorial.cpp: the tutorial's overlay
     void buildTutorialOverlay();
@@ -257,6 +306,14 @@ private:
     // hero/GameSceneVitals.cpp: the hero's fall at no health; true when the servant's revive
     // is coming, which leaves the bar and the combo as they were.
     bool heroFalls();
+    // The lost end of a time-attack or tower battle: the game-over picture fades in over the
+    // dimmed battle.
+    void showGameOverPicture();
+    // GameSceneClock.cpp: both countdown labels and the red warning at 10 s; the reaper's
+    // coming and going.
+    void showCountdown();
+    void reaperEnters();
+    void reaperLeaves();
     // enemies/GameSceneSpawners.cpp: one spawn; false when no entry is free.
     bool trySpawn(const PendingBossSpawn& spawn);
     void spawnOrWait(const PendingBossSpawn& spawn);

@@ -1,9 +1,8 @@
 // What the hero's side of the fight calls in the parts of the battle built on it: the servant's
 // attack cycle and its hits, the skill and the booster, the battle items and their revives, the
-// mission counters of the hero's actions, and the end of a run. Least bodies, each doing only
+// mission counters of the hero's actions. Least bodies, each doing only
 // what the hero's side needs of it until its own part of the battle fills it.
 #include "battle/GameScene.h"
-#include "platform/engine/Director.h"
 
 namespace gravenook {
 
@@ -43,11 +42,6 @@ void GameScene::itemSkillEnd(int /*id*/) {
 
 void GameScene::heroMission(HeroAction /*action*/) {
     // The mission counters of the hero's actions.
-}
-
-void GameScene::gameOver() {
-    // Every way out of a battle leaves the engine at its own speed.
-    gn::Director::shared().getScheduler().setTimeScale(1.0f);
 }
 
 }  // namespace gravenook

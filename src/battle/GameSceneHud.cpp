@@ -490,11 +490,7 @@ void buildRow(GameScene& scene, const HudRow& row) {
 
 // The stage-skip offer: the price, when the offer blinks and for how long.
 constexpr int kStageSkipFirstPrice = GameScene::kStageSkipPrice[1];
-constexpr int kStageSkipOpenedStages = 2;  // more than this many time-attack stages opened
 constexpr gn::Vec2 kStageSkipPricePosition{140, 31};
-constexpr float kStageSkipDelaySeconds = 1.0f;
-constexpr float kStageSkipBlinkSeconds = 0.5f;
-constexpr std::array<std::uint8_t, 9> kStageSkipBlink{100, 255, 100, 255, 100, 255, 100, 255, 100};
 constexpr float kStageSkipPriceSize = 18;
 
 }  // namespace
@@ -521,8 +517,6 @@ void GameScene::buildTimerPanel() {
 
 void GameScene::buildStageSkipOffer() {
     if (!battleMode().isMain() || gi_tutorial == 1) return;
-    if (LoadData("DB_GetStage", 0) <= kStageSkipOpenedStages || LoadData("DB_GOLD", 0) < kStageSkipFirstPrice)
-        return;
     gn::MenuItemSprite* item =
         gn::MenuItemSprite::create(gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
                                    gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
@@ -541,12 +535,8 @@ void GameScene::buildStageSkipOffer() {
         gp_stageSkipPrice->setPosition(kStageSkipPricePosition);
         item->addChild(gp_stageSkipPrice.get(), depth::kOverlays);
     }
-    std::vector<gn::FiniteTimeAction*> offer{gn::DelayTime::create(kStageSkipDelaySeconds),
-                                             gn::Show::create()};
-    for (std::uint8_t opacity : kStageSkipBlink)
-        offer.push_back(gn::FadeTo::create(kStageSkipBlinkSeconds, opacity));
-    offer.push_back(gn::Hide::create());
-    gp_stageSkip->runAction(gn::Sequence::create(offer));
+    // The later stages' offers come with the stage change.
+    if (stageSkipAffordable(1)) offerStageSkip(kStageSkipFirstPrice);
 }
 
 namespace {

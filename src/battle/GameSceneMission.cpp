@@ -77,4 +77,10 @@ void GameScene::missionClear() {
     gp_missionLabel->setTextColor(palette::kMissionClear);
 }
 
+void GameScene::missionFail() {
+    if (!gp_missionLabel) return;
+    gp_missionLabel->setString("MISSION FAIL...");
+    gp_missionLabel->setTextColor(palette::kRed);
+}
+
 }  // namespace gravenook

@@ -1,6 +1,8 @@
 // Pause and the HUD's buttons: the pause panel, quitting to the screen the battle came from,
-// retrying, the stage skip, and the observer through which a host pauses the battle.
+// retrying, the stage skip, the observer through which a host pauses the battle, and the
+// mid-battle save that hands the run so far over to the result screen and the lobby.
 #include "battle/GameScene.h"
+#include "battle/enemies/Enemy.h"
 #include "data/Missions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
@@ -11,15 +13,41 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/SettingsKeys.h"
 
+#include <optional>
+
 namespace gravenook {
 namespace {
 
 constexpr const char* kButtonSound = "IE02.wav";
 
+constexpr int kVideoExpBonusPercent = 20;
+constexpr int kLastStage = 4;
+constexpr int kBossWave = 5;
+constexpr int kLastStageCode = 8;
+
 // A quit goes back to where the battle was chosen: the lobby, or the mode's selection screen.
 Screen quitTarget(BattleMode mode) {
     if (mode.isMain()) return Screen::Lobby;
     return mode.isTower() ? Screen::Tower : Screen::Stages;
+}
+
+// The time-attack stage the main mode's progress opens: 2s - 1 on reaching stage s, 2s on
+// reaching its boss wave. Nothing past the last stage (a finished run).
+std::optional<int> stageCode(int stage, int subStage) {
+    if (stage < 1 || stage > kLastStage) return std::nullopt;
+    return 2 * stage - (subStage == kBossWave ? 0 : 1);
+}
+
+// Every way out of a battle leaves the engine running at its own speed.
+void leaveAtNormalSpeed() {
+    gn::Director::shared().resume();
+    gn::Director::shared().getScheduler().setTimeScale(1.0f);
+}
+
+// `value` plus `percent` of it, in single precision, cut toward zero.
+int withBonus(int value, float percent) {
+    const auto base = static_cast<float>(value);
+    return static_cast<int>(base + base * percent / 100);
 }
 
 }  // namespace
@@ -37,22 +65,32 @@ void GameScene::menuCallback(int tag) {
             break;
         case kQuitTag:
             gn::audio().playEffect(kButtonSound);
-            gn::Director::shared().resume();
-            gn::settings().setBool(kResultWaitingKey, false);
+            leaveAtNormalSpeed();
+            gn::settings().setBool(kLobbyStartKey, true);
+            (void)gn::settings().flush();
             gn::audio().playBackgroundMusic("BGM001.ogg", true);
+            // A result handed over by a mid-battle save is no longer offered.
+            gn::settings().setBool(kResultWaitingKey, false);
+            (void)gn::settings().flush();
             goTo(quitTarget(battleMode()));
             break;
         case kRetryTag:
             gn::audio().playEffect(kButtonSound);
-            gn::Director::shared().resume();
+            leaveAtNormalSpeed();
             goTo(Screen::Battle);
             break;
         case kStageSkipTag:
-            if (gi_stage >= 1 && gi_stage <= 3) {
-                SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[gi_stage], 0);
-            }
+            // The offer lies under the pause panel; the paused battle takes no skip.
+            if (gn::Director::shared().isPaused()) break;
+            if (gi_stage < 1 || gi_stage >= static_cast<int>(kStageSkipPrice.size())) break;
+            SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[static_cast<std::size_t>(gi_stage)],
+                     0);
             if (gp_stageSkip) gp_stageSkip->setVisible(false);
-            // Every monster on the field dies and the next stage begins with the stage progression.
+            // The boss leaves without a reward; the stage change clears the rest of the field.
+            for (const auto& enemy : gv_enemies) {
+                if (enemy->gb_active && enemy->gb_boss) enemy->death();
+            }
+            stageNext_init();
             break;
         default:
             break;
@@ -77,6 +115,38 @@ void GameScene::GameResume() {
     gn::Director::shared().resume();
     gn::audio().resumeBackgroundMusic();
     if (gp_pauseLayer) gp_pauseLayer->setVisible(false);
+}
+
+void GameScene::midSave() {
+    gn::SettingsStore& plain = gn::settings();
+    plain.setBool(kResultWaitingKey, true);
+    (void)plain.flush();
+    const int score = trueCounter(gi_score, kScoreOffset);
+    plain.setInt(kRunScoreKey, score);
+    (void)plain.flush();
+
+    SaveData("DB_GetCombo", gi_maxCombo, 0);
+    SaveData("DB_GetScore", withBonus(score, gf_scoreBonus), 0);
+    SaveData("DB_GetGold", withBonus(trueCounter(gi_gold, kGoldOffset), gf_goldBonus), 0);
+    SaveData("DB_GetKey", trueCounter(gi_key, kKeyOffset), 0);
+    SaveData("DB_GetEvent", trueCounter(gi_essence, kEssenceOffset), 0);
+    const float expBonus = gf_expBonus + (plain.getBool(kVideoExpBonusKey) ? kVideoExpBonusPercent : 0);
+    SaveData("DB_GetExp", withBonus(gi_exp, expBonus), 0);
+
+    const std::optional<int> code = stageCode(gi_stage, gi_subStage);
+    if (code) {
+        int earned = LoadData("DB_GetStage", 0);
+        if (earned < 1 || earned > kLastStageCode) earned = 1;
+        if (earned < *code) SaveData("DB_GetStage", *code, 0);
+    }
+    // A finished run has reached every stage.
+    plain.setInt(kShareStageKey, code.value_or(kLastStageCode));
+    plain.setInt(kShareSubStageKey, gi_subStage);
+    (void)plain.flush();
+    if (gb_missionClear) {
+        plain.setBool(kMissionClearedKey, true);
+        (void)plain.flush();
+    }
 }
 
 }  // namespace gravenook

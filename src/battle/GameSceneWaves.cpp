@@ -1,17 +1,13 @@
-// The battle's side of the waves: the sub-stage advance and the start of a wave, which puts the
+// The battle's side of the waves: the start of a wave, which puts the
 // rows of the wave table (enemies/WaveTable.cpp) on the five spawner nodes. The spawns
 // themselves are in enemies/GameSceneSpawners.cpp.
-#include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
 #include "battle/enemies/WaveTable.h"
 #include "platform/actions/Actions.h"
-#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "shell/SafeFormat.h"
 
 namespace gravenook {
 namespace {
-constexpr int kLastOrdinaryWave = 4;
 constexpr int kBossWave = 5;
 constexpr int kLastStage = 4;
 constexpr int kLastPhase = 4;
@@ -50,23 +46,6 @@ void spawn(GameScene& scene, const WaveEntry& row) {
 }
 
 }  // namespace
-
-void GameScene::startBoss() {
-    if (!battleMode().isMain()) {
-        gi_subStage = 1;
-        return;
-    }
-    if (gi_subStage < kLastOrdinaryWave) {
-        ++gi_subStage;
-        if (gp_waveLabel) {
-            gp_waveLabel->setString(
-                safeFormat("%d%s", {gi_subStage, gs_text[kWaveTextSlot]}, kShortTextLimitBytes));
-        }
-        return;
-    }
-    gi_subStage = kBossWave;
-    if (gp_waveLabel) gp_waveLabel->setString(gs_text[kBossWaveTextSlot]);
-}
 
 void GameScene::startMonster() {
     for (const auto& spawner : gp_spawner) {

@@ -16,6 +16,7 @@
 #include "shell/GameCenter.h"
 #include "shell/GameServiceIds.h"
 #include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
 
 #include <array>
 
@@ -24,7 +25,6 @@ namespace {
 
 // The free video's experience bonus runs while this is set; the run already carries it, the
 // screen only shows it.
-constexpr const char* kVideoExpBonusKey = "dlfo3V5Up";
 constexpr float kVideoExpBonusPercent = 20;
 constexpr Picture kVideoExpBonusBadge{"Common_ExpBonus.png", Art::File, {175, 460}, 10};
 constexpr LabelStyle kExpBonusStyle{Font::Number, 13, {115, 430}, kCentreAnchor, 10, Edge::BlackOutline};

@@ -32,8 +32,6 @@ namespace gravenook {
 namespace {
 
 constexpr const char* kScreen = "GameResult";
-constexpr const char* kMissionKey = "MISSION";
-constexpr const char* kRunScoreKey = "dkfmvwpevmp";  // the run's score without its bonus
 constexpr const char* kAnalyticsScreenName = "ResultScreen";
 constexpr const char* kMusic = "BGM004.ogg";
 constexpr const char* kSheet = "ResultSheet.plist";
@@ -159,8 +157,8 @@ bool GameResult::init() {
 
     // The flag is cleared at once, so a second result screen for the same hand-over pays no
     // mission again.
-    gb_mission = plain.getBool(kMissionKey);
-    plain.setBool(kMissionKey, false);
+    gb_mission = plain.getBool(kMissionClearedKey);
+    plain.setBool(kMissionClearedKey, false);
     flushSettings(plain, kScreen);
     if (gb_mission) gn::engineLog("true");
 

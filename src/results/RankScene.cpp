@@ -15,6 +15,7 @@
 #include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ScreenScene.h"
+#include "shell/SettingsKeys.h"
 
 namespace gravenook {
 namespace {
@@ -26,7 +27,6 @@ constexpr const char* kSheetTexture = "RankSheet.png";
 constexpr const char* kSheet = "RankSheet.plist";
 
 // Tells the lobby it is entered again from another screen.
-constexpr const char* kLobbyStartKey = "Start";
 constexpr const char* kPageSound = "IE01.wav";
 constexpr const char* kBackSound = "IE02.wav";
 

@@ -19,10 +19,18 @@ inline constexpr const char* boardTimeStage6 = "leaderboard.time_stage_6";
 inline constexpr const char* boardTimeStage8 = "leaderboard.time_stage_8";
 inline constexpr const char* boardAchvClaims = "leaderboard.achievements_claimed";
 
+// The battle's: the total play time in milliseconds.
+inline constexpr const char* boardPlayTime = "leaderboard.play_time";
+
 // Achievements.
 inline constexpr const char* achvGold = "achievement.gold";
 // The lobby's achievements and daily missions claimed.
 inline constexpr const char* achvClaims = "achievement.achievements_claimed";
+// The battle's: one step per 10 kills, per boss and per final boss killed, per hour played.
+inline constexpr const char* achvKills = "achievement.kills";
+inline constexpr const char* achvBossKills = "achievement.boss_kills";
+inline constexpr const char* achvFinalBossKills = "achievement.final_boss_kills";
+inline constexpr const char* achvPlayHours = "achievement.play_hours";
 // Owning each hero but the first, who is owned from the start.
 inline constexpr const char* achvHero2 = "achievement.hero_2";
 inline constexpr const char* achvHero3 = "achievement.hero_3";

@@ -13,6 +13,17 @@ namespace gravenook {
 inline constexpr std::string_view kBattleModeKey = "Lmmwmk23ed";
 // A battle's result is waiting for the result screen; a quit from the pause menu clears it.
 inline constexpr std::string_view kResultWaitingKey = "cniussis";
+// The rest of the battle's hand-over in plain keys: the run's score without its bonus, the
+// mission cleared (true only; the result screen pays it and clears it), and the stage and
+// sub-stage reached, which no screen reads.
+inline constexpr std::string_view kRunScoreKey = "dkfmvwpevmp";
+inline constexpr std::string_view kMissionClearedKey = "MISSION";
+inline constexpr std::string_view kShareStageKey = "ShareStage";
+inline constexpr std::string_view kShareSubStageKey = "ShareSubStage";
+// The lobby's video reward: 20 % more experience from the battles while it is true.
+inline constexpr std::string_view kVideoExpBonusKey = "dlfo3V5Up";
+// Set by a quit from a battle, so the lobby knows it was entered from one.
+inline constexpr std::string_view kLobbyStartKey = "Start";
 
 // Story progress: 0 for a new game, 1 once the prologue has built its screen, 2 once the
 // tutorial that follows it is completed.

@@ -212,6 +212,7 @@ TEST_F(BackgroundTest, StripsScrollByTheWorldsSpeedAndWrapOnlyPastTheEdges) {
 TEST_F(BackgroundTest, TheTwoCopiesOfAStripAlwaysCoverTheScreen) {
     GameScene* scene = enterAndLoad();
     scene->gf_scrollSpeed = 7.5f;
+    scene->gb_barrier = true;  // the monsters' hits would end the battle before the strips do
     for (int frame = 0; frame < 1000; ++frame) {
         engine.stepFrames(1);
         for (auto [first, second] : {std::pair{0, 1}, std::pair{2, 3}}) {

@@ -204,7 +204,8 @@ struct SkipCase {
     int choiceStory;
     int openedStages;
     int gold;
-    bool offered;
+    bool built;    // the button exists: main mode, outside the tutorial (later stages offer it too)
+    bool offered;  // and it shows at the start
 };
 
 class StageSkipTest : public BattleTest, public ::testing::WithParamInterface<SkipCase> {};
@@ -216,26 +217,26 @@ TEST_P(StageSkipTest, IsOfferedOnlyToAMainModePlayerWhoCanPay) {
     save("DB_GetStage", row.openedStages);
     save("DB_GOLD", row.gold);
     GameScene* scene = enterAndLoad();
-    ASSERT_EQ(static_cast<bool>(scene->gp_stageSkip), row.offered);
-    if (!row.offered) return;
+    ASSERT_EQ(static_cast<bool>(scene->gp_stageSkip), row.built);
+    if (!row.built) return;
     EXPECT_EQ(scene->gp_stageSkipPrice->getString(), "400");
     EXPECT_EQ(scene->gp_stageSkipPrice->getParent()->getTag(), 777) << "the price moves with its button";
     EXPECT_FALSE(scene->gp_stageSkip->isVisible());
     engine.advanceSeconds(1.1);
-    EXPECT_TRUE(scene->gp_stageSkip->isVisible());
+    EXPECT_EQ(scene->gp_stageSkip->isVisible(), row.offered);
     engine.advanceSeconds(4.3);
-    EXPECT_TRUE(scene->gp_stageSkip->isVisible());
+    EXPECT_EQ(scene->gp_stageSkip->isVisible(), row.offered);
     engine.advanceSeconds(0.2);
     EXPECT_FALSE(scene->gp_stageSkip->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Offer, StageSkipTest,
-                         ::testing::Values(SkipCase{"Offered", 0, 0, 3, 400, true},
-                                           SkipCase{"TooLittleGold", 0, 0, 3, 399, false},
-                                           SkipCase{"TooFewStagesOpened", 0, 0, 2, 5000, false},
-                                           SkipCase{"Tutorial", 0, 1, 8, 5000, false},
-                                           SkipCase{"TimeAttack", 3, 0, 8, 5000, false},
-                                           SkipCase{"Tower", 110, 0, 8, 5000, false}),
+                         ::testing::Values(SkipCase{"Offered", 0, 0, 3, 400, true, true},
+                                           SkipCase{"TooLittleGold", 0, 0, 3, 399, true, false},
+                                           SkipCase{"TooFewStagesOpened", 0, 0, 2, 5000, true, false},
+                                           SkipCase{"Tutorial", 0, 1, 8, 5000, false, false},
+                                           SkipCase{"TimeAttack", 3, 0, 8, 5000, false, false},
+                                           SkipCase{"Tower", 110, 0, 8, 5000, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudTest, TheTutorialBuildsTheMainModeHud) {

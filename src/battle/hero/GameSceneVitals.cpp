@@ -130,19 +130,21 @@ bool GameScene::heroFalls() {
     gn::Director::shared().getScheduler().setTimeScale(mainMode ? kMainModeFallScale : kOtherModesFallScale);
     runAction(gn::Sequence::create(gn::DelayTime::create(kGameOverDelay),
                                    gn::CallFunc::create([this] { gameOver(); })));
-    if (!mainMode) {
-        gn::Sprite* gameOverPicture = fileOrEmpty("Play_Gameover.png");
-        gameOverPicture->setPosition(kGameOverPosition);
-        gameOverPicture->setOpacity(0);
-        addChild(gameOverPicture, depth::kPanels);
-        gameOverPicture->runAction(gn::FadeIn::create(kGameOverFade));
-        if (gp_blackBg) {
-            gp_blackBg->setOpacity(0);
-            gp_blackBg->setVisible(true);
-            gp_blackBg->runAction(gn::FadeTo::create(kGameOverFade, kGameOverDim));
-        }
-    }
+    if (!mainMode) showGameOverPicture();
     return false;
+}
+
+void GameScene::showGameOverPicture() {
+    gn::Sprite* gameOverPicture = fileOrEmpty("Play_Gameover.png");
+    gameOverPicture->setPosition(kGameOverPosition);
+    gameOverPicture->setOpacity(0);
+    addChild(gameOverPicture, depth::kPanels);
+    gameOverPicture->runAction(gn::FadeIn::create(kGameOverFade));
+    if (gp_blackBg) {
+        gp_blackBg->setOpacity(0);
+        gp_blackBg->setVisible(true);
+        gp_blackBg->runAction(gn::FadeTo::create(kGameOverFade, kGameOverDim));
+    }
 }
 
 void GameScene::knightMP_Damage(float amount) {
