@@ -441,5 +441,16 @@ TEST_F(OnlineTest, AnOverlongStatusIsCutAtACharacterBoundary) {
     EXPECT_EQ(scene->gp_loginState->getString().size(), 99u);
 }
 
+TEST_F(OnlineTest, WithNoBackendSetALoginShowsTheNoConnectionTextAndNothingIsSent) {
+    gn::settings().setString("backendBase", "");
+    HelloWorld* scene = freshLobby();
+    scene->loginCallback(H::tagLogin);
+    engine.stepFrames(1);
+    EXPECT_EQ(scene->gp_loginState->getString(), "Internet Fail");
+    EXPECT_TRUE(transport->transfers().empty());
+    EXPECT_TRUE(engine.logged("\"LoginData\" completes offline"));
+    EXPECT_EQ(scene->gp_rewardPopup->getNumberOfRunningActions(), 1u) << "the connection failure's flash";
+}
+
 }  // namespace
 }  // namespace gravenook::test
