@@ -1,0 +1,107 @@
+// The battle's frame on the headless engine (main mode, HUD up, started as `--scene battle`
+// starts it, without art): with both pools empty beside the same frame with all 41 monsters
+// and all 100 shots live; and a minute of a wave in each mode run as fast as it goes, in game
+// seconds per wall second. Run together so each figure has its baseline from the same run.
+#include "GameRun.h"
+#include "battle/GameScene.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/hero/Bullet.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFramesToPlay = 150;  // loading, then the start animation of at most 1.5 s
+constexpr int kMeasuredFrames = 1200;
+constexpr int kFramesPerMinute = 60 * 60;
+
+gravenook::GameScene* runningBattle() {
+    gn::Scene* scene = gn::Director::shared().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<gravenook::GameScene*>(scene->getChildren().front().get());
+}
+
+std::vector<std::string> battleOfMode(int mode) {
+    return {"--seed", "7", "--set", "Lmmwmk23ed=" + std::to_string(mode), "--scene", "battle"};
+}
+
+gravenook::GameScene* startBattle(gn::bench::GameRun& run, benchmark::State& state) {
+    if (!run.error().empty()) {
+        state.SkipWithError(run.error().c_str());
+        return nullptr;
+    }
+    for (int i = 0; i < kFramesToPlay; ++i) run.frame();
+    gravenook::GameScene* battle = runningBattle();
+    if (!battle) state.SkipWithError("no battle running");
+    return battle;
+}
+
+// A field held still: no new spawns, every pool entry free; then, for a full frame, brawlers
+// standing out of the hero's reach (they walk exactly as fast as the world scrolls) and shots
+// hanging where no monster is, so every shot tests every monster each frame.
+void holdTheField(gravenook::GameScene& battle, bool full) {
+    for (const auto& spawner : battle.gp_spawner) spawner->stopAllActions();
+    for (const auto& enemy : battle.gv_enemies) {
+        if (enemy->gb_active) enemy->death();
+    }
+    for (const auto& shot : battle.gv_bullets) {
+        if (shot->gb_active) shot->reset();
+    }
+    if (!full) return;
+    for (int i = 0; i < gravenook::kEnemyPoolSize; ++i) {
+        battle.monster(3, 5, 600.0f + 12.0f * static_cast<float>(i), 173, 1.0f);
+    }
+    for (const auto& enemy : battle.gv_enemies) enemy->gf_speed = battle.gf_scrollSpeed;
+    for (int i = 0; i < gravenook::kBulletPoolSize; ++i) {
+        battle.gv_bullets[static_cast<std::size_t>(i)]->fire(
+            1, 1, 1, {300.0f + 2.0f * static_cast<float>(i), 560}, {0, 0});
+    }
+}
+
+void BM_BattleFrameWithPools(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), battleOfMode(0));
+    gravenook::GameScene* battle = startBattle(run, state);
+    if (!battle) return;
+    const bool full = state.range(0) > 0;
+    holdTheField(*battle, full);
+    for (auto _ : state) {
+        if (!run.frame()) state.SkipWithError("the battle ended");
+    }
+    int liveMonsters = 0;
+    int liveShots = 0;
+    for (const auto& enemy : battle->gv_enemies) liveMonsters += enemy->gb_active ? 1 : 0;
+    for (const auto& shot : battle->gv_bullets) liveShots += shot->gb_active ? 1 : 0;
+    state.counters["monsters"] = liveMonsters;
+    state.counters["shots"] = liveShots;
+}
+BENCHMARK(BM_BattleFrameWithPools)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
+
+// One minute of play from the start of the first wave: main mode, time attack map 1, tower
+// floor 1. The hero does not fight back, so the waves fill the field as they come.
+void BM_OneMinuteOfAWave(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), battleOfMode(static_cast<int>(state.range(0))));
+    if (!startBattle(run, state)) return;
+    for (auto _ : state) {
+        for (int i = 0; i < kFramesPerMinute; ++i) {
+            if (!run.frame()) break;
+        }
+    }
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OneMinuteOfAWave)->Arg(0)->Arg(1)->Arg(101)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
