@@ -2,7 +2,7 @@
 // it, without art): one frame with the pool empty beside one frame with all 41 entries alive,
 // and a whole pool launched and given back, beside one empty frame. Run together so each
 // figure has its baseline from the same run.
-#include "GameRun.h"
+#include "BattleRun.h"
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "platform/engine/Director.h"
@@ -16,14 +16,10 @@
 
 namespace {
 
-constexpr int kFramesToPlay = 150;  // loading, then the start animation of at most 1.5 s
-constexpr int kMeasuredFrames = 1200;
+using gn::bench::battleOfMode;
+using gn::bench::startBattle;
 
-gravenook::GameScene* runningBattle() {
-    gn::Scene* scene = gn::Director::shared().getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<gravenook::GameScene*>(scene->getChildren().front().get());
-}
+constexpr int kMeasuredFrames = 1200;
 
 // Diving monsters of every height across the right half, as a busy wave has them.
 void fillPool(gravenook::GameScene& battle) {
@@ -32,19 +28,7 @@ void fillPool(gravenook::GameScene& battle) {
     }
 }
 
-// A main-mode battle in play; null (the benchmark skipped) when it could not be started.
-gravenook::GameScene* startBattle(gn::bench::GameRun& run, benchmark::State& state) {
-    if (!run.error().empty()) {
-        state.SkipWithError(run.error().c_str());
-        return nullptr;
-    }
-    for (int i = 0; i < kFramesToPlay; ++i) run.frame();
-    gravenook::GameScene* battle = runningBattle();
-    if (!battle) state.SkipWithError("no battle running");
-    return battle;
-}
-
-const std::vector<std::string> kMainBattle{"--seed", "7", "--set", "Lmmwmk23ed=0", "--scene", "battle"};
+const std::vector<std::string> kMainBattle = battleOfMode(0);
 
 void BM_BattleFrameByLivingMonsters(benchmark::State& state) {
     gn::testing::TempFolder folder;

@@ -2,7 +2,7 @@
 // starts it, without art): with both pools empty beside the same frame with all 41 monsters
 // and all 100 shots live; and a minute of a wave in each mode run as fast as it goes, in game
 // seconds per wall second. Run together so each figure has its baseline from the same run.
-#include "GameRun.h"
+#include "BattleRun.h"
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
@@ -18,30 +18,11 @@
 
 namespace {
 
-constexpr int kFramesToPlay = 150;  // loading, then the start animation of at most 1.5 s
+using gn::bench::battleOfMode;
+using gn::bench::startBattle;
+
 constexpr int kMeasuredFrames = 1200;
 constexpr int kFramesPerMinute = 60 * 60;
-
-gravenook::GameScene* runningBattle() {
-    gn::Scene* scene = gn::Director::shared().getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return dynamic_cast<gravenook::GameScene*>(scene->getChildren().front().get());
-}
-
-std::vector<std::string> battleOfMode(int mode) {
-    return {"--seed", "7", "--set", "Lmmwmk23ed=" + std::to_string(mode), "--scene", "battle"};
-}
-
-gravenook::GameScene* startBattle(gn::bench::GameRun& run, benchmark::State& state) {
-    if (!run.error().empty()) {
-        state.SkipWithError(run.error().c_str());
-        return nullptr;
-    }
-    for (int i = 0; i < kFramesToPlay; ++i) run.frame();
-    gravenook::GameScene* battle = runningBattle();
-    if (!battle) state.SkipWithError("no battle running");
-    return battle;
-}
 
 // A field held still: no new spawns, every pool entry free; then, for a full frame, brawlers
 // standing out of the hero's reach (they walk exactly as fast as the world scrolls) and shots
@@ -89,16 +70,22 @@ BENCHMARK(BM_BattleFrameWithPools)
     ->Unit(benchmark::kMicrosecond);
 
 // One minute of play from the start of the first wave: main mode, time attack map 1, tower
-// floor 1. The hero does not fight back, so the waves fill the field as they come.
+// floor 1. The hero neither fights back nor falls (a barrier turns every hit away), so the
+// waves fill the field as they come and every frame runs the whole step.
 void BM_OneMinuteOfAWave(benchmark::State& state) {
     gn::testing::TempFolder folder;
     gn::bench::GameRun run(folder.path(), battleOfMode(static_cast<int>(state.range(0))));
-    if (!startBattle(run, state)) return;
+    gravenook::GameScene* battle = startBattle(run, state);
+    if (!battle) return;
+    battle->gb_barrier = true;
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerMinute; ++i) {
             if (!run.frame()) break;
         }
     }
+    int liveMonsters = 0;
+    for (const auto& enemy : battle->gv_enemies) liveMonsters += enemy->gb_active ? 1 : 0;
+    state.counters["monsters_at_end"] = liveMonsters;
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(60.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

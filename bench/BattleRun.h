@@ -1,0 +1,42 @@
+// What the battle benchmarks share: the arguments that start a headless battle of a mode as
+// `--scene battle` starts it (without art), and that battle run past its loading and start
+// animation into play.
+#pragma once
+
+#include "GameRun.h"
+#include "battle/GameScene.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace gn::bench {
+
+inline constexpr int kFramesToPlay = 150;  // loading, then the start animation of at most 1.5 s
+
+inline std::vector<std::string> battleOfMode(int mode) {
+    return {"--seed", "7", "--set", "Lmmwmk23ed=" + std::to_string(mode), "--scene", "battle"};
+}
+
+inline gravenook::GameScene* runningBattle() {
+    gn::Scene* scene = gn::Director::shared().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<gravenook::GameScene*>(scene->getChildren().front().get());
+}
+
+// The battle in play; null (the benchmark skipped) when it could not be started.
+inline gravenook::GameScene* startBattle(GameRun& run, benchmark::State& state) {
+    if (!run.error().empty()) {
+        state.SkipWithError(run.error().c_str());
+        return nullptr;
+    }
+    for (int i = 0; i < kFramesToPlay; ++i) run.frame();
+    gravenook::GameScene* battle = runningBattle();
+    if (!battle) state.SkipWithError("no battle running");
+    return battle;
+}
+
+}  // namespace gn::bench
