@@ -40,4 +40,9 @@ int secondsUntil(int storedEnd, const gn::LocalTime& now) {
         std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+std::optional<int> clampedRestEnd(int secondsLeft, int restSeconds, const gn::LocalTime& now) {
+    if (secondsLeft <= restSeconds) return std::nullopt;
+    return secondOfMonth(now) + restSeconds;
+}
+
 }  // namespace gravenook

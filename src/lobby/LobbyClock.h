@@ -6,6 +6,7 @@
 #include "platform/services/Device.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,9 @@ inline constexpr std::array<std::string_view, 3> kCooldownEndKeys{"dlfo3V3", "dl
 // Seconds from `now` to a stored end in the same month; negative once it has passed. An end
 // edited far out of range is held within the int range.
 [[nodiscard]] int secondsUntil(int storedEnd, const gn::LocalTime& now);
+
+// The end to store again for a rest with `secondsLeft` to go: one rest from now when the stored
+// end lies further ahead than a whole rest (the clock was set back), else none.
+[[nodiscard]] std::optional<int> clampedRestEnd(int secondsLeft, int restSeconds, const gn::LocalTime& now);
 
 }  // namespace gravenook

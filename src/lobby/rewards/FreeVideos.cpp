@@ -26,6 +26,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -227,13 +228,13 @@ void HelloWorld::restoreFreeCooldowns() {
 
     // An end further ahead than a whole rest (the clock was set back) is brought back to one
     // rest from now; the seconds left keep their larger value until the popup next opens.
-    const int nowSecond = secondOfMonth(now);
     for (std::size_t slot = 0; slot < gi_time_second.size(); ++slot) {
-        const int cooldown = kFreeRowTable[slot].cooldownSeconds;
-        if (gi_time_second[slot] <= cooldown) continue;
+        const std::optional<int> end =
+            clampedRestEnd(gi_time_second[slot], kFreeRowTable[slot].cooldownSeconds, now);
+        if (!end) continue;
         plain.setInt(kCooldownYearKey, now.year);
         plain.setInt(kCooldownMonthKey, now.month);
-        plain.setInt(kCooldownEndKeys[slot], nowSecond + cooldown);
+        plain.setInt(kCooldownEndKeys[slot], *end);
     }
 }
 

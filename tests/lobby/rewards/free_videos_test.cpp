@@ -3,6 +3,7 @@
 // and the captions counting it down; the experience bonus's label and its end; the rest restored
 // at each build across an older year, an older month, the same month and a far-future end; the
 // popup's recompute on opening; and the watched-video report arriving on another thread.
+#include "lobby/LobbyClock.h"
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/rewards/FreeVideoEntryPoint.h"
 #include "platform/base/TaskQueue.h"
@@ -382,6 +383,37 @@ TEST_F(FreeVideosTest, ThePlacementsOwnCodeIsPaidFirstAndItsWatchedReportAtTheNe
     engine.advanceSeconds(0.2);
     EXPECT_EQ(load("DB_GOLD"), 9000);
     EXPECT_EQ(scene->gi_time_second[1], 1800) << "the rest starts again";
+}
+
+}  // namespace
+}  // namespace gravenook::test
+
+namespace gravenook::test {
+namespace {
+
+// The rests' clock readings alone, at the turns of a month and a year.
+TEST(FreeVideoClock, TheRestsReadTheLocalDateAndTimeAcrossMonthAndYearTurns) {
+    EXPECT_EQ(secondOfMonth({2020, 7, 1, 0, 0, 0}), 86400) << "day 1 at midnight is not 0";
+    EXPECT_EQ(secondOfMonth({2020, 6, 30, 23, 59, 59}), 30 * 86400 + 86399);
+    struct Turn {
+        const char* what;
+        int storedYear, storedMonth;
+        gn::LocalTime now;
+        bool outdated;
+    };
+    for (const Turn& t : {Turn{"into the next month", 2020, 6, {2020, 7, 1, 0, 0, 5}, true},
+                          Turn{"into the next year", 2020, 12, {2021, 1, 1, 0, 0, 5}, true},
+                          Turn{"the same month", 2020, 12, {2020, 12, 31, 23, 0, 0}, false},
+                          // The clock set back across a year: only a later month counts as older.
+                          Turn{"back a year, a later month", 2021, 3, {2020, 6, 1, 0, 0, 0}, true},
+                          Turn{"back a year, an earlier month", 2021, 3, {2020, 2, 1, 0, 0, 0}, false}}) {
+        EXPECT_EQ(cooldownsOutdated(t.storedYear, t.storedMonth, t.now), t.outdated) << t.what;
+    }
+
+    const gn::LocalTime noon{2020, 6, 15, 12, 0, 0};
+    EXPECT_EQ(clampedRestEnd(600, 600, noon), std::nullopt) << "a whole rest is kept";
+    EXPECT_EQ(clampedRestEnd(601, 600, noon), secondOfMonth(noon) + 600);
+    EXPECT_EQ(clampedRestEnd(-50, 3600, noon), std::nullopt);
 }
 
 }  // namespace
