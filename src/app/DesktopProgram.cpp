@@ -34,6 +34,10 @@ void reportWatchedVideo(bool watched) {
     Java_com_riruvevuvez_android_VideoPlugin_videoAdFinishedCppFunction(nullptr, nullptr, watched);
 }
 
+void reportPurchaseResult(int code) {
+    Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction(nullptr, nullptr, code);
+}
+
 int runProgram(const std::vector<std::string_view>& args) {
     const gn::host::ParsedOptions parsed = gn::host::parseHostOptions(args);
     if (!parsed.ok()) {
@@ -55,7 +59,8 @@ int runProgram(const std::vector<std::string_view>& args) {
             return kExitRunFailed;
         }
         const std::string error = gn::host::installDesktopServices(
-            options, options.headless ? gn::host::Sound::Silent : gn::host::Sound::Sdl, &reportWatchedVideo);
+            options, options.headless ? gn::host::Sound::Silent : gn::host::Sound::Sdl, &reportWatchedVideo,
+            &reportPurchaseResult);
         if (!error.empty()) {
             std::fprintf(stderr, "gravenook: %s\n", error.c_str());
             gn::host::shutDownDesktopServices();

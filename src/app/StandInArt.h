@@ -172,6 +172,14 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Main_Buy_Out.png", 150, 64, kButtonTint},
     StandInImage{"Main_Buy_In.png", 150, 64, kButtonTint},
     StandInImage{"Event_Itembox00.png", 120, 120, kBannerTint},
+    // The review request at 1.25 times its size from (568, 360): its text at y 310, its two
+    // buttons at (154, 226) and (985, 226).
+    StandInImage{"Main_ReviewBackground.png", sizeUnder(1040, kPanelScale), sizeUnder(400, kPanelScale),
+                 kPanelTint},
+    StandInImage{"Main_Review_Out.png", 200, 80, kButtonTint},
+    StandInImage{"Main_Review_In.png", 200, 80, kButtonTint},
+    StandInImage{"Main_Cancel_Out.png", 200, 80, kButtonTint},
+    StandInImage{"Main_Cancel_In.png", 200, 80, kButtonTint},
     StandInImage{"CashShop_Close_Out.png", 64, 64, kButtonTint},
     StandInImage{"CashShop_Close_In.png", 64, 64, kButtonTint},
     // The account popup: its two text boxes' bar (stretched to 376 x 50), the sign-up and login

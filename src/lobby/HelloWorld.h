@@ -276,7 +276,10 @@ public:
     void CuponCallback(int tag);
     void getCuponData();
 
-    // ---- rewards/Review.cpp: the review request's reward
+    // ---- rewards/Review.cpp: the review request
+    // Builds the request over the lobby, Play disabled until it is answered.
+    void setReview();
+    // After the store page was opened: the thanks, and no request ever again.
     void getReviewReward();
 
     // ---- rewards/OnlineAccount.cpp: the online account and its cloud save
@@ -312,6 +315,19 @@ public:
     void onHttpRequestCompleted(gn::HttpClient* client, gn::HttpResponse* response);
     // ---- rewards/OnlineRestore.cpp: a first login's choice between the cloud copy and the device
     void onlineRestore(const nlohmann::json& reply);
+
+    // ---- rewards/PurchaseGrants.cpp: the one place that grants a purchase (tables in
+    // rewards/PurchaseGrants.h)
+    // The lobby start's reader of the purchase mailbox: the code is taken and granted as one
+    // batch of the store, so a kill leaves the code pending or the purchase granted, not both.
+    void grantPendingPurchase();
+    // What a taken code pays; an unknown code is logged and dropped.
+    void grantPurchaseCode(int code);
+    // The event pack by one report of its offer (the store's success, or its code when the
+    // offer ends) with that report's chain: false, with nothing granted and the reason logged,
+    // when the pack's bought flag is already set.
+    bool grantSpecialSet(const char* report, std::span<const RewardGrant> chain);
+    [[nodiscard]] bool specialSetBought(const char* report);
 
     // ---- rewards/PurchaseOffer.cpp: the event pack's purchase, and the purchase listener
     // while the lobby is on screen

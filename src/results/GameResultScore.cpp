@@ -25,8 +25,6 @@ namespace gravenook {
 namespace {
 
 constexpr const char* kScreen = "GameResult";
-// Counts the main-mode results toward the lobby's review request.
-constexpr const char* kReviewKey = "Review";
 // Counts the scores kept off the leaderboard as implausible; the records screen shows it.
 constexpr const char* kScoreHackKey = "scohack";
 
@@ -80,7 +78,7 @@ void GameResult::startResult() {
     gn::SettingsStore& plain = gn::settings();
     plain.setBool(kResultWaitingKey, false);
     setKeyboardEnabled(true);
-    plain.setInt(kReviewKey, saturatingAdd(plain.getInt(kReviewKey), 1));
+    plain.setInt(kReviewCounterKey, saturatingAdd(plain.getInt(kReviewCounterKey), 1));
     flushSettings(plain, kScreen);
 
     gi_score = LoadData("DB_GetScore", 0);

@@ -31,6 +31,8 @@ inline constexpr const char* achvKills = "achievement.kills";
 inline constexpr const char* achvBossKills = "achievement.boss_kills";
 inline constexpr const char* achvFinalBossKills = "achievement.final_boss_kills";
 inline constexpr const char* achvPlayHours = "achievement.play_hours";
+// Buying diamonds for real money.
+inline constexpr const char* achvDiamondPurchase = "achievement.diamond_purchase";
 // Owning each hero but the first, who is owned from the start.
 inline constexpr const char* achvHero2 = "achievement.hero_2";
 inline constexpr const char* achvHero3 = "achievement.hero_3";

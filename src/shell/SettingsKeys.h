@@ -40,6 +40,10 @@ inline constexpr std::string_view kLogoStartKey = "LogoStart";
 // writes it, the battle and the result screen read it.
 inline constexpr std::string_view kExpBonusKey = "dlfo3V5Up";
 
+// The review request's counter: every main-mode result adds 1; the lobby asks for a review
+// when it finds 6 to 998 and sets 0; 1000 once the player went to the store page.
+inline constexpr std::string_view kReviewCounterKey = "Review";
+
 // Where the title's update button (and the lobby's review request) leads; configuration.
 inline constexpr std::string_view kStorePageKey = "storePageAddress";
 inline constexpr std::string_view kStorePageDefault =

@@ -41,10 +41,11 @@ TEST_F(HeadlessLobbyTest, ContinuingFromTheTitleBuildsTheLobbyAndALaterReturnLoa
     ASSERT_FALSE(folder_.path().empty());
     // A saved game: the title's touch continues into the lobby.
     gn::testing::ProgramRun title =
-        run({"--frames", "90", "--set", "timeServiceBase=none", "--set", "DB_Story=2"}, "30 tap 568 320\n");
+        run({"--frames", "75", "--set", "timeServiceBase=none", "--set", "DB_Story=2"}, "30 tap 568 320\n");
     ASSERT_EQ(title.exitCode, 0) << title.output;
     EXPECT_NE(title.output.find(kBuiltLine), std::string::npos) << title.output;
-    EXPECT_EQ(title.output.find(kCooldownLine), std::string::npos) << "built on the title's sheets at once";
+    EXPECT_EQ(title.output.find(kCooldownLine), std::string::npos)
+        << "built on the title's sheets at once, the countdown's first tick a second away";
     {
         auto store = gn::SqliteSettingsStore::open(folder_.file("data") + "/" +
                                                    gn::SqliteSettingsStore::kDefaultFileName);

@@ -33,6 +33,11 @@ public:
         takes_.emplace_back(key);
         return memory_.take(key);
     }
+    std::optional<gn::SettingsValue> takeIf(
+        std::string_view key, const std::function<bool(const gn::SettingsValue&)>& wanted) override {
+        takes_.emplace_back(key);
+        return memory_.takeIf(key, wanted);
+    }
     bool flush() override { return memory_.flush(); }
     bool writeBatch(const std::function<void()>& writes) override {
         ++batches_;
@@ -41,7 +46,7 @@ public:
 
     const std::vector<Write>& writes() const { return writes_; }
     void clearWrites() { writes_.clear(); }
-    // The keys taken (SettingsStore::take), in order.
+    // The keys asked for by take or takeIf, in order (a refused takeIf too).
     const std::vector<std::string>& takes() const { return takes_; }
     int flushCount() const { return memory_.flushCount(); }
     int batchCount() const { return batches_; }

@@ -1,9 +1,100 @@
-// The review request: shown after a few good battles, with a reward for going to the store page.
+// The review request: after every few main-mode results the lobby asks the player to review
+// the game in the store. The request is four nodes on the lobby (backdrop, text, the review
+// and the cancel buttons), built anew at each request; the buttons are the menu handler's
+// (tag 800 opens the store page and thanks the player, 801 closes it). It grants nothing.
 #include "lobby/HelloWorld.h"
+#include "lobby/LobbyNodes.h"
+#include "lobby/LobbyTexts.h"
+#include "platform/actions/Actions.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
+#include "shell/SceneNodes.h"
+#include "shell/SettingsKeys.h"
+#include "shell/TextTable.h"
+
+#include <string>
 
 namespace gravenook {
+namespace {
 
-// Not built yet: a review pays nothing.
-void HelloWorld::getReviewReward() {}
+constexpr int kReviewZ = 4;
+enum ReviewNode { kBackdrop, kText, kReviewButton, kCancelButton };
+
+constexpr gn::Vec2 kBackdropPosition{568, 360};
+constexpr float kBackdropScale = 1.25f;
+constexpr gn::Vec2 kTextPosition{568, 310};
+constexpr float kTextSize = 35;
+constexpr gn::Vec2 kReviewButtonPosition{985, 226};
+constexpr gn::Vec2 kCancelButtonPosition{154, 226};
+constexpr float kFadeSeconds = 0.1f;
+
+// Once the player went to the store page the request never comes back.
+constexpr int kReviewGiven = 1000;
+// The thanks pops in, stays and shrinks away; the backdrop fades out once it has gone.
+constexpr float kThanksResetSeconds = 0.01f;
+constexpr float kThanksGrowSeconds = 0.3f;
+constexpr float kThanksGrowScale = 1.4f;
+constexpr float kThanksSettleSeconds = 0.1f;
+constexpr float kThanksSettleScale = 1.25f;
+constexpr float kThanksStaySeconds = 3.0f;
+constexpr float kThanksShrinkSeconds = 0.2f;
+constexpr float kBackdropStaySeconds = 3.5f;
+
+}  // namespace
+
+void HelloWorld::setReview() {
+    if (gp_mainMenu) gp_mainMenu->setEnabled(false);
+    const auto press = [this](int tag) { menuCallback(tag); };
+
+    gn::Sprite* backdrop = attach(this, frameOrEmpty("Main_ReviewBackground.png"), kReviewZ);
+    backdrop->setPosition(kBackdropPosition);
+    backdrop->setScale(kBackdropScale);
+    backdrop->setOpacity(0);
+    gn::Label* text = attach(
+        this, captionLabel(gs_text[textSlot("Menu", 29)], fontList[gi_fontIndex], kTextSize), kReviewZ);
+    text->setPosition(kTextPosition);
+    gn::Menu* review =
+        attach(this,
+               buttonMenu(frameOrEmpty("Main_Review_Out.png"), frameOrEmpty("Main_Review_In.png"),
+                          tagReviewOk, press, kReviewButtonPosition),
+               kReviewZ);
+    gn::Menu* cancel =
+        attach(this,
+               buttonMenu(frameOrEmpty("Main_Cancel_Out.png"), frameOrEmpty("Main_Cancel_In.png"),
+                          tagReviewCancel, press, kCancelButtonPosition),
+               kReviewZ);
+    backdrop->runAction(gn::FadeIn::create(kFadeSeconds));
+
+    gp_review[kBackdrop] = gn::RefPtr<gn::Node>(backdrop);
+    gp_review[kText] = gn::RefPtr<gn::Node>(text);
+    gp_review[kReviewButton] = gn::RefPtr<gn::Node>(review);
+    gp_review[kCancelButton] = gn::RefPtr<gn::Node>(cancel);
+}
+
+void HelloWorld::getReviewReward() {
+    gn::SettingsStore& plain = gn::settings();
+    plain.setInt(kReviewCounterKey, kReviewGiven);
+    flushSettings(plain, "HelloWorld");
+
+    if (gp_mainMenu) gp_mainMenu->setEnabled(true);
+    for (ReviewNode button : {kReviewButton, kCancelButton}) {
+        if (gp_review[button]) gp_review[button]->setVisible(false);
+    }
+    if (auto* text = dynamic_cast<gn::Label*>(gp_review[kText].get())) {
+        text->setString(gs_text[textSlot("Menu", 30)]);
+        text->runAction(gn::Sequence::create(gn::ScaleTo::create(kThanksResetSeconds, 0.0f),
+                                             gn::ScaleTo::create(kThanksGrowSeconds, kThanksGrowScale),
+                                             gn::ScaleTo::create(kThanksSettleSeconds, kThanksSettleScale),
+                                             gn::DelayTime::create(kThanksStaySeconds),
+                                             gn::ScaleTo::create(kThanksShrinkSeconds, 0.0f)));
+    }
+    if (gp_review[kBackdrop]) {
+        gp_review[kBackdrop]->runAction(gn::Sequence::create(gn::DelayTime::create(kBackdropStaySeconds),
+                                                             gn::FadeOut::create(kFadeSeconds)));
+    }
+}
 
 }  // namespace gravenook

@@ -74,9 +74,9 @@ struct RewardGrant {
 enum class SoulCounting {
     PurseOnly,  // a draw paid straight into the purse
     All,        // the souls achievement's counter, the lifetime total, the game services
-    // An achievement claim's own count of the souls its grant pays: the two counters and the
-    // game services without the purse (the grant adds the souls and counts them once more);
-    // the souls achievement takes the lifetime total's thousands.
+    // An achievement claim's own count of the souls its grant pays, and a purchase's count of
+    // the souls it paid at its own step: the two counters and the game services without the
+    // purse; the souls achievement takes the lifetime total's thousands.
     ClaimCountersOnly,
     // The purse and the two counters, reported to nobody (the second free video's own souls).
     CountersUnreported,

@@ -63,7 +63,8 @@ void installStores(const std::string& folder) {
 }  // namespace
 
 std::string installDesktopServices(const HostOptions& options, Sound sound,
-                                   DesktopVideoAds::WatchedReport watchedVideo) {
+                                   DesktopVideoAds::WatchedReport watchedVideo,
+                                   DesktopPurchases::ResultReport purchaseResult) {
     if (!options.logFile.empty() && !logging::setLogFile(options.logFile)) {
         return "cannot open the log file " + options.logFile;
     }
@@ -84,7 +85,8 @@ std::string installDesktopServices(const HostOptions& options, Sound sound,
     installStores(writable);
     writePresets(options.presets);
 
-    installPurchases(std::make_unique<DesktopPurchases>());
+    installPurchases(
+        std::make_unique<DesktopPurchases>(DesktopPurchases::Config{}, std::move(purchaseResult)));
     installVideoAds(std::make_unique<DesktopVideoAds>(std::move(watchedVideo)));
     installGameServices(std::make_unique<DesktopGameServices>(writable));
     installAnalytics(std::make_unique<LogAnalytics>());

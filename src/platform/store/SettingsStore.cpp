@@ -114,6 +114,12 @@ int SettingsStore::takeInt(std::string_view key, int fallback) {
     return convertValue<int>(*value).value_or(fallback);
 }
 
+bool SettingsStore::takeIntIf(std::string_view key, int expected) {
+    return takeIf(key,
+                  [expected](const SettingsValue& value) { return convertValue<int>(value) == expected; })
+        .has_value();
+}
+
 std::optional<SettingsValue> MemorySettingsStore::read(std::string_view key) {
     std::lock_guard lock(mutex_);
     const auto found = values_.find(std::string(key));
@@ -132,9 +138,14 @@ void MemorySettingsStore::remove(std::string_view key) {
 }
 
 std::optional<SettingsValue> MemorySettingsStore::take(std::string_view key) {
+    return takeIf(key, [](const SettingsValue&) { return true; });
+}
+
+std::optional<SettingsValue> MemorySettingsStore::takeIf(
+    std::string_view key, const std::function<bool(const SettingsValue&)>& wanted) {
     std::lock_guard lock(mutex_);
     const auto found = values_.find(std::string(key));
-    if (found == values_.end()) return std::nullopt;
+    if (found == values_.end() || !wanted(found->second)) return std::nullopt;
     SettingsValue value = std::move(found->second);
     values_.erase(found);
     if (batchDepth_ == 0) ++flushes_;

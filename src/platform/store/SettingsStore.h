@@ -24,7 +24,9 @@
 // `take(key)`: the value is returned and the key removed in one step, under the store's lock, so
 // a write from another thread lands either before the take (and is taken) or after it (and
 // stays for the next take), never lost and never taken twice. The removal is durable when the
-// take returns, so a value once taken does not come back after a kill.
+// take returns, so a value once taken does not come back after a kill. A mailbox that several
+// readers share, each for its own values, is read with `takeIf`: the value is taken in that same
+// step only when the reader wants it, and otherwise stays, untouched, for its own reader.
 #pragma once
 
 #include <functional>
@@ -63,6 +65,9 @@ public:
     // The mailbox read (see above): the int under `key`, or `fallback` when there is none or it
     // does not read as an int; the key is gone afterwards either way.
     int takeInt(std::string_view key, int fallback = 0);
+    // The mailbox read of one reader's value: true, with the key gone, when the int under `key`
+    // is `expected`; false, with any other value left in place, otherwise.
+    bool takeIntIf(std::string_view key, int expected);
 
     // The raw operations implementations provide.
     virtual std::optional<SettingsValue> read(std::string_view key) = 0;
@@ -71,6 +76,10 @@ public:
     // The value under `key`, removed in the same step and flushed (see above); nothing when the
     // key is absent.
     virtual std::optional<SettingsValue> take(std::string_view key) = 0;
+    // As take, but only when `wanted` accepts the value, which it sees under the same lock; a
+    // value it refuses stays as it was and nothing is returned.
+    virtual std::optional<SettingsValue> takeIf(std::string_view key,
+                                                const std::function<bool(const SettingsValue&)>& wanted) = 0;
     // Makes every write so far durable. False when the backing storage refused it.
     [[nodiscard]] virtual bool flush() = 0;
     // Runs `writes` as one batch (see above). True when all of it is durable; false when the
@@ -90,6 +99,8 @@ public:
     void write(std::string_view key, SettingsValue value) override;
     void remove(std::string_view key) override;
     std::optional<SettingsValue> take(std::string_view key) override;
+    std::optional<SettingsValue> takeIf(std::string_view key,
+                                        const std::function<bool(const SettingsValue&)>& wanted) override;
     bool flush() override;
     // Nothing here can fail, so a batch only holds other threads off and counts as one flush.
     bool writeBatch(const std::function<void()>& writes) override;

@@ -497,10 +497,15 @@ void SqliteSettingsStore::remove(std::string_view key) {
 }
 
 std::optional<SettingsValue> SqliteSettingsStore::take(std::string_view key) {
-    if (readOnlyCopy_) return readOnlyCopy_->take(key);
+    return takeIf(key, [](const SettingsValue&) { return true; });
+}
+
+std::optional<SettingsValue> SqliteSettingsStore::takeIf(
+    std::string_view key, const std::function<bool(const SettingsValue&)>& wanted) {
+    if (readOnlyCopy_) return readOnlyCopy_->takeIf(key, wanted);
     std::lock_guard lock(mutex_);
     std::optional<SettingsValue> value = read(key);
-    if (!value) return value;
+    if (!value || !wanted(*value)) return std::nullopt;
     remove(key);
     // A failed commit is logged by flush; the value is still handed over once, as the store
     // in memory no longer holds it.

@@ -59,6 +59,8 @@ public:
     void remove(std::string_view key) override;
     // The read, the removal and the commit under one hold of the connection's lock.
     std::optional<SettingsValue> take(std::string_view key) override;
+    std::optional<SettingsValue> takeIf(std::string_view key,
+                                        const std::function<bool(const SettingsValue&)>& wanted) override;
     [[nodiscard]] bool flush() override;
     // Writes made before the batch and not flushed yet are committed first, so the batch is a
     // transaction of its own; a write of it that fails skips the rest and rolls it back.

@@ -189,9 +189,9 @@ TEST_F(StampEventTest, ThePackStartsThePurchaseWithTheLobbysTouchesOff) {
     scene->eventCallback(2);
     EXPECT_FALSE(scene->isTouchEnabled());
     engine.advanceSeconds(0.45);
-    EXPECT_FALSE(engine.logged("event pack's purchase"));
+    EXPECT_TRUE(purchases->purchasedIds().empty());
     engine.advanceSeconds(0.1);
-    EXPECT_TRUE(engine.logged("event pack's purchase"));
+    EXPECT_EQ(purchases->purchasedIds(), std::vector<std::string>{"hidden_1"});
     engine.advanceSeconds(2.0);
     EXPECT_TRUE(scene->isTouchEnabled());
     EXPECT_EQ(load("DB_Event2", 1), 0) << "the purchase itself is the purchase offer's";
