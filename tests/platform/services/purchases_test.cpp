@@ -127,6 +127,41 @@ TEST_F(PurchasesTest, DesktopStoreAnswersByItsConfiguration) {
     EXPECT_EQ(listener_.lines, (std::vector<std::string>{"initialized 1", "catalogue 2"}));
 }
 
+// As a device's platform part reports a purchase: the listener's success, then, in the same
+// drain, the product's result code through the entry point, listener or not; a cancel or a
+// product without a code reports none.
+TEST_F(PurchasesTest, DesktopStoreReportsTheResultCodeRightAfterTheSuccess) {
+    std::vector<std::string> reports;
+    DesktopPurchases store(DesktopPurchases::Config{}, [&](int code) {
+        reports.push_back("code " + std::to_string(code));
+        listener_.lines.push_back(reports.back());
+    });
+    store.setListener(&listener_);
+    for (const auto& [product, code] : DesktopPurchases::kResultCodes) store.purchase(std::string(product));
+    store.purchase("item_z");
+    EXPECT_TRUE(reports.empty()) << "reported later, on the engine thread";
+    asyncCompletions().drain();
+    std::vector<std::string> expected;
+    for (const auto& [product, code] : DesktopPurchases::kResultCodes) {
+        expected.push_back("success " + std::string(product));
+        expected.push_back("code " + std::to_string(code));
+    }
+    expected.emplace_back("success item_z");
+    EXPECT_EQ(listener_.lines, expected);
+    EXPECT_EQ(DesktopPurchases::resultCodeOf("dia_3"), 345);
+    EXPECT_EQ(DesktopPurchases::resultCodeOf("hidden_1"), 11000);
+
+    listener_.lines.clear();
+    reports.clear();
+    store.removeListener();
+    store.purchase("dia_1");
+    store.setOutcome(DesktopPurchases::Outcome::Cancel);
+    store.purchase("dia_2");
+    asyncCompletions().drain();
+    EXPECT_EQ(reports, std::vector<std::string>{"code 30"})
+        << "the code needs no listener; a cancel has none";
+}
+
 TEST_F(PurchasesTest, SharedServiceIsReplaceable) {
     auto previous = installPurchases(std::make_unique<DesktopPurchases>());
     EXPECT_NE(dynamic_cast<DesktopPurchases*>(&purchases()), nullptr);

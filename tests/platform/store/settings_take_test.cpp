@@ -57,6 +57,23 @@ TEST_P(SettingsTakeTest, TakesTheValueAndLeavesTheKeyEmpty) {
     EXPECT_EQ(store_->takeInt("mailbox"), 42) << "the store's one conversion rule";
 }
 
+// A mailbox shared by readers of different values: each takes only its own, in one step, and
+// leaves any other value where it was.
+TEST_P(SettingsTakeTest, ATakeOfOneValueLeavesEveryOtherValueInPlace) {
+    EXPECT_FALSE(store_->takeIntIf("mailbox", 11000)) << "nothing there";
+    store_->setInt("mailbox", 30);
+    EXPECT_FALSE(store_->takeIntIf("mailbox", 11000));
+    EXPECT_EQ(store_->getInt("mailbox"), 30) << "another reader's value stays";
+    store_->setString("mailbox", "11000");
+    EXPECT_TRUE(store_->takeIntIf("mailbox", 11000)) << "the store's one conversion rule";
+    EXPECT_FALSE(store_->contains("mailbox"));
+    EXPECT_FALSE(store_->takeIntIf("mailbox", 11000)) << "taken once only";
+
+    store_->setString("mailbox", "not a number");
+    EXPECT_FALSE(store_->takeIntIf("mailbox", 0));
+    EXPECT_TRUE(store_->contains("mailbox")) << "a value that is not the one asked for is not dropped";
+}
+
 // A platform thread fills the mailbox, a code after a code, while the engine thread takes it.
 // A later code may replace one not yet taken, as the mailbox holds one; but nothing is taken
 // twice, nothing comes back older, and the last code of every burst, which nothing replaces,
@@ -88,7 +105,8 @@ TEST_P(SettingsTakeTest, AWriteFromAnotherThreadDuringTheTakeIsNeitherLostNorTak
 INSTANTIATE_TEST_SUITE_P(EveryStore, SettingsTakeTest, ::testing::ValuesIn(kStores),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Killed right after the take returns (no clean shutdown): the value does not come back.
+// Killed right after the take returns (no clean shutdown): the value does not come back; a
+// value refused by a take of another value is still there.
 TEST(SqliteSettingsTake, TheRemovalIsDurableWhenTheTakeReturns) {
     TempFolder folder;
     const std::string path = folder.file(SqliteSettingsStore::kDefaultFileName);
@@ -96,12 +114,15 @@ TEST(SqliteSettingsTake, TheRemovalIsDurableWhenTheTakeReturns) {
         auto store = SqliteSettingsStore::open(path);
         ASSERT_NE(store, nullptr);
         store->setInt("mailbox", 1000);
+        store->setInt("other", 30);
+        store->setInt("own", 11000);
         ASSERT_TRUE(store->flush());
     }
     const pid_t child = ::fork();
     if (child == 0) {
         auto store = SqliteSettingsStore::open(path);
         if (!store || store->takeInt("mailbox") != 1000) ::_exit(2);
+        if (store->takeIntIf("other", 1) || !store->takeIntIf("own", 11000)) ::_exit(3);
         store->setInt("unflushed", 1);  // a later write that is not flushed goes with the kill
         ::_exit(0);                     // no destructor: nothing more is committed
     }
@@ -112,6 +133,8 @@ TEST(SqliteSettingsTake, TheRemovalIsDurableWhenTheTakeReturns) {
     auto reopened = SqliteSettingsStore::open(path);
     ASSERT_NE(reopened, nullptr);
     EXPECT_FALSE(reopened->contains("mailbox"));
+    EXPECT_FALSE(reopened->contains("own"));
+    EXPECT_EQ(reopened->getInt("other"), 30);
     EXPECT_FALSE(reopened->contains("unflushed"));
 }
 
