@@ -9,6 +9,7 @@
 #include "platform/host/SdlSession.h"
 #include "platform/host/WindowHost.h"
 #include "shell/AppDelegate.h"
+#include "shell/PlatformEntryPoints.h"
 
 #include <cstdio>
 #include <string>
