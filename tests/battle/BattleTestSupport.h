@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace gravenook::test {
@@ -118,6 +119,15 @@ protected:
     }
 
     static bool playing(const GameScene* scene) { return scene->isScheduled(&GameScene::step); }
+
+    // The class of the running scene's only layer, once a switch has gone through.
+    std::string screenAfterSwitch() {
+        engine.stepFrames(3);
+        gn::Scene* scene = engine.scene();
+        if (!scene || scene->getChildrenCount() != 1) return {};
+        const gn::Node& layer = *scene->getChildren().front();
+        return typeid(layer).name();
+    }
 
     // What a node was made from: a sprite's image or frame, a skeleton's .json; else empty.
     static std::string madeFrom(const gn::Node* node) {

@@ -2,6 +2,7 @@
 // the button and by a host's notification, resuming, quitting to the screen each mode came from,
 // retrying, the stage skip, and the fallen hero's guard on every button.
 #include "battle/BattleTestSupport.h"
+#include "battle/enemies/Enemy.h"
 #include "lobby/HelloWorld.h"
 #include "platform/engine/DesignSurface.h"
 #include "platform/engine/NotificationCenter.h"
@@ -29,14 +30,6 @@ constexpr gn::Vec2 kBannerParked{568, 787};
 
 class PauseTest : public BattleTest {
 protected:
-    // The class of the running scene's only layer, once a switch has gone through.
-    std::string screenAfterSwitch() {
-        engine.stepFrames(3);
-        gn::Scene* scene = engine.scene();
-        if (!scene || scene->getChildrenCount() != 1) return {};
-        const gn::Node& layer = *scene->getChildren().front();
-        return typeid(layer).name();
-    }
     bool musicIsPaused() const {
         return !audio->calls().empty() && audio->calls().back().kind == gn::AudioCall::Kind::PauseMusic;
     }
@@ -153,6 +146,121 @@ TEST_F(PauseTest, PressingTheStageSkipOfferPaysForItAndHidesIt) {
     engine.tap(gn::DesignSurface::kDesignCentre);
     EXPECT_EQ(load("DB_GOLD"), 600);
     EXPECT_FALSE(scene->gp_stageSkip->isVisible());
+}
+
+TEST_F(PauseTest, QuitAndRetryLeaveTheEngineAtNormalSpeed) {
+    for (int tag : {GameScene::kQuitTag, GameScene::kRetryTag}) {
+        SCOPED_TRACE(tag);
+        restart();
+        gn::settings().setBool("Start", false);
+        GameScene* scene = enterAndStart();
+        gn::Director::shared().getScheduler().setTimeScale(0.2f);  // a won floor's slow motion
+        scene->menuCallback(GameScene::kPauseTag);
+        scene->menuCallback(tag);
+        EXPECT_FALSE(gn::Director::shared().isPaused());
+        EXPECT_FLOAT_EQ(gn::Director::shared().getScheduler().getTimeScale(), 1.0f);
+        EXPECT_EQ(gn::settings().getBool("Start"), tag == GameScene::kQuitTag) << "the lobby's start flag";
+    }
+}
+
+TEST_F(PauseTest, TheStageSkipTakesNoTouchWhileThePanelIsUp) {
+    save("DB_GetStage", 3);
+    save("DB_GOLD", 1000);
+    GameScene* scene = enterAndStart();
+    engine.advanceSeconds(0.5);
+    ASSERT_TRUE(scene->gp_stageSkip->isVisible());
+    engine.tap(kPauseButton);
+    scene->menuCallback(GameScene::kStageSkipTag);
+    EXPECT_EQ(load("DB_GOLD"), 1000);
+    EXPECT_EQ(scene->gi_stage, 1);
+    EXPECT_TRUE(scene->gp_stageSkip->isVisible());
+}
+
+TEST_F(PauseTest, TheStageSkipPaysTheStagesPriceRemovesTheBossAndStartsTheNextStage) {
+    struct Case {
+        int stage;
+        int price;
+    };
+    for (const Case& row : {Case{1, 400}, Case{2, 1200}, Case{3, 2000}}) {
+        SCOPED_TRACE(row.stage);
+        restart();
+        save("DB_GOLD", 5000);
+        GameScene* scene = enterAndStart();
+        scene->unschedule(&GameScene::step);
+        scene->gi_stage = row.stage;
+        Enemy* boss = nullptr;
+        for (const auto& enemy : scene->gv_enemies) {
+            if (enemy->gb_active && enemy->gb_boss) boss = enemy.get();
+        }
+        ASSERT_NE(boss, nullptr) << "the first wave's boss";
+        const int score = scene->gi_score;
+        scene->menuCallback(GameScene::kStageSkipTag);
+        EXPECT_EQ(load("DB_GOLD"), 5000 - row.price);
+        EXPECT_FALSE(boss->gb_active) << "gone without a death";
+        EXPECT_EQ(scene->gi_score, score) << "and without a reward";
+        EXPECT_EQ(scene->gi_stage, row.stage + 1);
+        EXPECT_EQ(scene->gi_subStage, 0);
+        engine.advanceSeconds(2.1);  // the bars' refill starts the new stage
+        EXPECT_EQ(scene->gi_subStage, 1);
+    }
+}
+
+TEST_F(PauseTest, AMidSaveHandsOverTheRunWithItsBonuses) {
+    gn::settings().setBool("dlfo3V5Up", true);
+    gn::settings().setBool("MISSION", false);
+    save("DB_GetStage", 3);
+    GameScene* scene = enterAndStart();
+    scene->gi_score = storedCounter(999, kScoreOffset);
+    scene->gi_gold = storedCounter(200, kGoldOffset);
+    scene->gi_key = storedCounter(3, kKeyOffset);
+    scene->gi_essence = storedCounter(4, kEssenceOffset);
+    scene->gi_exp = 1000;
+    scene->gi_maxCombo = 17;
+    scene->gf_scoreBonus = 10;
+    scene->gf_goldBonus = 25;
+    scene->gf_expBonus = 10;
+    scene->gi_stage = 2;
+    scene->gi_subStage = 5;
+    scene->gb_missionClear = true;
+    scene->midSave();
+    EXPECT_TRUE(gn::settings().getBool("cniussis"));
+    EXPECT_EQ(gn::settings().getInt("dkfmvwpevmp"), 999);
+    EXPECT_EQ(load("DB_GetScore"), 1098) << "999 + 99.9, cut";
+    EXPECT_EQ(load("DB_GetGold"), 250);
+    EXPECT_EQ(load("DB_GetExp"), 1300) << "10 % and the video's 20 %";
+    EXPECT_EQ(load("DB_GetKey"), 3);
+    EXPECT_EQ(load("DB_GetEvent"), 4);
+    EXPECT_EQ(load("DB_GetCombo"), 17);
+    EXPECT_EQ(load("DB_GetStage"), 4) << "the boss wave of stage 2";
+    EXPECT_EQ(gn::settings().getInt("ShareStage"), 4);
+    EXPECT_EQ(gn::settings().getInt("ShareSubStage"), 5);
+    EXPECT_TRUE(gn::settings().getBool("MISSION"));
+    scene->midSave();
+    EXPECT_EQ(load("DB_GetExp"), 1300) << "the same bonus at every save";
+
+    // The stage reached is only ever raised; a stored value out of range counts as 1 (so 0 stays
+    // at stage 1, and 12 is replaced).
+    struct Case {
+        int stored;
+        int stage;
+        int subStage;
+        int after;
+    };
+    for (const Case& row :
+         {Case{6, 2, 5, 6}, Case{3, 1, 1, 3}, Case{0, 1, 2, 0}, Case{12, 3, 1, 5}, Case{8, 5, 0, 8}}) {
+        SCOPED_TRACE(std::to_string(row.stored) + " at " + std::to_string(row.stage));
+        save("DB_GetStage", row.stored);
+        scene->gi_stage = row.stage;
+        scene->gi_subStage = row.subStage;
+        scene->midSave();
+        EXPECT_EQ(load("DB_GetStage"), row.after);
+    }
+    EXPECT_EQ(gn::settings().getInt("ShareStage"), 8) << "a finished run reached every stage";
+
+    // A quit after the saves: no result waits, the stage reached stays.
+    scene->menuCallback(GameScene::kQuitTag);
+    EXPECT_FALSE(gn::settings().getBool("cniussis", true));
+    EXPECT_EQ(load("DB_GetStage"), 8);
 }
 
 TEST_F(PauseTest, AFallenHerosButtonsDoNothing) {
