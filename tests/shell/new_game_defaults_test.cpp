@@ -2,13 +2,12 @@
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/Logo.h"
 #include "shell/SaveStore.h"
+#include "support/KillDuringRounds.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <map>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace gravenook {
@@ -135,25 +134,27 @@ protected:
         return values;
     }
 
-    [[noreturn]] void runChild(const std::string& path, const std::map<std::string, std::string>& entries,
-                               int reports) {
-        auto opened = gn::SqliteSettingsStore::open(path);
-        if (!opened) ::_exit(2);
-        gn::SettingsStore& store = *opened;
-        gn::installSettings(std::move(opened));
-        for (int round = 1;; ++round) {
-            if (round % 2 == 1) {
-                const bool played = store.writeBatch([&] {
-                    for (const auto& [key, value] : entries)
-                        store.setString(key, dataByKeyValue(std::to_string(kPlayedMarker)));
-                });
-                if (!played) ::_exit(3);
-            } else {
-                title->SettingDataFile();
-            }
-            if (::write(reports, &round, sizeof round) != sizeof round) ::_exit(4);
+    // One round of the child, on its own store: odd rounds play, even rounds start a new game.
+    void runRound(const std::string& path, const std::map<std::string, std::string>& entries, int round) {
+        if (!childStore_) {
+            auto opened = gn::SqliteSettingsStore::open(path);
+            if (!opened) ::_exit(2);
+            childStore_ = opened.get();
+            gn::installSettings(std::move(opened));
+        }
+        gn::SettingsStore& store = *childStore_;
+        if (round % 2 == 1) {
+            const bool played = store.writeBatch([&] {
+                for (const auto& [key, value] : entries)
+                    store.setString(key, dataByKeyValue(std::to_string(kPlayedMarker)));
+            });
+            if (!played) ::_exit(3);
+        } else {
+            title->SettingDataFile();
         }
     }
+
+    gn::SettingsStore* childStore_ = nullptr;  // the child's, once opened
 };
 
 TEST_F(NewGameKillTest, AKillDuringANewGameLeavesTheOldGameOrTheWholeNewOne) {
@@ -164,24 +165,10 @@ TEST_F(NewGameKillTest, AKillDuringANewGameLeavesTheOldGameOrTheWholeNewOne) {
     const std::string path = folder.file(gn::SqliteSettingsStore::kDefaultFileName);
     for (const int playedRounds : kKillAfterPlayedRounds) {
         SCOPED_TRACE(playedRounds);
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            runChild(path, entries, fds[1]);
-        }
-        ::close(fds[1]);
         // Rounds 1, 3, 5 ... are played games: after the one asked for, a new game is under way.
-        const int killAfter = 2 * playedRounds - 1;
-        int round = 0;
-        while (round < killAfter && ::read(fds[0], &round, sizeof round) == sizeof round) {
-        }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(fds[0]);
-        ASSERT_EQ(round, killAfter) << "the child stopped on its own";
+        ASSERT_TRUE(gn::testing::killAfterRound(2 * playedRounds - 1, [&](int round) {
+            runRound(path, entries, round);
+        })) << "the child stopped on its own";
 
         auto store = gn::SqliteSettingsStore::open(path);
         ASSERT_NE(store, nullptr);

@@ -6,14 +6,14 @@
 #include "platform/json/Json.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/SaveStore.h"
+#include "support/KillDuringRounds.h"
 #include "support/LocalBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <csignal>
+#include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -253,37 +253,23 @@ TEST_F(OnlineRecordTest, AKillDuringTheRestoreLeavesTheDevicesProgressOrTheWhole
     const std::string path = folder.file(gn::SqliteSettingsStore::kDefaultFileName);
     for (const int rounds : {1, 7, 31}) {
         SCOPED_TRACE(rounds);
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            auto opened = gn::SqliteSettingsStore::open(path);
+        std::unique_ptr<gn::SqliteSettingsStore> opened;
+        const bool killed = gn::testing::killAfterRound(2 * rounds - 1, [&](int round) {
+            if (!opened) opened = gn::SqliteSettingsStore::open(path);
             if (!opened) ::_exit(2);
             const SaveStore childSave(*opened);
-            for (int round = 1;; ++round) {
-                if (round % 2 == 1) {
-                    if (!opened->writeBatch([&] {
-                            writeBackOnlineRecord(device, childSave, *opened);
-                            opened->setBool("Login", false);
-                        }))
-                        ::_exit(3);
-                } else {
-                    restoreOnlineCopy(copy, childSave, *opened);
-                }
-                if (::write(fds[1], &round, sizeof round) != sizeof round) ::_exit(4);
+            if (round % 2 == 0) {
+                restoreOnlineCopy(copy, childSave, *opened);
+                return;
             }
-        }
-        ::close(fds[1]);
-        const int killAfter = 2 * rounds - 1;  // a restore is under way
-        int round = 0;
-        while (round < killAfter && ::read(fds[0], &round, sizeof round) == sizeof round) {
-        }
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(fds[0]);
-        ASSERT_EQ(round, killAfter) << "the child stopped on its own";
+            // The device's own progress; after it, a restore is under way when the kill comes.
+            if (!opened->writeBatch([&] {
+                    writeBackOnlineRecord(device, childSave, *opened);
+                    opened->setBool("Login", false);
+                }))
+                ::_exit(3);
+        });
+        ASSERT_TRUE(killed) << "the child stopped on its own";
 
         auto reopened = gn::SqliteSettingsStore::open(path);
         ASSERT_NE(reopened, nullptr);
