@@ -169,8 +169,8 @@ TEST_F(FrameStepTest, ItemsInTheBoxArePickedInSlotOrderAndOnlyOnce) {
 TEST_F(FrameStepTest, APickedItemFliesToTheHeroAndFreesItsSlot) {
     buildMode();
     scene->gp_valtrixLayer->setPosition(0, 40);
-    gn::Sprite* item = placeItem(2, 4, {170, 300});
-    item->runAction(gn::MoveBy::create(5, {-500, 0}));  // its fall
+    const gn::RefPtr<gn::Sprite> item(placeItem(2, 4, {170, 300}));  // kept past its removal
+    item->runAction(gn::MoveBy::create(5, {-500, 0}));               // its fall
     scene->step(0);
     engine.stepFrames(6);
     EXPECT_LT(item->getOpacity(), 200) << "fading out";

@@ -30,6 +30,9 @@ protected:
     GameScene* startWithBanner() {
         GameScene* scene = enterAndLoad();
         giveTextsPlaceholders(*scene);
+        // The hero does not fight back: a barrier keeps the waves from ending the battle while
+        // the banner runs.
+        scene->gb_barrier = true;
         for (int frame = 0; frame < 600 && !scene->gp_missionBanner; ++frame) engine.stepFrames(1);
         return scene;
     }
