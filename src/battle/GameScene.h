@@ -188,10 +188,29 @@ public:
     // The per-frame retry of the waiting boss spawns; scheduled only while one waits.
     void retryPendingBosses(float dt);
 
-    // ---- enemies/GameSceneBossSkills.cpp: what the bosses do through the scene
-    // The stage-2 boss's dash sends its bombers; its strike throws its shot from `from`.
+    // ---- GameSceneBossBar.cpp: the boss health bar (and the tower's kill-quota bar)
+    // Shows `value` of `max` on the bar of the current sub-stage with a trail over the stretch
+    // lost since the last call; on a kill-quota floor the call that first finds the quota met
+    // wins the floor. A `max` of 0 or less shows nothing and changes nothing.
+    void bossHP_Decrease(float max, float value);
+
+    // ---- enemies/GameSceneBossSkills.cpp: the parts of the boss skills that reach beyond the boss
+    // Stage 1: the skill mode of every active boss ends `seconds` from now.
+    void bossSkill(float seconds);
+    void bossSkillEnd();
+    // Stage 2: the thrown projectile (one tracked at a time), the shock wave that punishes
+    // firing, and the eight bombers of the dash back.
+    void boss02Attack(gn::Vec2 origin, float damage);
+    void bossTanCol(float dt);
+    void boss02Skill();
+    void boss02SkillAttackStart();
+    void boss02SkillAttack(float dt);
+    void boss02SkillAttackEnd();
     void boss02Dash();
-    void boss02Attack(gn::Vec2 from, float damage);
+    // Stage 4: the health drain over an area, a tick every 0.1 s for `seconds`.
+    void boss04AbilityStart(float seconds, float damage, float range);
+    void boss04Ability(float dt);
+    void boss04AbilityEnd();
 
     // ---- hero/: the hero's side of the fight
     // hero/GameSceneGun.cpp: aiming and firing. AttackIn starts the fire (a shot at once, then

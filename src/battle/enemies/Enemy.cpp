@@ -71,12 +71,4 @@ void Enemy::BossStart() {
     gb_dead = false;
 }
 
-void Enemy::damage(float /*amount*/) {}
-
-void Enemy::destroy() {
-    // The rewards and the death motion come with the monsters' deaths; until then a death
-    // gives the entry straight back.
-    death();
-}
-
 }  // namespace gravenook

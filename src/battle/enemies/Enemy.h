@@ -108,11 +108,27 @@ public:
     // and it steps down to its ground.
     void BossDown();
 
-    // ---- damage and death (built with the monsters' damage and deaths)
-    // A hit of `amount` on this monster.
+    // ---- EnemyDamage.cpp: health, boss defence, the boss bar, skill thresholds, phases
+    // A hit of `amount` (positive, already rolled by the caller). Ignored while dying and for
+    // boss 103 during its skill; at no health the entry is marked dying and destroyed.
     virtual void damage(float amount);
-    // The death with its rewards and drops.
+
+    // ---- EnemySkills.cpp: a boss skill, as a chain of timed callbacks on the boss
+    void skillModeStart();  // the warning; the skill follows 2 s later
+    void skillModeSound();
+    void skillMode();        // the skill of the battle's stage
+    void skillMode2();       // stage 3: the burst up under the hero
+    void skillModeAttack();  // stage 3: the strike of the burst
+    void skillModeEnd();
+
+    // ---- EnemyDeath.cpp: the death with its rewards and drops, and the boss flow
+    // Ordinary monsters tumble off and pay; a boss ends its fight by mode and sub-stage.
     virtual void destroy();
+    // What follows a boss defeat: the next sub-stage, or the end of the battle or floor.
+    void BossLvUp();
+    // A half-second halt (the servant's area hits): the walk stops, then comes back at base speed.
+    void enemyStop();
+    void enemyRun();
 
     // ---- the entry's state. The nodes are the scene graph's: the entry only points at them,
     // and each reads null once the graph has let it go.
@@ -183,6 +199,10 @@ private:
     void grab();
     void releaseHold();
     void startStunnerAttack();
+    // EnemyDeath.cpp: the drops of an ordinary kill by mode, and a main-mode boss's fall.
+    void dropMainModeItem();
+    void dropTimeAttackItems();
+    void defeatMainModeBoss();
 };
 
 }  // namespace gravenook
