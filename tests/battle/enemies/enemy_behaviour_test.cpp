@@ -248,7 +248,8 @@ TEST_F(EnemyBehaviourTest, ContactHurtsTheHeroByKind) {
         EXPECT_EQ(heroHurt(), row.hurts);
         EXPECT_EQ(scene->gb_stop, row.stuns);
         EXPECT_EQ(scene->gf_burnTime > 0, row.burns);
-        EXPECT_EQ(enemy.gb_active, row.then == Then::Recoils || row.then == Then::Nothing);
+        // Used up or gone: dying (its death runs its course) or back in the pool already.
+        EXPECT_EQ(enemy.gb_active && !enemy.gb_dead, row.then == Then::Recoils || row.then == Then::Nothing);
         EXPECT_EQ(enemy.gb_act, row.then == Then::Recoils);
         if (*row.animation) {
             EXPECT_EQ(spine(enemy)->getCurrentAnimation(0), row.animation);
@@ -292,7 +293,9 @@ TEST_F(EnemyBehaviourTest, ATrapIsUsedUpUnderTheBarrierToo) {
     touchHero(trap);
     trap.gb_attack = true;
     trap.update();
-    EXPECT_FALSE(trap.gb_active);
+    EXPECT_TRUE(trap.gb_dead);
+    engine.advanceSeconds(0.8);
+    EXPECT_FALSE(trap.gb_active) << "back in the pool after its death";
     EXPECT_FALSE(heroHurt());
     EXPECT_FALSE(scene->gb_stop);
 }
@@ -369,7 +372,8 @@ TEST_F(EnemyBehaviourTest, AGrabberHoldsOnDrainingEveryThirteenthFrameUntilTheTh
     const float released = scene->gf_hp;
     for (int frame = 0; frame < 13; ++frame) grabber.update();
     EXPECT_FLOAT_EQ(scene->gf_hp, released) << "no tick after the release";
-    engine.advanceSeconds(0.4);
+    // Thrown off in 0.3 s, then its death's tumble of 0.7 s.
+    engine.advanceSeconds(1.1);
     EXPECT_FALSE(grabber.gb_active) << "it dies once it has been thrown off";
 }
 
