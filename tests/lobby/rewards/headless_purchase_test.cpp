@@ -38,6 +38,14 @@ protected:
         ASSERT_NE(store, nullptr);
         use(*store, SaveStore(*store));
     }
+    // A saved game with the first hero.
+    void presetPlayer() {
+        std::filesystem::create_directories(folder_.file("data"));
+        withStore([](gn::SettingsStore&, const SaveStore& saved) {
+            saved.save("DB_Choice", 1, 0, 1);
+            saved.save("DB_Lv", 1, 1, 1);
+        });
+    }
     void expectOnePack() {
         withStore([](gn::SettingsStore& plain, const SaveStore& saved) {
             EXPECT_EQ(saved.load("DB_CASH", 0, 1), 120);
@@ -54,11 +62,7 @@ protected:
 
 TEST_F(HeadlessPurchaseTest, ThePackBoughtFromTheEventCardIsPaidOnceAcrossRuns) {
     ASSERT_FALSE(folder_.path().empty());
-    std::filesystem::create_directories(folder_.file("data"));
-    withStore([](gn::SettingsStore&, const SaveStore& saved) {
-        saved.save("DB_Choice", 1, 0, 1);
-        saved.save("DB_Lv", 1, 1, 1);
-    });
+    presetPlayer();
 
     // The gift button opens the card; the pack's buy button starts the purchase.
     gn::testing::ProgramRun first = run(600, "60 tap 56 241\n90 tap 1093 433\n");
@@ -78,11 +82,7 @@ TEST_F(HeadlessPurchaseTest, ThePackBoughtFromTheEventCardIsPaidOnceAcrossRuns) 
 // code that followed it: the next lobby start takes the code and pays nothing for it.
 TEST_F(HeadlessPurchaseTest, ARunEndedBetweenTheGrantAndTheCodesTakePaysTheCodeNoMore) {
     ASSERT_FALSE(folder_.path().empty());
-    std::filesystem::create_directories(folder_.file("data"));
-    withStore([](gn::SettingsStore&, const SaveStore& saved) {
-        saved.save("DB_Choice", 1, 0, 1);
-        saved.save("DB_Lv", 1, 1, 1);
-    });
+    presetPlayer();
     gn::testing::ProgramRun cut = run(135, "60 tap 56 241\n90 tap 1093 433\n");
     ASSERT_EQ(cut.exitCode, 0) << cut.output;
     ASSERT_NE(cut.output.find("onSuccess"), std::string::npos) << cut.output;
