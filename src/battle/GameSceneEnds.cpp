@@ -10,6 +10,7 @@
 #include "battle/enemies/Enemy.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/GameServiceIds.h"
@@ -113,6 +114,7 @@ void GameScene::timeModeStop() {
 void GameScene::gameOver() {
     if (gi_tutorial == 1 || gb_gameOver) return;
     gb_gameOver = true;
+    gn::engineLog("gameOver: mode %d, won %d", gi_choiceStage, gb_clear ? 1 : 0);
 
     const BattleMode mode = battleMode();
     auto countDaily = [this](int index) {

@@ -3,6 +3,7 @@
 // what it pays at build, and draws the hero where the layout puts it.
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/SaveStore.h"
+#include "support/PresetSaveStore.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenPixels.h"
 
@@ -31,11 +32,8 @@ constexpr int kMainModeFrames = 200;
 constexpr int kSurfaceHeight = 640;
 constexpr Rgba kBlack{0, 0, 0};
 
-struct StoredValue {
-    const char* name;
-    int index;
-    int value;
-};
+using gn::testing::presetDataFolder;
+using gn::testing::StoredValue;
 
 struct ResultRun {
     const char* what;
@@ -64,22 +62,6 @@ const std::vector<ResultRun> kRuns{
      {"DB_EventItem2", 1, 3}},
     {"tower floor 5", 105, {}, {{"DB_Choice", 0, 2}, {"DB_Stage2", 0, 6}}, {"DB_Gotcha", 0, 4}},
 };
-
-// The data folder of a run, its settings file holding `values` in the save store as a battle
-// leaves them (written directly: some encoded names end in "=", which --set cannot take).
-std::string presetDataFolder(const gn::testing::TempFolder& folder, const std::vector<StoredValue>& values) {
-    const std::string data = folder.file("data") + "/";
-    std::filesystem::create_directories(data);
-    auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
-    if (!store) {
-        ADD_FAILURE() << "no settings file in " << data;
-        return data;
-    }
-    const SaveStore save(*store);
-    for (const StoredValue& value : values) save.save(value.name, value.value, value.index, 0);
-    EXPECT_TRUE(store->flush());
-    return data;
-}
 
 TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
     for (const ResultRun& run : kRuns) {

@@ -1,0 +1,48 @@
+// The data folder of a program run, its settings file holding save-store values written before
+// the run (directly: some encoded names end in "=", which --set cannot take), and a way to read
+// the store the run left. For the game's end-to-end tests; header-only, as it needs the game's
+// save store.
+#pragma once
+
+#include "platform/store/SqliteSettingsStore.h"
+#include "shell/SaveStore.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gn::testing {
+
+struct StoredValue {
+    const char* name;
+    int index;
+    int value;
+};
+
+// The folder to pass as --data, created under `folder`, holding `values`.
+inline std::string presetDataFolder(const TempFolder& folder, const std::vector<StoredValue>& values) {
+    const std::string data = folder.file("data") + "/";
+    std::filesystem::create_directories(data);
+    auto store = SqliteSettingsStore::open(data + SqliteSettingsStore::kDefaultFileName);
+    if (!store) {
+        ADD_FAILURE() << "no settings file in " << data;
+        return data;
+    }
+    const gravenook::SaveStore save(*store);
+    for (const StoredValue& value : values) save.save(value.name, value.value, value.index, 0);
+    EXPECT_TRUE(store->flush());
+    return data;
+}
+
+// The settings file a run left in `data`; null (with a failure) when it cannot be opened.
+inline std::unique_ptr<SqliteSettingsStore> openDataFolder(const std::string& data) {
+    auto store = SqliteSettingsStore::open(data + SqliteSettingsStore::kDefaultFileName);
+    if (!store) ADD_FAILURE() << "no settings file in " << data;
+    return store;
+}
+
+}  // namespace gn::testing
