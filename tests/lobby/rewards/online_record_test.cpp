@@ -344,5 +344,25 @@ TEST_F(OnlineRestoreTest, ALoginOfAnActiveAccountOnlyRefreshesTheSession) {
     EXPECT_EQ(gn::protectedStore().get("Session"), "r:tok5");
 }
 
+// The request holds its lobby: a login reply that comes after the player has left for another
+// screen still reaches that lobby, which restores and switches to a new lobby.
+TEST_F(OnlineRestoreTest, ALoginReplyAfterTheLobbyHasLeftStillRestoresAndReturnsToTheLobby) {
+    HelloWorld* scene = freshLobby();
+    scene->setLoginData();
+    scene->menuCallback(HelloWorld::tagRecords);
+    engine.stepFrames(3);
+    ASSERT_EQ(lobby(), nullptr) << "the records screen runs";
+    nlohmann::json copy = uniformRecord(0, "day");
+    copy["d_valtrixLv"] = {3, 0, 0, 0, 0, 0};
+    copy["d_cash"] = 64;
+    copy["objectId"] = "Uid6";
+    copy["sessionToken"] = "r:tok6";
+    answerLast(200, copy.dump());
+    engine.stepFrames(3);
+    EXPECT_EQ(load("DB_CASH"), 64);
+    EXPECT_TRUE(gn::settings().getBool("Login"));
+    EXPECT_NE(lobby(), nullptr) << "a new lobby";
+}
+
 }  // namespace
 }  // namespace gravenook::test
