@@ -1,5 +1,6 @@
 # The stand-in asset folder for development runs, written into <build>/assets: the three
-# translation files, each text its own key (scripts/make-stand-in-assets.sh), and the stand-in
+# translation files, each text its own key, and the two empty coupon maps
+# (scripts/make-stand-in-assets.sh), and the stand-in
 # art, images sized as the screens lay them out (src/app/StandInArt.h, drawn by the small
 # program gravenook_stand_in_art). Part of the default build, so the run command and the
 # end-to-end tests always find it.
@@ -7,7 +8,9 @@ set(GRAVENOOK_STAND_IN_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 set(_stand_in_outputs
   ${GRAVENOOK_STAND_IN_ASSETS_DIR}/translationGN_kr.json
   ${GRAVENOOK_STAND_IN_ASSETS_DIR}/translationGN_en.json
-  ${GRAVENOOK_STAND_IN_ASSETS_DIR}/translationGN_jp.json)
+  ${GRAVENOOK_STAND_IN_ASSETS_DIR}/translationGN_jp.json
+  ${GRAVENOOK_STAND_IN_ASSETS_DIR}/translationGN_cpon.json
+  ${GRAVENOOK_STAND_IN_ASSETS_DIR}/translationGN_cpon2.json)
 add_custom_command(
   OUTPUT ${_stand_in_outputs}
   COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/make-stand-in-assets.sh ${GRAVENOOK_STAND_IN_ASSETS_DIR}

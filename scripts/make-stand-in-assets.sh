@@ -3,7 +3,8 @@
 #
 # The game's art, sounds and fonts are not in this repository. With this folder alone the game
 # runs on placeholders and still shows a word wherever a caption goes: each translation text is
-# its own key, so a person sees "Logo1" where the real title caption would be.
+# its own key, so a person sees "Logo1" where the real title caption would be. The online coupon
+# maps are written empty.
 #
 # Usage: scripts/make-stand-in-assets.sh OUTPUT_DIR
 set -euo pipefail
@@ -116,5 +117,11 @@ text=$(document)
 for name in translationGN_kr.json translationGN_en.json translationGN_jp.json; do
   # Through a temporary file, so an interrupted build leaves no half-written file.
   printf '%s\n' "$text" >"$out_dir/$name.tmp"
+  mv -f "$out_dir/$name.tmp" "$out_dir/$name"
+done
+# The two online coupon maps (8- and 6-character codes), with no coupon in them: the codes and
+# their backend objects are configuration of a release.
+for name in translationGN_cpon.json translationGN_cpon2.json; do
+  printf '{\n  "COUPON": {}\n}\n' >"$out_dir/$name.tmp"
   mv -f "$out_dir/$name.tmp" "$out_dir/$name"
 done

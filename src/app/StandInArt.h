@@ -182,6 +182,12 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Main_Cancel_In.png", 200, 80, kButtonTint},
     StandInImage{"CashShop_Close_Out.png", 64, 64, kButtonTint},
     StandInImage{"CashShop_Close_In.png", 64, 64, kButtonTint},
+    // The coupon keyboard: keys 78 points apart, the input bar from the keyboard's left end to
+    // the confirm button at (862, 495).
+    StandInImage{"Keyboard_%02d.png", 70, 70, kButtonTint, true, 1, 44},
+    StandInImage{"Coupon_Bar.png", 560, 60, kGaugeTint},
+    StandInImage{"Main_Confirm_Out.png", 100, 60, kButtonTint},
+    StandInImage{"Main_Confirm_In.png", 100, 60, kButtonTint},
     // The account popup: its two text boxes' bar (stretched to 376 x 50), the sign-up and login
     // buttons 121 points apart at y 309, and the password-reset button at (80, 416).
     StandInImage{"Tilte_Bar.png", 376, 50, kGaugeTint},

@@ -272,9 +272,21 @@ public:
     // thread: it hands the music and the mailbox's code to the engine thread.
     static void freeVidioEnd();
 
-    // ---- rewards/Coupons.cpp: the coupon keyboard and the check of a typed code
+    // ---- rewards/Coupons.cpp: the coupon keyboard, the check of a typed code and the online
+    // coupons' requests (their replies are in BackendReplies.cpp)
     void CuponCallback(int tag);
     void getCuponData();
+    // The coupon line's answer: the typed text emptied, `text` flashed with the empty panel.
+    void answerCoupon(const std::string& text);
+    // `text` on the coupon line for 1.5 s from 0.1 s on, the reward panel flashing empty.
+    void flashCouponLine(const std::string& text);
+    // A coupon look-up or use of that object; an id that is not plain letters and digits sends
+    // nothing and answers as a coupon that is gone.
+    void sendCouponRequest(BackendRequest request, const std::string& objectId);
+    void getOnlineCuponData(const std::string& objectId);
+    void useOnlineCupon(const std::string& objectId);
+    void getOnlineCuponData2(const std::string& objectId);
+    void useOnlineCupon2(const std::string& objectId);
 
     // ---- rewards/Review.cpp: the review request
     // Builds the request over the lobby, Play disabled until it is answered.
@@ -298,14 +310,11 @@ public:
     void setLoginState(std::string text);
     // The active account on the popup: boxes and buttons hidden, the identity on the status line.
     void showAccountActive(const char* format);
-    // ---- rewards/BackendRequests.cpp (data) and OnlineAccount.cpp: the eight backend requests
+    // ---- rewards/BackendRequests.cpp (data) and OnlineAccount.cpp: the backend requests (the
+    // coupons' four with the coupons)
     void setPasswordData(const std::string& body);
     void setMembershipData(const std::string& body);
     void setSaveData(const std::string& body);
-    void getOnlineCuponData(const std::string& objectId);
-    void useOnlineCupon(const std::string& objectId);
-    void getOnlineCuponData2(const std::string& objectId);
-    void useOnlineCupon2(const std::string& objectId);
     // The common steps of every request: address, key lines, own lines, body, tag, and this
     // lobby's reply handler.
     void sendBackendRequest(BackendRequest request, std::string_view pathTail, std::string_view body = {});

@@ -4,6 +4,7 @@
 // parses is the backend's refusal, also one that carries no "code" (a wrong key, a malformed
 // body).
 #include "lobby/HelloWorld.h"
+#include "lobby/rewards/Coupons.h"
 #include "lobby/rewards/OnlineAccount.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
@@ -26,32 +27,15 @@
 namespace gravenook {
 namespace {
 
-constexpr float kFlashFadeSeconds = 0.1f;
-constexpr float kFlashShownSeconds = 1.5f;
-constexpr float kLabelShowDelaySeconds = 0.1f;
 constexpr long kFirstAcceptedStatus = 200;
 constexpr long kLastAcceptedStatus = 299;
 
 struct Reply {
     const nlohmann::json& body;
     bool accepted;
+    std::string_view address;  // the request's
     [[nodiscard]] std::string error() const { return gn::json::stringMember(body, "error"); }
 };
-
-// The coupon popup's line shows `text` for a moment while the reward panel flashes empty.
-void flashCouponLine(HelloWorld& lobby, const std::string& text) {
-    if (lobby.gp_couponLabel) {
-        lobby.gp_couponLabel->setString(text);
-        lobby.gp_couponLabel->runAction(
-            gn::Sequence::create(gn::DelayTime::create(kLabelShowDelaySeconds), gn::Show::create(),
-                                 gn::DelayTime::create(kFlashShownSeconds), gn::Hide::create()));
-    }
-    if (lobby.gp_rewardPopup) {
-        lobby.gp_rewardPopup->runAction(gn::Sequence::create(gn::FadeIn::create(kFlashFadeSeconds),
-                                                             gn::DelayTime::create(kFlashShownSeconds),
-                                                             gn::FadeOut::create(kFlashFadeSeconds)));
-    }
-}
 
 // A login or sign-up's session: the token to the protected store only, the record's id plain.
 void keepSession(HelloWorld& lobby, const nlohmann::json& body) {
@@ -105,18 +89,69 @@ void passwordResetReply(HelloWorld& lobby, const Reply& reply) {
     lobby.setLoginState(lobby.gs_text[textSlot("Menu", 18)]);
 }
 
+// A found coupon is used, under the id that was looked up: the reply must name that object, so
+// no reply can turn the use into a request for another path. One not found, or another object,
+// is a coupon that is gone.
+void couponLookUpReply(HelloWorld& lobby, const Reply& reply, BackendRequest lookUp) {
+    const BackendRequestSpec& spec = backendRequestSpec(lookUp);
+    gn::engineLog("%s", std::string(spec.tag).c_str());
+    const CouponClass* coupon = couponClassOf(lookUp);
+    const std::string objectId = gn::json::stringMember(reply.body, "objectId");
+    const bool sameObject =
+        isCouponObjectId(objectId) && reply.address.ends_with("/" + std::string(spec.path) + objectId);
+    if (!reply.accepted || coupon == nullptr || !sameObject) {
+        lobby.answerCoupon(lobby.gs_text[textSlot("Menu", 27)]);
+        return;
+    }
+    gn::engineLog("ObjectId = %s", objectId.c_str());
+    lobby.sendCouponRequest(coupon->use, objectId);
+}
+
+// A used coupon pays its class's reward; the object is gone, so it cannot pay twice. A refused
+// use shows the backend's text on the coupon line, without the panel.
+void couponUseReply(HelloWorld& lobby, const Reply& reply, BackendRequest use) {
+    gn::engineLog("%s", std::string(backendRequestSpec(use).tag).c_str());
+    const CouponClass* coupon = couponClassOf(use);
+    if (coupon == nullptr) return;
+    if (!reply.accepted) {
+        gn::engineLog("%s", std::string(coupon->useRefusedLog).c_str());
+        lobby.gs_input.clear();
+        std::string text = reply.error();
+        cutToLimit(text, kShortTextLimitBytes);
+        if (lobby.gp_couponLabel) lobby.gp_couponLabel->setString(text);
+        return;
+    }
+    lobby.runRewardChain(coupon->reward);
+}
+
+template <BackendRequest lookUp>
+void lookUpReply(HelloWorld& lobby, const Reply& reply) {
+    couponLookUpReply(lobby, reply, lookUp);
+}
+template <BackendRequest use>
+void useReply(HelloWorld& lobby, const Reply& reply) {
+    couponUseReply(lobby, reply, use);
+}
+
 struct ReplyBranch {
     std::string_view tag;
     bool bodyHoldsSecrets;  // never dumped: it carries the session token
     void (*handle)(HelloWorld& lobby, const Reply& reply);
 };
 
-// The coupons' four tags are handled with the coupons.
+constexpr std::string_view tagOf(BackendRequest request) {
+    return backendRequestSpec(request).tag;
+}
+
 constexpr std::array kReplyBranches{
     ReplyBranch{"SaveData", false, onlineSaveReply},
     ReplyBranch{"LoginData", true, loginReply},
     ReplyBranch{"MembershipData", true, signUpReply},
     ReplyBranch{"PasswordData", false, passwordResetReply},
+    ReplyBranch{tagOf(BackendRequest::CouponLookUp), false, lookUpReply<BackendRequest::CouponLookUp>},
+    ReplyBranch{tagOf(BackendRequest::CouponUse), false, useReply<BackendRequest::CouponUse>},
+    ReplyBranch{tagOf(BackendRequest::Coupon2LookUp), false, lookUpReply<BackendRequest::Coupon2LookUp>},
+    ReplyBranch{tagOf(BackendRequest::Coupon2Use), false, useReply<BackendRequest::Coupon2Use>},
 };
 
 const ReplyBranch* branchOf(std::string_view tag) {
@@ -145,7 +180,7 @@ void HelloWorld::onHttpRequestCompleted(gn::HttpClient* /*client*/, gn::HttpResp
 
     if (code == gn::HttpResponse::kNoStatus) setLoginState(std::string(kNoConnectionText));
     if (!response->isSucceed()) {
-        flashCouponLine(*this, gs_text[textSlot("Menu", 21)]);
+        flashCouponLine(gs_text[textSlot("Menu", 21)]);
         return;
     }
     const ReplyBranch* branch = branchOf(tag);
@@ -156,7 +191,9 @@ void HelloWorld::onHttpRequestCompleted(gn::HttpClient* /*client*/, gn::HttpResp
     const nlohmann::json body = gn::json::parse(std::string_view(bytes.data(), bytes.size()));
     if (body.is_null()) return;
     const bool statusAccepted = code >= kFirstAcceptedStatus && code <= kLastAcceptedStatus;
-    branch->handle(*this, Reply{body, statusAccepted && gn::json::intMember(body, "code") <= 0});
+    const std::string_view address =
+        request != nullptr ? std::string_view(request->url()) : std::string_view();
+    branch->handle(*this, Reply{body, statusAccepted && gn::json::intMember(body, "code") <= 0, address});
 }
 
 }  // namespace gravenook

@@ -148,22 +148,6 @@ void HelloWorld::setSaveData(const std::string& body) {
     sendBackendRequest(BackendRequest::OnlineSave, s_ObjectId, body);
 }
 
-void HelloWorld::getOnlineCuponData(const std::string& objectId) {
-    sendBackendRequest(BackendRequest::CouponLookUp, objectId);
-}
-
-void HelloWorld::useOnlineCupon(const std::string& objectId) {
-    sendBackendRequest(BackendRequest::CouponUse, objectId);
-}
-
-void HelloWorld::getOnlineCuponData2(const std::string& objectId) {
-    sendBackendRequest(BackendRequest::Coupon2LookUp, objectId);
-}
-
-void HelloWorld::useOnlineCupon2(const std::string& objectId) {
-    sendBackendRequest(BackendRequest::Coupon2Use, objectId);
-}
-
 void HelloWorld::sendBackendRequest(BackendRequest request, std::string_view pathTail,
                                     std::string_view body) {
     const BackendRequestSpec& spec = backendRequestSpec(request);
