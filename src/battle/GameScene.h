@@ -80,6 +80,11 @@ public:
     // The countdown's panel: the main mode's HUD has it, and so do the timed tower floors once
     // their mission is known.
     void buildTimerPanel();
+    // The hero's four status icons (gp_status) line up from the left in the order they appear:
+    // a shown icon goes behind the icons already shown.
+    enum StatusIcon : std::size_t { kSlowIcon = 0, kBurnIcon = 1, kStunIcon = 2, kHoldIcon = 3 };
+    void showStatusIcon(std::size_t icon);
+    void hideStatusIcon(std::size_t icon);
 
     // ---- GameSceneBackground.cpp: backgrounds and their scroll
     void initBg();

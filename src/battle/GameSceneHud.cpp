@@ -19,6 +19,7 @@
 #include "shell/SafeFormat.h"
 #include "shell/TextTable.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@
 
 namespace gravenook {
 namespace {
+
+// The status icons' row: the first place, and the step to the next.
+constexpr gn::Vec2 kStatusIconsAt{115, 155};
+constexpr float kStatusIconStep = 40;
 
 // Which battles build an element; both tables filter by it.
 enum class When {
@@ -266,11 +271,11 @@ constexpr std::array kUiRows{
            .position = {1081, 597}},
     HudRow{.kind = Kind::StageSkipOffer},
     HudRow{.image = "Play_Shock%02d.png",
-           .position = {115, 155},
+           .position = kStatusIconsAt,
            .hidden = true,
            .count = 4,
            .number = 1,
-           .dx = 40,
+           .dx = kStatusIconStep,
            .keep = into<&GameScene::gp_status>},
     HudRow{.image = "Play_Essence01.png", .position = {843, 565}, .when = When::MainMode},
     HudRow{.image = "Play_Essence02.png", .position = {843, 565}, .when = When::TimeAttack},
@@ -709,6 +714,20 @@ void GameScene::initFont() {
         if (gp_waveLabel) gp_waveLabel->setString(std::to_string(mode.towerFloor()) + "F");
         makeStopwatch(false);
     }
+}
+
+void GameScene::showStatusIcon(std::size_t icon) {
+    gn::Sprite* sprite = icon < gp_status.size() ? gp_status[icon].get() : nullptr;
+    if (!sprite) return;
+    const auto shown = std::count_if(gp_status.begin(), gp_status.end(),
+                                     [](const auto& each) { return each && each->isVisible(); });
+    sprite->setPosition(kStatusIconsAt + gn::Vec2{kStatusIconStep * static_cast<float>(shown), 0});
+    sprite->setVisible(true);
+}
+
+void GameScene::hideStatusIcon(std::size_t icon) {
+    if (gn::Sprite* sprite = icon < gp_status.size() ? gp_status[icon].get() : nullptr)
+        sprite->setVisible(false);
 }
 
 }  // namespace gravenook

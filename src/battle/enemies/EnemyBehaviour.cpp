@@ -135,18 +135,11 @@ constexpr int kHoldSpread = 80;
 constexpr float kHoldTilt = 40;
 constexpr int kHoldTickFrames = 12;  // damage on every 13th frame of the hold
 constexpr int kReleasedFrame = 100;
-constexpr int kHoldIcon = 3;
-constexpr float kIconFirstX = 115;
-constexpr float kIconStep = 40;
-constexpr float kIconY = 155;
 
+// The hold icon joins the row once; while shown it stays where it is.
 void showHoldIcon(GameScene& scene) {
-    gn::Sprite* icon = scene.gp_status[kHoldIcon].get();
-    if (!icon || icon->isVisible()) return;
-    const auto shown = std::count_if(scene.gp_status.begin(), scene.gp_status.end(),
-                                     [](const auto& each) { return each && each->isVisible(); });
-    icon->setPosition({kIconFirstX + kIconStep * static_cast<float>(shown), kIconY});
-    icon->setVisible(true);
+    const gn::Sprite* icon = scene.gp_status[GameScene::kHoldIcon].get();
+    if (icon && !icon->isVisible()) scene.showStatusIcon(GameScene::kHoldIcon);
 }
 
 void hitMark(GameScene& scene, gn::Vec2 at) {
@@ -429,7 +422,7 @@ void Enemy::releaseHold() {
     // death it ends in (which pays out once).
     gb_act = true;
     if (scene.gp_blood) scene.gp_blood->setVisible(false);
-    if (gn::Sprite* icon = scene.gp_status[kHoldIcon].get()) icon->setVisible(false);
+    scene.hideStatusIcon(GameScene::kHoldIcon);
 }
 
 void Enemy::startStunnerAttack() {

@@ -31,34 +31,15 @@ constexpr float kBackToPostSeconds = 0.1f;
 
 constexpr float kBurnTick = 0.2f;
 
-// The four status icons line up from the left in the order they appear.
-enum StatusIcon : std::size_t { kSlowIcon = 0, kBurnIcon = 1, kStunIcon = 2 };
-constexpr float kIconFirstX = 115;
-constexpr float kIconStep = 40;
-constexpr float kIconY = 155;
-
-void showStatus(GameScene& scene, std::size_t icon) {
-    gn::Sprite* sprite = scene.gp_status[icon].get();
-    if (!sprite) return;
-    const auto visible = std::count_if(scene.gp_status.begin(), scene.gp_status.end(),
-                                       [](const auto& each) { return each && each->isVisible(); });
-    sprite->setPosition({kIconFirstX + kIconStep * static_cast<float>(visible), kIconY});
-    sprite->setVisible(true);
-}
-
-void hideStatus(GameScene& scene, std::size_t icon) {
-    if (gn::Sprite* sprite = scene.gp_status[icon].get()) sprite->setVisible(false);
-}
-
 // The scroll speed of a base plus what the booster and the items add, less a slowing trap's
 // cut; then the slow icon follows the cut.
 void applySpeed(GameScene& scene, float base) {
     if (scene.gb_stop) return;
     scene.gf_scrollSpeed = base + scene.gf_boosterAdd + scene.gf_itemSpeedAdd - scene.gf_slow;
     if (scene.gf_slow > 0) {
-        showStatus(scene, kSlowIcon);
+        scene.showStatusIcon(GameScene::kSlowIcon);
     } else {
-        hideStatus(scene, kSlowIcon);
+        scene.hideStatusIcon(GameScene::kSlowIcon);
     }
 }
 
@@ -165,13 +146,13 @@ void GameScene::knight_Stop(float seconds) {
     // Each stun brings its own end; the first end to come frees the hero.
     runAction(gn::Sequence::create(gn::DelayTime::create(seconds),
                                    gn::CallFunc::create([this] { knight_StopEnd(); })));
-    showStatus(*this, kStunIcon);
+    showStatusIcon(kStunIcon);
 }
 
 void GameScene::knight_StopEnd() {
     gb_stop = false;
     gf_scrollSpeed = gf_runSpeed + gf_itemSpeedAdd - gf_slow;
-    hideStatus(*this, kStunIcon);
+    hideStatusIcon(kStunIcon);
 }
 
 void GameScene::knight_fire(float seconds, float damage) {
@@ -181,7 +162,7 @@ void GameScene::knight_fire(float seconds, float damage) {
         gp_burn->setVisible(true);
         schedule(&GameScene::knight_fireEnd, kBurnTick);
     }
-    showStatus(*this, kBurnIcon);
+    showStatusIcon(kBurnIcon);
 }
 
 void GameScene::knight_fireEnd(float /*dt*/) {
@@ -194,7 +175,7 @@ void GameScene::knight_fireEnd(float /*dt*/) {
     gf_burnDamage = 0;
     if (gp_burn) gp_burn->setVisible(false);
     unschedule(&GameScene::knight_fireEnd);
-    hideStatus(*this, kBurnIcon);
+    hideStatusIcon(kBurnIcon);
 }
 
 gn::Rect GameScene::valtrixRect() const {
