@@ -1,10 +1,15 @@
-// The free-reward mailbox's press on the SQLite store: the take (read, removal and commit under
-// one hold of the lock) beside the read, the write of 0 and the flush it replaces, each after
-// the platform's flushed write of a code.
+// The mailboxes on the SQLite store. The free-reward mailbox's press: the take (read, removal and
+// commit under one hold of the lock) beside the read, the write of 0 and the flush it replaces,
+// each after the platform's flushed write of a code. And a purchase code's grant (below).
+#include "lobby/rewards/PurchaseGrants.h"
 #include "platform/store/SqliteSettingsStore.h"
+#include "shell/PlatformEntryPoints.h"
+#include "shell/SaveStore.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -41,5 +46,67 @@ void BM_MailboxReadThenClear(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_MailboxReadThenClear)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// A limited set found in the purchase mailbox at the lobby start, on the SQLite store: its
+// store changes from the grant table (the souls' two counters included) after the take, as
+// the lobby grants it (the take and every write in one batch, one commit) beside the baseline
+// of a commit after every write, the take's own included.
+namespace {
+
+void grantSet(const gravenook::SaveStore& saved) {
+    using gravenook::PurchaseStepKind;
+    for (const gravenook::PurchaseStep& step : gravenook::kLimitedSetBSteps) {
+        const std::string key(step.key);
+        switch (step.kind) {
+            case PurchaseStepKind::Flag:
+                saved.save(key, step.amount, step.index, 1);
+                break;
+            case PurchaseStepKind::Add:
+                saved.save(key, saved.load(key, step.index, 1) + step.amount, step.index, 1);
+                break;
+            case PurchaseStepKind::Souls:
+                saved.save("DB_GOLD", saved.load("DB_GOLD", 0, 1) + step.amount, 0, 1);
+                break;
+            case PurchaseStepKind::SoulCounters:
+                saved.save("ACHV_Num", saved.load("ACHV_Num", 10, 1) + step.amount, 10, 1);
+                saved.save("DB_Profile", saved.load("DB_Profile", 9, 1) + step.amount, 9, 1);
+                break;
+        }
+    }
+}
+
+template <typename Grant>
+void setRound(benchmark::State& state, Grant grant) {
+    gn::testing::TempFolder folder;
+    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
+    }
+    const gravenook::SaveStore saved(*store);
+    for (auto _ : state) {
+        store->setInt(gravenook::kPurchaseMailboxKey, gravenook::kLimitedSetBCode);  // the platform's report
+        if (!store->flush()) state.SkipWithError("flush failed");
+        grant(*store, saved);
+    }
+}
+
+void BM_PurchaseTakeAndGrantInOneBatch(benchmark::State& state) {
+    setRound(state, [](gn::SettingsStore& store, const gravenook::SaveStore& saved) {
+        (void)store.writeBatch([&] {
+            if (store.takeInt(gravenook::kPurchaseMailboxKey) == gravenook::kLimitedSetBCode) grantSet(saved);
+        });
+    });
+}
+BENCHMARK(BM_PurchaseTakeAndGrantInOneBatch)->Unit(benchmark::kMicrosecond);
+
+void BM_PurchaseTakeThenGrantFlushingEachWrite(benchmark::State& state) {
+    setRound(state, [](gn::SettingsStore& store, const gravenook::SaveStore& saved) {
+        if (store.takeInt(gravenook::kPurchaseMailboxKey) == gravenook::kLimitedSetBCode) grantSet(saved);
+    });
+}
+BENCHMARK(BM_PurchaseTakeThenGrantFlushingEachWrite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
