@@ -5,8 +5,11 @@
 
 #include "GameRun.h"
 #include "battle/GameScene.h"
+#include "battle/enemies/Enemy.h"
+#include "battle/hero/Bullet.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +40,17 @@ inline gravenook::GameScene* startBattle(GameRun& run, benchmark::State& state) 
     gravenook::GameScene* battle = runningBattle();
     if (!battle) state.SkipWithError("no battle running");
     return battle;
+}
+
+// No wave spawns any more, and every monster and shot is back in its pool.
+inline void emptyTheField(gravenook::GameScene& battle) {
+    for (const auto& spawner : battle.gp_spawner) spawner->stopAllActions();
+    for (const auto& enemy : battle.gv_enemies) {
+        if (enemy->gb_active) enemy->death();
+    }
+    for (const auto& shot : battle.gv_bullets) {
+        if (shot->gb_active) shot->reset();
+    }
 }
 
 }  // namespace gn::bench

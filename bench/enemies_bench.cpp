@@ -35,6 +35,9 @@ void BM_BattleFrameByLivingMonsters(benchmark::State& state) {
     gn::bench::GameRun run(folder.path(), kMainBattle);
     gravenook::GameScene* battle = startBattle(run, state);
     if (!battle) return;
+    // The first wave's spawns and boss would fill the "empty" pool; the divers sink off the
+    // field over the measured frames as they do in play.
+    gn::bench::emptyTheField(*battle);
     if (state.range(0) > 0) fillPool(*battle);
     for (auto _ : state) {
         if (!run.frame()) state.SkipWithError("the battle ended");

@@ -24,23 +24,16 @@ using gn::bench::startBattle;
 constexpr int kMeasuredFrames = 1200;
 constexpr int kFramesPerMinute = 60 * 60;
 
-// A field held still: no new spawns, every pool entry free; then, for a full frame, brawlers
-// standing out of the hero's reach (they walk exactly as fast as the world scrolls) and shots
-// hanging where no monster is, so every shot tests every monster each frame.
-void holdTheField(gravenook::GameScene& battle, bool full) {
-    for (const auto& spawner : battle.gp_spawner) spawner->stopAllActions();
-    for (const auto& enemy : battle.gv_enemies) {
-        if (enemy->gb_active) enemy->death();
-    }
-    for (const auto& shot : battle.gv_bullets) {
-        if (shot->gb_active) shot->reset();
-    }
-    if (!full) return;
-    for (int i = 0; i < gravenook::kEnemyPoolSize; ++i) {
+// A field held still: no new spawns, every pool entry free; then 41 brawlers standing out of
+// the hero's reach (they walk exactly as fast as the world scrolls) and 100 shots hanging
+// where no monster is, so every shot tests every monster each frame.
+void holdTheField(gravenook::GameScene& battle, bool monsters, bool shots) {
+    gn::bench::emptyTheField(battle);
+    for (int i = 0; monsters && i < gravenook::kEnemyPoolSize; ++i) {
         battle.monster(3, 5, 600.0f + 12.0f * static_cast<float>(i), 173, 1.0f);
     }
     for (const auto& enemy : battle.gv_enemies) enemy->gf_speed = battle.gf_scrollSpeed;
-    for (int i = 0; i < gravenook::kBulletPoolSize; ++i) {
+    for (int i = 0; shots && i < gravenook::kBulletPoolSize; ++i) {
         battle.gv_bullets[static_cast<std::size_t>(i)]->fire(
             1, 1, 1, {300.0f + 2.0f * static_cast<float>(i), 560}, {0, 0});
     }
@@ -51,8 +44,9 @@ void BM_BattleFrameWithPools(benchmark::State& state) {
     gn::bench::GameRun run(folder.path(), battleOfMode(0));
     gravenook::GameScene* battle = startBattle(run, state);
     if (!battle) return;
-    const bool full = state.range(0) > 0;
-    holdTheField(*battle, full);
+    // 0: both pools empty; 1: both full; 2: only the monsters; 3: only the shots.
+    const auto fill = state.range(0);
+    holdTheField(*battle, fill == 1 || fill == 2, fill == 1 || fill == 3);
     for (auto _ : state) {
         if (!run.frame()) state.SkipWithError("the battle ended");
     }
@@ -64,8 +58,7 @@ void BM_BattleFrameWithPools(benchmark::State& state) {
     state.counters["shots"] = liveShots;
 }
 BENCHMARK(BM_BattleFrameWithPools)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 3)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 
