@@ -1,7 +1,8 @@
 // What every purchase grants, as data: the contents the result code of a purchase pays (the
 // two limited sets, the event pack, the shop's diamond packs) and the event pack's two reward
-// chains. PurchaseGrants.cpp is the only code that grants a purchase; the lobby start, the
-// event pack's offer and the shop's purchases all grant from these tables through it.
+// chains. PurchaseGrants.cpp is the only code that grants a purchase: the lobby start and the
+// event pack's offer grant from these tables through it, and the shop's limited sets, the same
+// contents, are to be granted from them as well.
 //
 // One purchase can be reported more than once (the store's success and the result code the
 // platform part leaves in the purchase mailbox): the event pack is granted only while its
