@@ -100,6 +100,7 @@ struct TutorialState {
     int gi_tutorial = 0;  // 1 for the tutorial; readers test for 1 only
     int gi_story = 0;     // "DB_Story" at battle start; 0 when the lobby asked for the tutorial
     int gi_tutorialStep = 0;
+    bool gb_tutorialLeaving = false;  // its end has begun; it ends once
     // The overlay in build order: each image followed by its labels, then the three closing
     // labels (see the tutorial table in GameSceneTutorial.cpp).
     std::vector<gn::RefPtr<gn::Node>> gp_tutorial;

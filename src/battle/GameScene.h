@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gn {
@@ -151,6 +152,9 @@ public:
     static constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
     // Writes the run so far into the hand-over the result screen and the lobby read.
     void midSave();
+    // The pause menu's quit (also the tutorial's end, which a fallen hero reaches too): back to
+    // the screen the battle was chosen from, with no result.
+    void quitBattle();
 
     // ---- GameSceneMission.cpp: the battle's mission
     void loadChallenge();
@@ -262,16 +266,34 @@ public:
     void itemIn(float x, float y, int id);
     void itemInEnd(int slot);
 
-    // ---- GameSceneCombat.cpp: what the hero's side calls in the booster, the skill, the
-    // servant, the battle items, the mission counters and the ends of a battle
+    // hero/GameSceneItems.cpp: the battle items. itemSkill uses one (its opening, then
+    // itemSkill02 starts its timed effect, ticked by itemSkillInfo, ended by itemSkillEnd);
+    // items 8 and 33 are the revives. spendItemSlot empties an item slot, icon and store.
+    void itemSkill(int id);
+    void itemSkill02(int id);
+    void itemSkillInfo(float dt);
+    void itemSkillEnd(int id);
+    void spendItemSlot(int slot);
+    // The length of an item's timed effect with the hero's upgrade 6.
+    [[nodiscard]] float itemSeconds(int id) const;
+
+    // hero/GameSceneSkills.cpp: the booster (BoosterIn, its end) and the hero's skill
+    // (SkillIn, its ticks over the hero's area, hero 5's repeated sound, its end).
+    void BoosterIn();
+    void valtrix_BoosterEnd();
+    void SkillIn();
+    void valtrixSkillDamage();
+    void SkillSound();
+    void valtrixSkillEnd();
+    // hero/GameSceneMissionCounters.cpp: what each hero action does to the mission's counters
+    // and line; showMissionCount writes "MISSION n".
+    void heroMission(HeroAction action);
+    void showMissionCount(int count);
+
+    // ---- GameSceneCombat.cpp: what the hero's side calls in the servant
     void UnitAttack(float dt);
     void UnitAttackAni();
     void UnitDamage(gn::Sprite* anchor);
-    void SkillIn();
-    void BoosterIn();
-    void itemSkill(int id);
-    void itemSkillEnd(int id);
-    void heroMission(HeroAction action);
 
     // ---- GameSceneEnds.cpp: the ends of a battle
     // The one way out of a battle that ends: the hand-over and the counters written, the next
@@ -288,6 +310,14 @@ public:
     void buildTutorialOverlay();
     // Hides the page of step - 1 and shows the page of `step` (2 to 5).
     void showTutorialPage(int step);
+    // Step 1's finger down (the battle runs, the second caption shows) or up (paused again).
+    void tutorialFinger(bool down);
+    // The next step: its page shown over the last one's.
+    void tutorialStepTo(int step);
+    // The tutorial's end, once: a replay fades its page and quits 2 s later; the first-time
+    // tutorial shows its closing picture and captions and quits 8.3 s later, its story done.
+    // A hero who falls in the tutorial ends it the same way.
+    void endTutorial();
 
     // ---- GameSceneInput.cpp: touches and keys
     void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
@@ -297,6 +327,10 @@ public:
     void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
     // Auto fire has no flag of its own: it is on while its button is dimmed.
     [[nodiscard]] bool autoFireOn() const;
+    // A touch strictly right of x 150 and above y 150 aims there and fires.
+    void aimAt(gn::Vec2 at);
+    // One touch of the tutorial: only the controls of the step answer.
+    void tutorialTouch(gn::Vec2 at);
 
     GameScene();
 
@@ -330,9 +364,14 @@ private:
     // hero/GameSceneVitals.cpp: the hero's fall at no health; true when the servant's revive
     // is coming, which leaves the bar and the combo as they were.
     bool heroFalls();
+    // hero/GameSceneItems.cpp: the revive's part of items 8 and 33: the hero back on its feet,
+    // the battle running, the field cleared.
+    void reviveHero(int id);
     // The lost end of a time-attack or tower battle: the game-over picture fades in over the
     // dimmed battle.
     void showGameOverPicture();
+    // GameSceneTutorial.cpp: the overlay's image of that name, or null.
+    [[nodiscard]] gn::Node* tutorialNode(std::string_view name) const;
     // GameSceneClock.cpp: both countdown labels and the red warning at 10 s; the reaper's
     // coming and going.
     void showCountdown();

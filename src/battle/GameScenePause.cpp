@@ -64,15 +64,7 @@ void GameScene::menuCallback(int tag) {
             GameResume();
             break;
         case kQuitTag:
-            gn::audio().playEffect(kButtonSound);
-            leaveAtNormalSpeed();
-            gn::settings().setBool(kLobbyStartKey, true);
-            (void)gn::settings().flush();
-            gn::audio().playBackgroundMusic("BGM001.ogg", true);
-            // A result handed over by a mid-battle save is no longer offered.
-            gn::settings().setBool(kResultWaitingKey, false);
-            (void)gn::settings().flush();
-            goTo(quitTarget(battleMode()));
+            quitBattle();
             break;
         case kRetryTag:
             gn::audio().playEffect(kButtonSound);
@@ -95,6 +87,18 @@ void GameScene::menuCallback(int tag) {
         default:
             break;
     }
+}
+
+void GameScene::quitBattle() {
+    gn::audio().playEffect(kButtonSound);
+    leaveAtNormalSpeed();
+    gn::settings().setBool(kLobbyStartKey, true);
+    (void)gn::settings().flush();
+    gn::audio().playBackgroundMusic("BGM001.ogg", true);
+    // A result handed over by a mid-battle save is no longer offered.
+    gn::settings().setBool(kResultWaitingKey, false);
+    (void)gn::settings().flush();
+    goTo(quitTarget(battleMode()));
 }
 
 void GameScene::receiveMessage(gn::Ref* /*sender*/) {

@@ -142,8 +142,15 @@ void GameScene::loadMonster02Data(int kind, int level) {
 
 void GameScene::onExit() {
     gn::NotificationCenter::shared().removeObserver(this, kPauseNotification);
-    gn::Layer::onExit();
+    // The kept animations (null where the servant or the set-up made none).
+    for (gn::RefPtr<gn::Animation> ActorNodes::*kept :
+         {&ActorNodes::gp_unitAttackAni, &ActorNodes::gp_unitAttackAni2, &ActorNodes::gp_unitEffectAni,
+          &ActorNodes::gp_getMpAni, &ActorNodes::gp_jumpAni}) {
+        (this->*kept).reset();
+    }
+    setKeyboardEnabled(false);
     gn::Director::shared().purgeCachedData();
+    gn::Layer::onExit();
 }
 
 bool GameScene::init() {

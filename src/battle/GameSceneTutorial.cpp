@@ -4,11 +4,16 @@
 #include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "platform/actions/Actions.h"
 #include "platform/engine/DesignSurface.h"
+#include "platform/engine/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -69,6 +74,18 @@ constexpr std::array<std::array<std::string_view, 4>, 6> kTutorialPages{{
     {"Tutorial_Background05.png", "Tutorial_Text06.png"},
 }};
 
+// How the closing picture and its three captions come in, in seconds; the picture's last step
+// is the quit.
+constexpr float kClosingDelay = 1.5f;
+constexpr float kClosingFade = 0.3f;
+constexpr float kClosingHold = 6.5f;
+constexpr float kFirstCaptionHold = 3;
+constexpr float kFirstCaptionFade = 0.2f;
+constexpr float kSecondCaptionDelay = 3.5f;
+constexpr float kReplayFade = 1;
+constexpr float kReplayQuit = 2;
+constexpr std::size_t kClosingCaptions = 3;
+
 // The closing messages, on the battle layer itself.
 constexpr std::array kTutorialClosing{line(30, {569, 310}), line(31, {569, 310}), line(32, {569, 220})};
 
@@ -120,6 +137,71 @@ void GameScene::showTutorialPage(int step) {
             if (!page.empty() && page == name) node->setVisible(true);
         }
     }
+}
+
+gn::Node* GameScene::tutorialNode(std::string_view name) const {
+    for (const auto& node : gp_tutorial) {
+        if (node->getName() == name) return node.get();
+    }
+    return nullptr;
+}
+
+void GameScene::tutorialFinger(bool down) {
+    for (std::string_view name : {"Tutorial_Text01.png", "Tutorial_Finger.png"}) {
+        if (gn::Node* node = tutorialNode(name)) node->setVisible(!down);
+    }
+    if (gn::Node* caption = tutorialNode("Tutorial_Text02.png")) caption->setVisible(down);
+    if (down) {
+        gn::Director::shared().resume();
+    } else {
+        gn::Director::shared().pause();
+    }
+}
+
+void GameScene::tutorialStepTo(int step) {
+    gi_tutorialStep = step;
+    showTutorialPage(step);
+}
+
+void GameScene::endTutorial() {
+    if (gb_tutorialLeaving) return;
+    gb_tutorialLeaving = true;
+    const auto page = static_cast<std::size_t>(std::clamp(gi_tutorialStep, 1, 5));
+    auto pageNodes = [&](auto&& each) {
+        for (std::string_view name : kTutorialPages[page]) {
+            if (gn::Node* node = name.empty() ? nullptr : tutorialNode(name)) each(node);
+        }
+    };
+    auto quitLater = [this](float seconds) {
+        return gn::Sequence::create(gn::DelayTime::create(seconds),
+                                    gn::CallFunc::create([this] { quitBattle(); }));
+    };
+    if (gi_tutorial != gi_story) {
+        gn::settings().setInt(kStoryModeKey, 0);
+        (void)gn::settings().flush();
+        pageNodes([](gn::Node* node) { node->runAction(gn::FadeOut::create(kReplayFade)); });
+        runAction(quitLater(kReplayQuit));
+        return;
+    }
+    gi_tutorialStep = 6;
+    pageNodes([](gn::Node* node) { node->setVisible(false); });
+    if (gn::Node* closing = tutorialNode("Tutorial_Background06.png")) {
+        closing->runAction(gn::Sequence::create(gn::DelayTime::create(kClosingDelay),
+                                                gn::FadeIn::create(kClosingFade), quitLater(kClosingHold)));
+    }
+    if (gp_tutorial.size() >= kClosingCaptions) {
+        const std::size_t first = gp_tutorial.size() - kClosingCaptions;
+        gp_tutorial[first]->runAction(gn::Sequence::create(
+            gn::DelayTime::create(kClosingDelay), gn::FadeIn::create(kClosingFade),
+            gn::DelayTime::create(kFirstCaptionHold), gn::FadeOut::create(kFirstCaptionFade)));
+        gp_tutorial[first + 1]->runAction(gn::Sequence::create(
+            gn::DelayTime::create(kClosingDelay + kSecondCaptionDelay), gn::FadeIn::create(kClosingFade)));
+        gp_tutorial[first + 2]->runAction(gn::Sequence::create(gn::DelayTime::create(kClosingDelay),
+                                                               gn::FadeIn::create(kClosingFade),
+                                                               gn::DelayTime::create(kClosingHold)));
+    }
+    gn::settings().setInt(kStoryKey, 2);
+    (void)gn::settings().flush();
 }
 
 }  // namespace gravenook

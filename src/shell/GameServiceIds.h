@@ -31,6 +31,10 @@ inline constexpr const char* achvKills = "achievement.kills";
 inline constexpr const char* achvBossKills = "achievement.boss_kills";
 inline constexpr const char* achvFinalBossKills = "achievement.final_boss_kills";
 inline constexpr const char* achvPlayHours = "achievement.play_hours";
+// The first-time tutorial finished; a servant owned (the tutorial's item use and the shop's
+// servant roulette for servant slots 1, 4 and 7).
+inline constexpr const char* achvTutorial = "achievement.tutorial";
+inline constexpr const char* achvServant = "achievement.servant";
 // Buying diamonds for real money.
 inline constexpr const char* achvDiamondPurchase = "achievement.diamond_purchase";
 // Owning each hero but the first, who is owned from the start.

@@ -1,9 +1,13 @@
 // The hero's controls as a player uses them: a touch in the field aims and fires, a drag re-aims,
 // lifting stops the fire; the reload and jump buttons and the keys; auto fire toggled on and off
-// by its button, and what touches still do while it aims.
+// by its button, and what touches still do while it aims; the item icons; several fingers in one
+// event; what leaving the battle releases.
 #include "battle/hero/HeroTestSupport.h"
 #include "platform/engine/KeyCodes.h"
+#include "platform/engine/Touch.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "shell/FrameAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,86 @@ TEST_F(InputTest, ADeadHeroTakesNoTouch) {
     engine.touchDown({900, 268});
     EXPECT_FALSE(scene->gb_attack);
     engine.touchUp({900, 268});
+}
+
+constexpr gn::Vec2 kFirstItem{685, 62};
+constexpr gn::Vec2 kSecondItem{785, 62};
+
+TEST_F(InputTest, AnItemIconUsesItsItemOnceAndTheReviveItemWaitsForTheFall) {
+    save("DB_ItemSlot", 8, 1);
+    save("DB_ItemSlot", 1, 2);
+    GameScene* scene = buildFor(1, 1);
+    scene->gi_knightState = GameScene::kKnightAlive;
+    scene->setTouchEnabled(true);
+    engine.tap(kFirstItem);
+    EXPECT_EQ(scene->gi_itemSlot[0], 8);
+    EXPECT_EQ(scene->gi_achvNum[7], 0);
+
+    engine.tap(kSecondItem);
+    EXPECT_EQ(scene->gi_itemSlot[1], 0);
+    EXPECT_EQ(load("DB_ItemSlot", 2), 0);
+    EXPECT_EQ(scene->gi_achvNum[7], 1);
+    engine.advanceSeconds(0.4);
+    EXPECT_FLOAT_EQ(scene->gp_itemIcon[1]->getScale(), 2.5f);
+    engine.tap(kSecondItem);
+    EXPECT_EQ(scene->gi_achvNum[7], 1) << "a used icon no longer reacts";
+}
+
+TEST_F(InputTest, AnItemFailsTheNoItemMissionUnlessItIsCleared) {
+    for (const bool cleared : {false, true}) {
+        SCOPED_TRACE(cleared ? "cleared" : "open");
+        restart();
+        save("DB_ItemSlot", 3, 1);
+        GameScene* scene = playable();
+        scene->gi_missionNum = 35;
+        scene->gi_challengeCount = 1;
+        scene->gb_missionClear = cleared;
+        scene->gp_missionLabel->setString("MISSION");
+        engine.tap(kFirstItem);
+        EXPECT_EQ(scene->gi_challengeCount, 0);
+        EXPECT_EQ(scene->gp_missionLabel->getString(), cleared ? "MISSION" : "MISSION FAIL...");
+    }
+}
+
+TEST_F(InputTest, OnTheTowerTheAutoButtonIsHiddenAndTheItemIconsDoNotReact) {
+    save("DB_ItemSlot", 3, 1);
+    GameScene* scene = buildFor(1, 101);
+    scene->gi_knightState = GameScene::kKnightAlive;
+    scene->gi_itemSlot[0] = 3;  // whatever the HUD built
+    scene->setTouchEnabled(true);
+    EXPECT_FALSE(scene->gp_autoButton && scene->gp_autoButton->isVisible());
+    engine.tap(kFirstItem);
+    EXPECT_EQ(scene->gi_itemSlot[0], 3);
+    EXPECT_EQ(scene->gi_achvNum[7], 0);
+}
+
+TEST_F(InputTest, TheFingersOfOneEventAreTakenInOrder) {
+    for (const bool autoFire : {false, true}) {
+        SCOPED_TRACE(autoFire ? "auto fire on" : "auto fire off");
+        restart();
+        GameScene* scene = playable();
+        if (autoFire) engine.tap(kAutoButton);
+        gn::Touch jump(0, kJumpButton);
+        gn::Touch field(1, {600, 400});
+        scene->onTouchesBegan({&jump, &field}, nullptr);
+        EXPECT_FALSE(scene->gp_jumpButton->isVisible()) << "the hero jumps";
+        EXPECT_EQ(scene->gb_attack, !autoFire);
+        EXPECT_EQ(scene->gt_aim, (autoFire ? gn::Vec2{} : gn::Vec2{600, 400}));
+    }
+}
+
+TEST_F(InputTest, LeavingTheBattleReleasesTheKeptAnimationsAndTheKeys) {
+    cacheFrames(frameNames("Ch_Jump_%02d.png", 1, 4));
+    cacheFrames(frameNames("Get_Mp%02d.png", 1, 5));
+    GameScene* scene = playable();
+    ASSERT_TRUE(scene->gp_jumpAni);
+    ASSERT_TRUE(scene->gp_getMpAni);
+    gn::RefPtr<GameScene> kept(scene);
+    scene->quitBattle();
+    engine.stepFrames(3);
+    EXPECT_FALSE(kept->gp_jumpAni);
+    EXPECT_FALSE(kept->gp_getMpAni);
+    EXPECT_FALSE(kept->isKeyboardEnabled());
 }
 
 }  // namespace

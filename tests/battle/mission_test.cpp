@@ -147,8 +147,8 @@ const std::vector<MainCase> kMainCases{
     {4, 10, 10, 0, "BattleMission4 10 %d", "BattleMission50 4 %d", "400", true},
     {5, 1, 1, 0, "BattleMission5 1 %d", "BattleMission50 5 %d", "500", true},
     {29, 1, 2, 0, "BattleMission6 1 %d", "BattleMission50 29 %d", "2900", true},
-    {14, 2, 1, 9, "BattleMission34 7 2", "BattleMission50 14 %d", "1400", true},
-    {22, 4, 1, 16, "BattleMission34 14 4", "BattleMission50 22 %d", "2200", true},
+    {14, 2, 1, 8, "BattleMission34 7 2", "BattleMission50 14 %d", "1400", true},   // 9 less the opening reload
+    {22, 4, 1, 15, "BattleMission34 14 4", "BattleMission50 22 %d", "2200", true},  // 16 less the opening reload
     {24, 4, 1, 0, "BattleMission44 1 %d", "BattleMission50 24 %d", "2400", true},
     {96, 4, 4, 0, "BattleMission47 4 %d", "BattleMission50 96 %d", "9600", true},
     {97, 370, 0, 0, "BattleMission49 %d %d", "", "", false},
@@ -197,7 +197,7 @@ const std::vector<ChallengeCase> kChallengeCases{
     {8, 30, 12, 0, 2, 106, 106, "7960"},  // 12 % 11 is kind 2 again, eased 29 %
     {4, 45, 5, 19, 6, 300, 300, "4680"},  // past level 30, held at the hard end
     {2, 10, 2, 14, 3, 28, 29, "1500"},
-    {2, 10, 3, 0, 4, 31, 33, "1218"},
+    {2, 10, 3, 0, 4, 31, 32, "1218"},     // 33, less the battle's opening reload
 };
 // clang-format on
 

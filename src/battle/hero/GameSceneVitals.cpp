@@ -19,12 +19,8 @@ namespace {
 // The revives: the servant of slot 12 (its revives counted in the battle only), or the revive
 // item from either item slot, spent from the store at once; never on the tower.
 constexpr int kRevivingServantSlot = 12;
-constexpr int kReviveItem = 8;
-constexpr int kServantReviveEffect = 33;
 constexpr int kReviveBonusSeconds = 20;
 constexpr float kReviveDelay = 1.0f;
-constexpr float kSpentIconScale = 2.5f;
-constexpr float kSpentIconSeconds = 0.3f;
 
 // Without a revive the battle runs on in slow motion until the game over.
 constexpr float kMainModeFallScale = 0.2f;
@@ -98,22 +94,19 @@ bool GameScene::heroFalls() {
         gi_knightState = kKnightDeadRevivePending;
         itemSkillEnd(gi_itemEffect);
         abilityUN_revive -= 1;
-        reviveLater(kServantReviveEffect);
+        reviveLater(kBattleItemServantRevive);
         return true;  // the bar keeps its last fill and the combo stands
     }
 
-    const int itemSlot = gi_itemSlot[0] == kReviveItem ? 1 : gi_itemSlot[1] == kReviveItem ? 2 : 0;
+    const int itemSlot = gi_itemSlot[0] == kBattleItemRevive   ? 1
+                         : gi_itemSlot[1] == kBattleItemRevive ? 2
+                                                               : 0;
     if (itemSlot != 0 && !battleMode().isTower()) {
         gi_timeLeft += kReviveBonusSeconds;
         gi_knightState = kKnightDeadRevivePending;
         itemSkillEnd(gi_itemEffect);
-        SaveData("DB_ItemSlot", 0, itemSlot);
-        gi_itemSlot[static_cast<std::size_t>(itemSlot - 1)] = 0;
-        if (gn::Sprite* icon = gp_itemIcon[static_cast<std::size_t>(itemSlot - 1)].get()) {
-            icon->runAction(gn::Spawn::create(gn::ScaleTo::create(kSpentIconSeconds, kSpentIconScale),
-                                              gn::FadeOut::create(kSpentIconSeconds)));
-        }
-        reviveLater(kReviveItem);
+        spendItemSlot(itemSlot);
+        reviveLater(kBattleItemRevive);
         return false;
     }
 
@@ -121,6 +114,11 @@ bool GameScene::heroFalls() {
     setTouchEnabled(false);
     unschedule(&GameScene::tanShot);
     unschedule(&GameScene::LockOn);
+    if (gi_tutorial == 1) {
+        // The tutorial has no game over: it ends as its last step does, so no one is stuck in it.
+        endTutorial();
+        return false;
+    }
     const bool mainMode = battleMode().isMain();
     if (!mainMode) {
         for (const auto& spawner : gp_spawner) {

@@ -36,6 +36,11 @@ inline constexpr int kItemSuperAttack2 = 12;
 inline constexpr int kItemKey = 111;
 inline constexpr int kItemEssence = 777;
 
+// The battle items with a rule of their own: the revive item, never used by touch, and the
+// revive of the servant of slot 12, which counts as no item used.
+inline constexpr int kBattleItemRevive = 8;
+inline constexpr int kBattleItemServantRevive = 33;
+
 // The hero's actions that the battle's mission counters follow.
 enum class HeroAction {
     ReloadBeforeRefill,  // the shots fired since the last reload are still missing
