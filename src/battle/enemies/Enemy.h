@@ -22,6 +22,15 @@ namespace gravenook {
 
 class GameScene;
 
+// A kind's base form (a stronger form is its base kind + 1000), and whether `kind` is `base`
+// in either form.
+inline constexpr int baseKind(int kind) {
+    return kind > kStrongerFormOffset ? kind - kStrongerFormOffset : kind;
+}
+inline constexpr bool isKind(int kind, int base) {
+    return kind == base || kind == base + kStrongerFormOffset;
+}
+
 // The stage bosses 101..104 and their stronger forms 1101..1104.
 inline constexpr bool isBossKind(int kind) {
     return (kind >= 101 && kind <= 104) || (kind >= 1101 && kind <= 1104);

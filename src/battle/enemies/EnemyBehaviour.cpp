@@ -78,10 +78,6 @@ constexpr std::array kBosses{
 constexpr float kDashSeconds = 0.8f;
 constexpr float kAuraBossWalkDelaySeconds = 0.8f;
 
-int baseKind(int kind) {
-    return kind > kStrongerFormOffset ? kind - kStrongerFormOffset : kind;
-}
-
 const BossRow* bossRowOf(int kind) {
     const int base = baseKind(kind);
     const auto row =

@@ -15,9 +15,6 @@
 namespace gravenook {
 namespace {
 
-constexpr bool isKind(int kind, int base) {
-    return kind == base || kind == base + kStrongerFormOffset;
-}
 constexpr bool isShieldBoss(int kind) {
     return isKind(kind, 103);
 }

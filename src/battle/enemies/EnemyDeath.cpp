@@ -21,9 +21,6 @@
 namespace gravenook {
 namespace {
 
-constexpr bool isKind(int kind, int base) {
-    return kind == base || kind == base + kStrongerFormOffset;
-}
 constexpr int kBomberKind = 13;  // summoned by the second boss's dash: pays score and exp only
 constexpr int kBossWave = 5;
 constexpr int kFinalBossKind = 1104;

@@ -50,10 +50,6 @@ constexpr ShieldBossBox kShieldBossBoxes[] = {
 constexpr int kShieldBossKind = 103;
 constexpr int kBossWave = 5;
 
-int baseKind(int kind) {
-    return kind > kStrongerFormOffset ? kind - kStrongerFormOffset : kind;
-}
-
 // The traps are measured by their holder: the trap sprite itself, or kind 12's "null.png".
 bool measuredByHolder(int kind) {
     return kind == 2 || kind == 12 || kind == 32;

@@ -178,10 +178,6 @@ int roll(int n) {
     return gn::random().next() % n + 1;
 }
 
-bool isKind(int kind, int base) {
-    return kind == base || kind == base + kStrongerFormOffset;
-}
-
 }  // namespace
 
 void Enemy::storeStats(float scale, const MonsterStatBlock& stats) {
