@@ -37,15 +37,13 @@ std::string typed(std::string text, int tag) {
     return text;
 }
 
-// The object id that a coupon map gives the code; empty when the file is missing or broken,
-// or it has no entry for the code or one that is not a text.
+}  // namespace
+
 std::string mappedObjectId(const CouponClass& coupon, const std::string& code) {
     const nlohmann::json map =
         gn::json::parse(gn::FileUtils::shared().getStringFromFile(std::string(coupon.mapFile)));
     return gn::json::stringMember(gn::json::child(map, kCouponMapMember), code);
 }
-
-}  // namespace
 
 void HelloWorld::CuponCallback(int tag) {
     playClose();

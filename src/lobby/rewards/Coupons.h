@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace gravenook {
@@ -81,6 +82,11 @@ inline constexpr std::array kCouponClasses{
 // clang-format on
 
 inline constexpr std::string_view kCouponMapMember = "COUPON";
+
+// The object id that the class's map file (found through the resource search order) gives the
+// code; empty when the file is missing or broken, or has no entry for the code or one that is
+// not a text.
+[[nodiscard]] std::string mappedObjectId(const CouponClass& coupon, const std::string& code);
 
 // The class whose codes have this length, or null.
 [[nodiscard]] constexpr const CouponClass* couponClassOfLength(std::size_t length) {
