@@ -97,8 +97,10 @@ void couponLookUpReply(HelloWorld& lobby, const Reply& reply, BackendRequest loo
     gn::engineLog("%s", std::string(spec.tag).c_str());
     const CouponClass* coupon = couponClassOf(lookUp);
     const std::string objectId = gn::json::stringMember(reply.body, "objectId");
-    const bool sameObject =
-        isCouponObjectId(objectId) && reply.address.ends_with("/" + std::string(spec.path) + objectId);
+    std::string lookedUp("/");
+    lookedUp += spec.path;
+    lookedUp += objectId;
+    const bool sameObject = isCouponObjectId(objectId) && reply.address.ends_with(lookedUp);
     if (!reply.accepted || coupon == nullptr || !sameObject) {
         lobby.answerCoupon(lobby.gs_text[textSlot("Menu", 27)]);
         return;
