@@ -118,6 +118,14 @@ protected:
         return scene;
     }
 
+    // In play with the frame step off: the monsters stand still and never reach the hero, so a
+    // test drives the battle's members itself.
+    GameScene* enterAndStartStill() {
+        GameScene* scene = enterAndStart();
+        scene->unschedule(&GameScene::step);
+        return scene;
+    }
+
     static bool playing(const GameScene* scene) { return scene->isScheduled(&GameScene::step); }
 
     // The class of the running scene's only layer, once a switch has gone through.

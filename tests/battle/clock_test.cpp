@@ -19,8 +19,7 @@ protected:
     // A battle in play whose monsters stand still and whose clock ticks only when told, with a
     // hero who survives any blow and no defence to cut it.
     GameScene* quietBattle() {
-        GameScene* scene = enterAndStart();
-        scene->unschedule(&GameScene::step);
+        GameScene* scene = enterAndStartStill();
         scene->unschedule(&GameScene::timeSum);
         scene->gf_maxHp = 1e9f;
         scene->gf_hp = 1e9f;

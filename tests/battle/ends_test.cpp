@@ -19,12 +19,9 @@ namespace {
 
 class EndsTest : public BattleTest {
 protected:
-    // A battle in play whose monsters stand still.
     GameScene* quietBattle(int mode) {
         setMode(mode);
-        GameScene* scene = enterAndStart();
-        scene->unschedule(&GameScene::step);
-        return scene;
+        return enterAndStartStill();
     }
     static float scale() { return gn::Director::shared().getScheduler().getTimeScale(); }
     std::size_t leaderboardScores() const {

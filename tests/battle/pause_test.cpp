@@ -185,8 +185,7 @@ TEST_F(PauseTest, TheStageSkipPaysTheStagesPriceRemovesTheBossAndStartsTheNextSt
         SCOPED_TRACE(row.stage);
         restart();
         save("DB_GOLD", 5000);
-        GameScene* scene = enterAndStart();
-        scene->unschedule(&GameScene::step);
+        GameScene* scene = enterAndStartStill();
         scene->gi_stage = row.stage;
         Enemy* boss = nullptr;
         for (const auto& enemy : scene->gv_enemies) {

@@ -21,8 +21,7 @@ class ProgressTest : public BattleTest {
 protected:
     // A main-mode battle in play whose monsters stand still and whose clock does not tick.
     GameScene* quietBattle() {
-        GameScene* scene = enterAndStart();
-        scene->unschedule(&GameScene::step);
+        GameScene* scene = enterAndStartStill();
         scene->unschedule(&GameScene::timeSum);
         return scene;
     }
