@@ -1,8 +1,13 @@
 // One frame of a headless battle in play, started as `--scene battle` starts it, without art,
 // past its loading and start animation; then a fixed stretch of play so every run measures the
 // same frames. The argument is the battle mode: 0 the main mode, 3 a time attack (its
-// stopwatch changes every frame).
-#include "GameRun.h"
+// stopwatch changes every frame). The hero is kept standing (the barrier item's guard), so the
+// monsters' blows do not end the battle inside the measured stretch.
+//
+// Beside it, the hand-over a main-mode battle writes at every sub-stage change, on the SQLite
+// store the program uses: the mid-battle save in one batch with one flush, beside the same keys
+// each flushed on its own.
+#include "BattleRun.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -11,22 +16,37 @@
 
 namespace {
 
-constexpr int kFramesToPlay = 150;     // loading, then the start animation of at most 1.5 s
 constexpr int kMeasuredFrames = 1200;  // twenty seconds of play
 
 void BM_HeadlessBattleFrame(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    const std::string mode = "Lmmwmk23ed=" + std::to_string(state.range(0));
-    gn::bench::GameRun run(folder.path(), {"--seed", "7", "--set", mode, "--scene", "battle"});
-    if (!run.error().empty()) {
-        state.SkipWithError(run.error().c_str());
-        return;
-    }
-    for (int i = 0; i < kFramesToPlay; ++i) run.frame();
+    gn::bench::GameRun run(folder.path(), gn::bench::battleOfMode(static_cast<int>(state.range(0))));
+    gravenook::GameScene* battle = gn::bench::startBattle(run, state);
+    if (!battle) return;
+    battle->gb_barrier = true;
     for (auto _ : state) {
         if (!run.frame()) state.SkipWithError("the battle ended");
     }
+    if (gn::bench::runningBattle() != battle) state.SkipWithError("the battle left the screen");
 }
 BENCHMARK(BM_HeadlessBattleFrame)->Arg(0)->Arg(3)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_MidBattleSave(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), gn::bench::battleOfMode(0));
+    gravenook::GameScene* battle = gn::bench::startBattle(run, state);
+    if (!battle) return;
+    for (auto _ : state) battle->midSave();
+}
+BENCHMARK(BM_MidBattleSave)->Unit(benchmark::kMicrosecond);
+
+void BM_MidBattleSaveEachFlushed(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), gn::bench::battleOfMode(0));
+    gravenook::GameScene* battle = gn::bench::startBattle(run, state);
+    if (!battle) return;
+    for (auto _ : state) battle->writeHandOver();
+}
+BENCHMARK(BM_MidBattleSaveEachFlushed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

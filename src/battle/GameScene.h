@@ -150,11 +150,14 @@ public:
     // What skipping main-mode stage 1, 2 or 3 costs in gold: the price shown, the gold the
     // offer needs and the gold taken are one value.
     static constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
-    // Writes the run so far into the hand-over the result screen and the lobby read.
+    // Writes the run so far into the hand-over the result screen and the lobby read, whole or
+    // not at all: writeHandOver's keys in one batch of the store.
     void midSave();
     // The pause menu's quit (also the tutorial's end, which a fallen hero reaches too): back to
     // the screen the battle was chosen from, with no result.
     void quitBattle();
+    // The hand-over's keys, each flushed on its own; only midSave calls it outside a benchmark.
+    void writeHandOver();
 
     // ---- GameSceneMission.cpp: the battle's mission
     void loadChallenge();

@@ -10,6 +10,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SettingsKeys.h"
 
@@ -122,6 +123,12 @@ void GameScene::GameResume() {
 }
 
 void GameScene::midSave() {
+    // One batch: a hand-over cut short by the app being killed would mix this run's values with
+    // the last one's, and the lobby would show that mix as a result.
+    writeInOneBatch(gn::settings(), "GameScene", [this] { writeHandOver(); });
+}
+
+void GameScene::writeHandOver() {
     gn::SettingsStore& plain = gn::settings();
     plain.setBool(kResultWaitingKey, true);
     (void)plain.flush();
