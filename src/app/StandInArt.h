@@ -241,4 +241,45 @@ inline constexpr std::array kStandInImages{
                  sizeUnder(kHorizon, kBackdropScale), kGroundTint, true, 1, 2},
 };
 
+// Skeletons that a placeholder (100 x 100 points) would leave without a body to hit: the
+// bosses' hit boxes cut up to 400 points off the skeleton's width and 170 off its height, so
+// their stand-ins are drawn as big as a boss, wide enough for a box at every spawn scale the
+// waves use (1.0 and up).
+struct StandInSkeleton {
+    std::string_view stem;  // the .json's name without its extension
+    int width;
+    int height;
+};
+inline constexpr std::array kStandInSkeletons{
+    StandInSkeleton{"Mo_DM001", 320, 300},  StandInSkeleton{"Mo_DM002", 320, 300},
+    StandInSkeleton{"Mo_DM003", 320, 300},  StandInSkeleton{"Mo_DM004", 320, 300},
+    StandInSkeleton{"Mo_SDM001", 320, 300}, StandInSkeleton{"Mo_SDM002", 320, 300},
+    StandInSkeleton{"Mo_SDM003", 320, 300}, StandInSkeleton{"Mo_SDM004", 320, 300},
+};
+
+// The animations a boss plays, each with its length in seconds: walk, strike, skill pose,
+// dash pose and fall.
+struct StandInAnimation {
+    std::string_view name;
+    float seconds;
+};
+inline constexpr std::array kStandInBossAnimations{
+    StandInAnimation{"Mv", 1.0f}, StandInAnimation{"Ak", 0.6f}, StandInAnimation{"Ak2", 1.0f},
+    StandInAnimation{"St", 0.8f}, StandInAnimation{"Dt", 1.5f},
+};
+
+// The .json text of a stand-in skeleton: its size and its animations, each one key at its end.
+inline std::string skeletonJson(const StandInSkeleton& skeleton) {
+    std::string text = "{\"skeleton\": {\"width\": " + std::to_string(skeleton.width) +
+                       ", \"height\": " + std::to_string(skeleton.height) + "}, \"animations\": {";
+    for (std::size_t i = 0; i < kStandInBossAnimations.size(); ++i) {
+        const StandInAnimation& animation = kStandInBossAnimations[i];
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(animation.seconds));
+        text += (i ? ", \"" : "\"") + std::string(animation.name) +
+                "\": {\"events\": [{\"time\": " + seconds + "}]}";
+    }
+    return text + "}}\n";
+}
+
 }  // namespace gravenook::standin

@@ -1,5 +1,5 @@
 // Writes the stand-in art of StandInArt.h into a folder: run by the build, which puts the
-// images into its stand-in asset folder. Usage: gravenook_stand_in_art OUTPUT_DIR
+// images and skeletons into its stand-in asset folder. Usage: gravenook_stand_in_art OUTPUT_DIR
 #include "app/StandInArt.h"
 #include "platform/host/TextRenderer.h"
 
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace gravenook::standin {
@@ -75,6 +76,20 @@ bool writeImage(const StandInImage& image, const std::string& name, const std::f
     return saved && !error;
 }
 
+bool writeSkeleton(const StandInSkeleton& skeleton, const std::filesystem::path& folder) {
+    const std::string name = std::string(skeleton.stem) + ".json";
+    const std::filesystem::path target = folder / name;
+    const std::filesystem::path temporary = folder / (name + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << skeletonJson(skeleton);
+        if (!out.flush()) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    return !error;
+}
+
 int run(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -96,6 +111,12 @@ int run(const std::filesystem::path& folder) {
         }
     }
     TTF_Quit();
+    for (const StandInSkeleton& skeleton : kStandInSkeletons) {
+        if (!writeSkeleton(skeleton, folder)) {
+            std::fprintf(stderr, "stand-in art: cannot write %s.json\n", std::string(skeleton.stem).c_str());
+            ++failed;
+        }
+    }
     return failed == 0 ? 0 : 1;
 }
 

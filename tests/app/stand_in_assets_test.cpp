@@ -8,6 +8,7 @@
 #include "platform/json/Json.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/ImageHeader.h"
+#include "platform/resources/SkeletonData.h"
 #include "results/RankScene.h"
 #include "results/ResultTextSlots.h"
 #include "shell/TextTable.h"
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <span>
 #include <string>
@@ -77,6 +80,27 @@ TEST(StandInAssets, EveryStandInImageIsThereAtItsTablesSize) {
             ASSERT_EQ(decoded.status, gn::ImageStatus::Ok) << path;
             EXPECT_EQ(decoded.size.width, image.width) << path;
             EXPECT_EQ(decoded.size.height, image.height) << path;
+        }
+    }
+}
+
+// A boss's hit box cuts up to 400 points off its skeleton's width at spawn scales from 1.0: the
+// stand-in skeletons are read back at their table's size, with every animation a boss plays.
+TEST(StandInAssets, TheBossSkeletonsAreThereBigEnoughToHit) {
+    for (const standin::StandInSkeleton& skeleton : standin::kStandInSkeletons) {
+        const std::string path = standInPath(std::string(skeleton.stem) + ".json");
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const gn::SkeletonJsonResult read = gn::readSkeletonJson(text, gn::SkeletonData::kPlaceholderSize);
+        ASSERT_TRUE(read.ok) << path << ": " << read.error;
+        EXPECT_FLOAT_EQ(read.skeleton.size.width, static_cast<float>(skeleton.width)) << path;
+        EXPECT_FLOAT_EQ(read.skeleton.size.height, static_cast<float>(skeleton.height)) << path;
+        EXPECT_GT(skeleton.width * 1.75f, 400) << "the first boss's box at its smallest scale";
+        for (const standin::StandInAnimation& animation : standin::kStandInBossAnimations) {
+            const auto found = read.skeleton.durations.find(std::string(animation.name));
+            ASSERT_NE(found, read.skeleton.durations.end()) << path << " " << animation.name;
+            EXPECT_NEAR(found->second, animation.seconds, 0.01f) << path << " " << animation.name;
         }
     }
 }
