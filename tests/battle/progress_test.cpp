@@ -67,6 +67,22 @@ TEST_F(ProgressTest, TheSubStagesCountDownToTheBossWave) {
     EXPECT_FALSE(scene->gp_bg[0]->isVisible()) << "the stage's backdrop is hidden behind the boss's";
 }
 
+TEST_F(ProgressTest, BeatingTheStageBossStartsTheNextSubStageAndHandsTheRunOver) {
+    GameScene* scene = quietBattle();
+    Enemy* boss = nullptr;
+    for (const auto& enemy : scene->gv_enemies) {
+        if (enemy->gb_active && enemy->gb_boss) boss = enemy.get();
+    }
+    ASSERT_NE(boss, nullptr) << "the first wave's boss";
+    boss->damage(boss->gf_maxHp * 10);
+    for (int i = 0; i < 100 && scene->gi_subStage == 1; ++i) engine.advanceSeconds(0.1);
+    EXPECT_EQ(scene->gi_subStage, 2);
+    EXPECT_EQ(scene->gi_profile[5], 1) << "a boss kill";
+    EXPECT_TRUE(gn::settings().getBool("cniussis"));
+    EXPECT_EQ(load("DB_GetScore"), trueCounter(scene->gi_score, kScoreOffset));
+    EXPECT_EQ(gn::settings().getInt("ShareSubStage"), 2);
+}
+
 TEST_F(ProgressTest, TheFinalBossMovesTheRunToTheNextStageAfterTheBarsRefill) {
     cacheFrames({"Mo_M001.png"});
     GameScene* scene = quietBattle();
