@@ -23,6 +23,7 @@
 namespace gn {
 class Node;
 class Scene;
+class SkeletonNode;
 class Sprite;
 class Texture2D;
 }  // namespace gn
@@ -293,10 +294,21 @@ public:
     void heroMission(HeroAction action);
     void showMissionCount(int count);
 
-    // ---- GameSceneCombat.cpp: what the hero's side calls in the servant
+    // hero/GameSceneServant.cpp: the servant's attack cycle (UnitAttack, one row of steps per
+    // slot), its hit step (shots or the skill skeleton), its area hits (UnitDamage for the
+    // sprite servants, UnitDamage2 for the skeletons; the anchor places the area of slots 7, 9
+    // and 12) and the end phases that bring it back to its idle motion.
     void UnitAttack(float dt);
     void UnitAttackAni();
     void UnitDamage(gn::Sprite* anchor);
+    void UnitDamage2(gn::SkeletonNode* anchor);
+    void UnitAttackEnd(gn::Sprite* sprite);
+    void UnitAttackEnd2();
+    void UnitSound(int slot);
+    // The servant's body: its sprite for slots 1 to 9, its skeleton for 10 to 15.
+    [[nodiscard]] gn::Node* servantNode() const;
+    void fireServantShots();
+    void servantAreaHit(gn::Node* anchor);
 
     // ---- GameSceneEnds.cpp: the ends of a battle
     // The one way out of a battle that ends: the hand-over and the counters written, the next

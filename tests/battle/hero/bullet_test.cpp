@@ -234,7 +234,8 @@ TEST_F(BulletTest, ServantShotsHitByTheirSlotsRule) {
     EXPECT_TRUE(blast);
 
     added = hit(7);
-    EXPECT_TRUE(target.hits.empty()) << "only the explosion hurts";
+    EXPECT_EQ(target.hits, (std::vector<float>{scene->gf_unitAttack}))
+        << "only the explosion hurts, one full roll";
     bool explosion = false;
     for (gn::Node* node : added) {
         if (madeFrom(node) != "at_ef02_UT021_01.png") continue;
