@@ -241,6 +241,36 @@ inline constexpr std::array kStandInImages{
                  sizeUnder(kHorizon, kBackdropScale), kGroundTint, true, 1, 2},
 };
 
+// Frames the battle takes from its sheets, drawn on one stand-in sheet so they show where the
+// art is missing: the field items a death drops, whose pick-up box is tested against what is
+// drawn. The sheet is the one the battle loads as "PlayUi2.plist"; each frame is a captioned box,
+// one tint per family.
+inline constexpr std::string_view kStandInSheet = "PlayUi2";
+// Its image under a name of its own: the battle loads "PlayUi2.png" asynchronously before it
+// reads the sheet, and only the sheet needs this image.
+inline constexpr std::string_view kStandInSheetImage = "StandInSheet.png";
+inline constexpr int kStandInFrameWidth = 100;  // room for the frame's name
+inline constexpr int kStandInFrameHeight = 64;
+inline constexpr gn::Color4B kHeartTint{190, 40, 60, 255};
+inline constexpr gn::Color4B kSoulJamTint{110, 60, 190, 255};
+inline constexpr gn::Color4B kPotionTint{40, 100, 200, 255};
+inline constexpr gn::Color4B kSandglassTint{170, 150, 30, 255};
+inline constexpr gn::Color4B kSuperAttackTint{200, 110, 20, 255};
+inline constexpr gn::Color4B kKeyTint{150, 130, 0, 255};
+inline constexpr gn::Color4B kEssenceTint{30, 150, 140, 255};
+inline constexpr std::array kStandInSheetFrames{
+    StandInImage{"Play_Heart%02d.png", kStandInFrameWidth, kStandInFrameHeight, kHeartTint, true, 1, 3},
+    StandInImage{"Play_SoulJam%02d.png", kStandInFrameWidth, kStandInFrameHeight, kSoulJamTint, true, 1, 3},
+    StandInImage{"Play_MpPotion%02d.png", kStandInFrameWidth, kStandInFrameHeight, kPotionTint, true, 1, 2},
+    StandInImage{"Play_Sandglass%02d.png", kStandInFrameWidth, kStandInFrameHeight, kSandglassTint, true, 1,
+                 2},
+    StandInImage{"Play_SuperAttack%02d.png", kStandInFrameWidth, kStandInFrameHeight, kSuperAttackTint, true,
+                 1, 2},
+    StandInImage{"play_keyitem.png", kStandInFrameWidth, kStandInFrameHeight, kKeyTint},
+    StandInImage{"Play_Essenceitem%02d.png", kStandInFrameWidth, kStandInFrameHeight, kEssenceTint, true, 1,
+                 2},
+};
+
 // Skeletons that a placeholder (100 x 100 points) would leave without a body to hit: the
 // bosses' hit boxes cut up to 400 points off the skeleton's width and 170 off its height, so
 // their stand-ins are drawn as big as a boss, wide enough for a box at every spawn scale the

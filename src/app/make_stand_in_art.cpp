@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gravenook::standin {
 namespace {
@@ -51,10 +53,11 @@ void writeCaption(SDL_Surface* box, const std::string& caption) {
     }
 }
 
-bool writeImage(const StandInImage& image, const std::string& name, const std::filesystem::path& folder) {
+// The image's box, filled, framed and captioned; null when the surface cannot be made.
+SDL_Surface* drawBox(const StandInImage& image, const std::string& name) {
     SDL_Surface* box =
         SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!box) return false;
+    if (!box) return nullptr;
     const gn::Color4B tint = image.tint;
     SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, tint.r, tint.g, tint.b, tint.a));
     if (image.captioned && image.width > 2 && image.height > 2) {
@@ -66,28 +69,82 @@ bool writeImage(const StandInImage& image, const std::string& name, const std::f
         for (const SDL_Rect& side : sides) SDL_FillRect(box, &side, edge);
         writeCaption(box, name);
     }
-    // Through a temporary file, so an interrupted build leaves no half-written image.
+    return box;
+}
+
+// Through a temporary file, so an interrupted build leaves no half-written image.
+bool savePng(SDL_Surface* surface, const std::string& name, const std::filesystem::path& folder) {
     const std::filesystem::path target = folder / name;
     const std::filesystem::path temporary = folder / (name + ".tmp");
-    const bool saved = IMG_SavePNG(box, temporary.c_str()) == 0;
-    SDL_FreeSurface(box);
+    const bool saved = IMG_SavePNG(surface, temporary.c_str()) == 0;
     std::error_code error;
     if (saved) std::filesystem::rename(temporary, target, error);
     return saved && !error;
 }
 
-bool writeSkeleton(const StandInSkeleton& skeleton, const std::filesystem::path& folder) {
-    const std::string name = std::string(skeleton.stem) + ".json";
+bool saveText(const std::string& text, const std::string& name, const std::filesystem::path& folder) {
     const std::filesystem::path target = folder / name;
     const std::filesystem::path temporary = folder / (name + ".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << skeletonJson(skeleton);
+        out << text;
         if (!out.flush()) return false;
     }
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
     return !error;
+}
+
+bool writeImage(const StandInImage& image, const std::string& name, const std::filesystem::path& folder) {
+    SDL_Surface* box = drawBox(image, name);
+    if (!box) return false;
+    const bool saved = savePng(box, name, folder);
+    SDL_FreeSurface(box);
+    return saved;
+}
+
+// The frames side by side on one row of the sheet's image, and the sheet's description.
+bool writeSheet(const std::filesystem::path& folder) {
+    std::vector<std::pair<std::string, const StandInImage*>> frames;
+    for (const StandInImage& image : kStandInSheetFrames) {
+        for (const std::string& name : fileNamesOf(image)) frames.emplace_back(name, &image);
+    }
+    const int width = kStandInFrameWidth * static_cast<int>(frames.size());
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, width, kStandInFrameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sheet) return false;
+    std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+        "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+    const std::string size =
+        "{" + std::to_string(kStandInFrameWidth) + "," + std::to_string(kStandInFrameHeight) + "}";
+    int x = 0;
+    for (const auto& [name, image] : frames) {
+        if (SDL_Surface* box = drawBox(*image, name)) {
+            SDL_Rect where{x, 0, box->w, box->h};
+            SDL_BlitSurface(box, nullptr, sheet, &where);
+            SDL_FreeSurface(box);
+        }
+        plist += "<key>" + name + "</key>\n<dict>\n<key>aliases</key><array/>\n" +
+                 "<key>spriteOffset</key><string>{0,0}</string>\n<key>spriteSize</key><string>" + size +
+                 "</string>\n<key>spriteSourceSize</key><string>" + size +
+                 "</string>\n<key>textureRect</key><string>{{" + std::to_string(x) + ",0}," + size +
+                 "}</string>\n<key>textureRotated</key><false/>\n</dict>\n";
+        x += kStandInFrameWidth;
+    }
+    const std::string texture(kStandInSheetImage);
+    plist += "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key><integer>3</integer>\n" +
+             std::string("<key>textureFileName</key><string>") + texture +
+             "</string>\n<key>size</key><string>{" + std::to_string(width) + "," +
+             std::to_string(kStandInFrameHeight) + "}</string>\n</dict>\n</dict>\n</plist>\n";
+    const bool saved =
+        savePng(sheet, texture, folder) && saveText(plist, std::string(kStandInSheet) + ".plist", folder);
+    SDL_FreeSurface(sheet);
+    return saved;
+}
+
+bool writeSkeleton(const StandInSkeleton& skeleton, const std::filesystem::path& folder) {
+    return saveText(skeletonJson(skeleton), std::string(skeleton.stem) + ".json", folder);
 }
 
 int run(const std::filesystem::path& folder) {
@@ -109,6 +166,11 @@ int run(const std::filesystem::path& folder) {
                 ++failed;
             }
         }
+    }
+    if (!writeSheet(folder)) {
+        std::fprintf(stderr, "stand-in art: cannot write the sheet %s: %s\n",
+                     std::string(kStandInSheet).c_str(), SDL_GetError());
+        ++failed;
     }
     TTF_Quit();
     for (const StandInSkeleton& skeleton : kStandInSkeletons) {

@@ -9,6 +9,7 @@
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/ImageHeader.h"
 #include "platform/resources/SkeletonData.h"
+#include "platform/resources/SpriteSheetReader.h"
 #include "results/RankScene.h"
 #include "results/ResultTextSlots.h"
 #include "shell/TextTable.h"
@@ -101,6 +102,30 @@ TEST(StandInAssets, TheBossSkeletonsAreThereBigEnoughToHit) {
             const auto found = read.skeleton.durations.find(std::string(animation.name));
             ASSERT_NE(found, read.skeleton.durations.end()) << path << " " << animation.name;
             EXPECT_NEAR(found->second, animation.seconds, 0.01f) << path << " " << animation.name;
+        }
+    }
+}
+
+// The field items are sheet frames: the stand-in sheet holds each one at its table's size.
+TEST(StandInAssets, TheSheetHoldsEveryFieldItemFrame) {
+    std::ifstream in(standInPath(std::string(standin::kStandInSheet) + ".plist"));
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const gn::SpriteSheetResult read = gn::readSpriteSheet(text);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.sheet.textureFile, standin::kStandInSheetImage);
+    const gn::DecodedImage image = gn::decodeImageFile(standInPath(read.sheet.textureFile));
+    ASSERT_EQ(image.status, gn::ImageStatus::Ok);
+    for (const standin::StandInImage& frame : standin::kStandInSheetFrames) {
+        for (const std::string& name : standin::fileNamesOf(frame)) {
+            const auto found =
+                std::find_if(read.sheet.frames.begin(), read.sheet.frames.end(),
+                             [&name](const gn::SheetFrame& candidate) { return candidate.name == name; });
+            ASSERT_NE(found, read.sheet.frames.end()) << name;
+            EXPECT_EQ(found->rect.size,
+                      (gn::Size{static_cast<float>(frame.width), static_cast<float>(frame.height)}))
+                << name;
+            EXPECT_LE(found->rect.maxX(), image.size.width) << name;
         }
     }
 }
