@@ -221,11 +221,18 @@ public:
     // Adds `amount` of the reward named `name` to the store with its side effects, and pops
     // its icon and the amount on the reward panel. An unknown name changes nothing.
     void getAchvReward(std::string name, int amount);
+    // getAchvReward's two halves: the store change with its side effects, and the panel's pop.
+    void grantReward(const std::string& name, int amount);
+    void showReward(const std::string& name, int amount);
     // The one form of a chain on the panel: fade in, one grant every 1.5 s, fade out.
     void runRewardChain(std::span<const RewardGrant> grants);
     void runRewardChain(std::initializer_list<RewardGrant> grants) {
         runRewardChain({grants.begin(), grants.size()});
     }
+    // A chain paid at once, for a payer whose whole content must be stored together (inside its
+    // own batch), and then the same chain on the panel as display only, with the same timing.
+    void grantRewards(std::span<const RewardGrant> grants);
+    void showRewardChain(std::span<const RewardGrant> grants);
     // One icon and amount shown at once on the panel, without a grant of its own.
     void showSingleReward(gn::Sprite* icon, int amount);
     // Souls into the purse and, when counted, the souls achievement and the lifetime total.
@@ -333,8 +340,9 @@ public:
     // What a taken code pays; an unknown code is logged and dropped.
     void grantPurchaseCode(int code);
     // The event pack by one report of its offer (the store's success, or its code when the
-    // offer ends) with that report's chain: false, with nothing granted and the reason logged,
-    // when the pack's bought flag is already set.
+    // offer ends) with that report's chain: the flag and the chain's whole content stored in one
+    // batch, then the chain shown on the panel; false, with nothing granted and the reason
+    // logged, when the pack's bought flag is already set.
     bool grantSpecialSet(const char* report, std::span<const RewardGrant> chain);
     [[nodiscard]] bool specialSetBought(const char* report);
 

@@ -1,8 +1,9 @@
 // Granting purchases: the one code that turns a purchase into store changes, from the tables of
 // PurchaseGrants.h. A code from the purchase mailbox pays its content's steps in order with a
 // single reward on the panel (the event pack shows its stamp instead); the event pack's offer
-// plays its chains on the panel through the reward grants. The pack is paid once, whichever of
-// its reports comes first.
+// pays its chain's whole content at once through the reward grants and then plays the chain on
+// the panel as display only. Every grant is one batch of the store, so a kill leaves a purchase
+// whole or not paid at all, and the pack is paid once, whichever of its reports comes first.
 #include "lobby/rewards/PurchaseGrants.h"
 
 #include "lobby/HelloWorld.h"
@@ -88,12 +89,17 @@ bool HelloWorld::specialSetBought(const char* report) {
 
 bool HelloWorld::grantSpecialSet(const char* report, std::span<const RewardGrant> chain) {
     if (specialSetBought(report)) return false;
-    SaveData(std::string(kSpecialSetFlagKey), 1, kSpecialSetFlagIndex);
+    // The flag and the whole content are kept or lost together (with the offer's take of the
+    // code, whose batch this one joins); the panel then only shows what is already stored.
+    writeInOneBatch(gn::settings(), "HelloWorld", [&] {
+        SaveData(std::string(kSpecialSetFlagKey), 1, kSpecialSetFlagIndex);
+        grantRewards(chain);
+    });
     runAction(
         gn::Sequence::create(gn::DelayTime::create(kSpecialSetStampDelaySeconds),
                              gn::CallFunc::create([this] { eventStampCallback(kSpecialSetEntry + 1); })));
     if (gp_eventButton[kSpecialSetEntry]) gp_eventButton[kSpecialSetEntry]->setVisible(false);
-    runRewardChain(chain);
+    showRewardChain(chain);
     return true;
 }
 

@@ -1,8 +1,9 @@
 // Granting rewards. getAchvReward is the one place where a reward name becomes a store change
-// (with its side effects) and its icon and amount pop up on the reward panel; runRewardChain is
-// the one form in which every payer of the lobby plays its rewards, one grant every 1.5 s; and
-// addSouls is the one writer of the souls and their counters, for the grants and for the payouts
-// that pay souls directly.
+// (with its side effects, grantReward) and its icon and amount pop up on the reward panel
+// (showReward); runRewardChain is the one form in which every payer of the lobby plays its
+// rewards, one grant every 1.5 s, and showRewardChain the same steps on the panel for rewards
+// granted beforehand all at once (grantRewards); and addSouls is the one writer of the souls and
+// their counters, for the grants and for the payouts that pay souls directly.
 #include "lobby/HelloWorld.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
@@ -11,6 +12,7 @@
 #include "shell/GameServiceIds.h"
 #include "shell/SaveStore.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,20 @@ void showAmount(gn::Label* amount) {
                                            gn::DelayTime::create(kAmountShownSeconds), gn::Hide::create()));
 }
 
+// A chain's timing, whatever its steps do: the panel fades in, one step every 1.5 s, fades out.
+using ChainStep = std::function<void(const std::string& name, int amount)>;
+void playChain(gn::Sprite* panel, std::span<const RewardGrant> grants, const ChainStep& step) {
+    if (!panel) return;
+    std::vector<gn::FiniteTimeAction*> steps{gn::FadeIn::create(kPanelFadeSeconds)};
+    for (const RewardGrant& grant : grants) {
+        steps.push_back(gn::CallFunc::create(
+            [step, name = std::string(grant.name), amount = grant.amount] { step(name, amount); }));
+        steps.push_back(gn::DelayTime::create(kRewardStepSeconds));
+    }
+    steps.push_back(gn::FadeOut::create(kPanelFadeSeconds));
+    panel->runAction(gn::Sequence::create(steps));
+}
+
 }  // namespace
 
 gn::Sprite* HelloWorld::rewardIcon(RewardIcon icon, int index) const {
@@ -68,26 +84,40 @@ gn::Sprite* HelloWorld::rewardIcon(RewardIcon icon, int index) const {
 }
 
 void HelloWorld::getAchvReward(std::string name, int amount) {
+    grantReward(name, amount);
+    showReward(name, amount);
+}
+
+void HelloWorld::grantReward(const std::string& name, int amount) {
+    const RewardKind* kind = findRewardKind(name);
+    if (!kind) return;
+    if (kind->effect == RewardEffect::Souls) {
+        addSouls(amount, SoulCounting::All);
+    } else if (!kind->storeKey.empty()) {
+        const std::string key(kind->storeKey);
+        SaveData(key, saturatingAdd(LoadData(key, kind->storeIndex), amount), kind->storeIndex);
+    }
+    if (kind->effect == RewardEffect::HeroUnlock && LoadData("DB_Lv", kUnlockedByReward) < 1) {
+        SaveData("DB_Lv", 1, kUnlockedByReward);
+        gi_valtrixLv[kUnlockedByReward - 1] = 1;
+        // The build stores the level sum, so the store holds the current one even when the
+        // cache was never filled.
+        int& totalLevels = gi_achvNum[kTotalLevelCounter - 1];
+        totalLevels = saturatingAdd(LoadData("ACHV_Num", kTotalLevelCounter), 1);
+        SaveData("ACHV_Num", totalLevels, kTotalLevelCounter);
+        if (gb_signIn) GameCenterAct(gameServiceIds::achvHero2, kUnlockAchievement);
+    }
+}
+
+void HelloWorld::grantRewards(std::span<const RewardGrant> grants) {
+    for (const RewardGrant& grant : grants) grantReward(std::string(grant.name), grant.amount);
+}
+
+void HelloWorld::showReward(const std::string& name, int amount) {
     if (gp_rewardAmount) gp_rewardAmount->setString(std::to_string(amount));
     if (const RewardKind* kind = findRewardKind(name)) {
         if (kind->effect == RewardEffect::HeroUnlock && gp_rewardAmount) gp_rewardAmount->setString({});
         popIcon(rewardIcon(kind->icon, kind->iconIndex));
-        if (kind->effect == RewardEffect::Souls) {
-            addSouls(amount, SoulCounting::All);
-        } else if (!kind->storeKey.empty()) {
-            const std::string key(kind->storeKey);
-            SaveData(key, saturatingAdd(LoadData(key, kind->storeIndex), amount), kind->storeIndex);
-        }
-        if (kind->effect == RewardEffect::HeroUnlock && LoadData("DB_Lv", kUnlockedByReward) < 1) {
-            SaveData("DB_Lv", 1, kUnlockedByReward);
-            gi_valtrixLv[kUnlockedByReward - 1] = 1;
-            // The build stores the level sum, so the store holds the current one even when the
-            // cache was never filled.
-            int& totalLevels = gi_achvNum[kTotalLevelCounter - 1];
-            totalLevels = saturatingAdd(LoadData("ACHV_Num", kTotalLevelCounter), 1);
-            SaveData("ACHV_Num", totalLevels, kTotalLevelCounter);
-            if (gb_signIn) GameCenterAct(gameServiceIds::achvHero2, kUnlockAchievement);
-        }
     }
     showAmount(gp_rewardAmount.get());
 }
@@ -112,15 +142,13 @@ void HelloWorld::addSouls(int amount, SoulCounting counting) {
 }
 
 void HelloWorld::runRewardChain(std::span<const RewardGrant> grants) {
-    if (!gp_rewardPopup) return;
-    std::vector<gn::FiniteTimeAction*> steps{gn::FadeIn::create(kPanelFadeSeconds)};
-    for (const RewardGrant& grant : grants) {
-        steps.push_back(gn::CallFunc::create(
-            [this, name = std::string(grant.name), amount = grant.amount] { getAchvReward(name, amount); }));
-        steps.push_back(gn::DelayTime::create(kRewardStepSeconds));
-    }
-    steps.push_back(gn::FadeOut::create(kPanelFadeSeconds));
-    gp_rewardPopup->runAction(gn::Sequence::create(steps));
+    playChain(gp_rewardPopup.get(), grants,
+              [this](const std::string& name, int amount) { getAchvReward(name, amount); });
+}
+
+void HelloWorld::showRewardChain(std::span<const RewardGrant> grants) {
+    playChain(gp_rewardPopup.get(), grants,
+              [this](const std::string& name, int amount) { showReward(name, amount); });
 }
 
 void HelloWorld::showSingleReward(gn::Sprite* icon, int amount) {

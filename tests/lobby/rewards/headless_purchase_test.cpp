@@ -79,30 +79,28 @@ TEST_F(HeadlessPurchaseTest, ThePackBoughtFromTheEventCardIsPaidOnceAcrossRuns) 
 }
 
 // The run ends right after the store's success was granted, before the offer's end took the
-// code that followed it: the next lobby start takes the code and pays nothing for it.
+// code that followed it: the pack is already whole, and the next lobby start takes the code and
+// pays nothing for it.
 TEST_F(HeadlessPurchaseTest, ARunEndedBetweenTheGrantAndTheCodesTakePaysTheCodeNoMore) {
     ASSERT_FALSE(folder_.path().empty());
     presetPlayer();
     gn::testing::ProgramRun cut = run(135, "60 tap 56 241\n90 tap 1093 433\n");
     ASSERT_EQ(cut.exitCode, 0) << cut.output;
     ASSERT_NE(cut.output.find("onSuccess"), std::string::npos) << cut.output;
-    int paid = 0;
     withStore([&](gn::SettingsStore& plain, const SaveStore& saved) {
         EXPECT_EQ(saved.load("DB_Event2", 1, 1), 1);
         EXPECT_EQ(plain.getInt(kPurchaseMailboxKey), 11000) << "the code not taken yet";
-        paid = saved.load("DB_CASH", 0, 1);
+        // The whole content was stored with the flag, while the panel had shown one step.
+        EXPECT_EQ(saved.load("DB_CASH", 0, 1), 120);
+        EXPECT_EQ(saved.load("DB_GOLD", 0, 1), 100'000);
+        EXPECT_EQ(saved.load("DB_KEY", 0, 1), 100);
     });
-    EXPECT_EQ(paid, 120) << "the chain's first grant ran";
 
     gn::testing::ProgramRun next = run(120, "");
     ASSERT_EQ(next.exitCode, 0) << next.output;
     EXPECT_NE(next.output.find("GET = 11000"), std::string::npos) << next.output;
     EXPECT_NE(next.output.find("lobby start: the event pack is granted already"), std::string::npos);
-    withStore([&](gn::SettingsStore& plain, const SaveStore& saved) {
-        EXPECT_EQ(saved.load("DB_CASH", 0, 1), paid);
-        EXPECT_EQ(saved.load("DB_Gotcha", 0, 1), 0);
-        EXPECT_FALSE(plain.contains(kPurchaseMailboxKey));
-    });
+    expectOnePack();
 }
 
 }  // namespace

@@ -1,18 +1,24 @@
 // Purchases in the lobby: every code the lobby start finds in the purchase mailbox, granted in its
 // content's order with its display, sound and counters, the mailbox empty after any code and an
 // unknown code dropped unpaid; the event pack's offer with its touches, its end and the store's
-// success; and the pack paid once, however its two reports arrive, also while the platform's
-// thread writes the mailbox as the lobby takes it.
+// success; the pack paid whole with its flag in one batch before its chain plays on the panel,
+// also when the app is killed during the grant; and the pack paid once, however its two reports
+// arrive, also while the platform's thread writes the mailbox as the lobby takes it.
 #include "lobby/LobbyTestSupport.h"
 #include "lobby/rewards/PurchaseGrants.h"
+#include "platform/store/SqliteSettingsStore.h"
 #include "shell/GameServiceIds.h"
 #include "shell/PlatformEntryPoints.h"
+#include "support/KillDuringRounds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -340,6 +346,135 @@ TEST_F(PurchaseTest, TheOtherListenerCallsOnlyLog) {
         EXPECT_TRUE(engine.logged(line)) << line;
     EXPECT_TRUE(savedNames().empty());
     EXPECT_TRUE(audio->effectsPlayed().empty());
+}
+
+// Everything a grant of the pack can change, read from a store.
+struct PackState {
+    std::vector<int> saved;
+    int mailbox;
+    bool operator==(const PackState&) const = default;
+};
+constexpr std::pair<const char*, int> kPackValues[] = {
+    {"DB_Event2", 1},    {"DB_CASH", 0},      {"DB_GOLD", 0},     {"DB_KEY", 0},      {"DB_Gotcha", 0},
+    {"DB_Gotcha", 2},    {"DB_ItemList", 4},  {"DB_ItemList", 6}, {"DB_ItemList", 8}, {"DB_ItemList", 9},
+    {"DB_ItemList", 10}, {"DB_ItemList", 12}, {"ACHV_Num", 10},   {"DB_Profile", 9},
+};
+PackState packState(gn::SettingsStore& store) {
+    PackState state{{}, store.getInt(kMailbox)};
+    for (const auto& [name, index] : kPackValues)
+        state.saved.push_back(SaveStore(store).load(name, index, 1));
+    return state;
+}
+// The pack not bought, nothing of it owned, and the code in the mailbox when the report has one.
+void resetPack(gn::SettingsStore& store, bool codePending) {
+    for (const auto& [name, index] : kPackValues) SaveStore(store).save(name, 0, index, 1);
+    if (codePending) {
+        store.setInt(kMailbox, kSpecialSetCode);
+    } else {
+        store.remove(kMailbox);
+    }
+    store.flush();
+}
+PackState unboughtPack(bool codePending) {
+    return {std::vector<int>(std::size(kPackValues), 0), codePending ? kSpecialSetCode : 0};
+}
+
+// Each of the pack's three grants, called straight, and the whole pack it stores.
+struct PackReport {
+    const char* name;
+    bool codePending;  // the code is in the mailbox when the report comes
+    std::function<void(HelloWorld&)> grant;
+    PackState bought;
+    std::vector<std::string> shown;  // the amounts on the panel afterwards, one every 1.5 s
+};
+const PackReport kPackReports[] = {
+    {"the store's success",
+     false,
+     [](HelloWorld& lobby) { lobby.onSuccess(kPack); },
+     {{1, 120, 100'000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 100'000, 100'000}, 0},
+     {"120", "100000", "100"}},
+    {"the offer's end",
+     true,
+     [](HelloWorld& lobby) { lobby.CashBuyEnd(); },
+     {{1, 100, 80'000, 40, 0, 1, 0, 0, 0, 0, 0, 0, 80'000, 80'000}, 0},
+     {"100", "80000", "40", "1"}},
+    {"the lobby start",
+     true,
+     [](HelloWorld& lobby) { lobby.grantPendingPurchase(); },
+     {{1, 100, 50'000, 0, 5, 0, 10, 10, 10, 10, 10, 10, 50'000, 50'000}, 0},
+     {}},
+};
+
+TEST_F(PurchaseTest, ThePacksWholeContentAndFlagAreStoredAtTheGrantBeforeAnyStepShows) {
+    for (const PackReport& c : kPackReports) {
+        SCOPED_TRACE(c.name);
+        HelloWorld* scene = reenter();
+        resetPack(gn::settings(), c.codePending);
+        const int flushes = store->flushCount();
+        c.grant(*scene);
+
+        EXPECT_EQ(packState(gn::settings()), c.bought);
+        EXPECT_EQ(store->flushCount(), flushes + 1) << "one batch, one flush";
+        EXPECT_EQ(scene->gp_rewardPopup->getOpacity(), 0) << "nothing shown yet";
+
+        // The chain then plays on the panel with its own timing and writes nothing more.
+        store->clearWrites();
+        for (const std::string& amount : c.shown) {
+            engine.advanceSeconds(0.45);
+            EXPECT_TRUE(scene->gp_rewardAmount->isVisible());
+            EXPECT_EQ(scene->gp_rewardAmount->getString(), amount);
+            engine.advanceSeconds(1.05);
+        }
+        engine.advanceSeconds(7);
+        EXPECT_TRUE(savedNames().empty());
+        EXPECT_EQ(packState(gn::settings()), c.bought);
+        EXPECT_TRUE(scene->gp_eventStamp[1]->isVisible());
+        EXPECT_EQ(effectCount("IE10.wav"), 1);
+        audio->clearCalls();
+    }
+}
+
+// A child process on a real store that, over and over, puts the pack back unbought (the code
+// pending, for the reports that take it) and grants it by one report; killed right after a
+// reset, while the grant is under way, it leaves the pack unbought or whole, never a part.
+class PurchaseKillTest : public PurchaseTest {
+protected:
+    void runRound(const std::string& path, const PackReport& report, HelloWorld& scene, int round) {
+        if (!childStore_) {
+            auto opened = gn::SqliteSettingsStore::open(path);
+            if (!opened) ::_exit(2);
+            childStore_ = opened.get();
+            gn::installSettings(std::move(opened));
+        }
+        if (round % 2 == 1) {
+            if (!childStore_->writeBatch([&] { resetPack(*childStore_, report.codePending); })) ::_exit(3);
+        } else {
+            report.grant(scene);
+        }
+    }
+
+    gn::SettingsStore* childStore_ = nullptr;  // the child's, once opened
+};
+
+TEST_F(PurchaseKillTest, AKillDuringAPacksGrantLeavesItUnboughtOrWhole) {
+    for (const PackReport& report : kPackReports) {
+        SCOPED_TRACE(report.name);
+        HelloWorld* scene = reenter();
+        const PackState unbought = unboughtPack(report.codePending);
+        for (const int grants : {1, 9, 41}) {
+            SCOPED_TRACE(grants);
+            gn::testing::TempFolder folder;
+            const std::string path = folder.file(gn::SqliteSettingsStore::kDefaultFileName);
+            ASSERT_TRUE(gn::testing::killAfterRound(2 * grants - 1, [&](int round) {
+                runRound(path, report, *scene, round);
+            })) << "the child stopped on its own";
+
+            auto reopened = gn::SqliteSettingsStore::open(path);
+            ASSERT_NE(reopened, nullptr);
+            const PackState found = packState(*reopened);
+            EXPECT_TRUE(found == unbought || found == report.bought) << "a part of the pack";
+        }
+    }
 }
 
 // One purchase of the pack, its two reports in every order the platform can send them, and the
