@@ -13,6 +13,7 @@
 #include "data/Missions.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -175,6 +176,7 @@ void GameScene::stageNext() {
 void GameScene::stageNext_init() {
     gi_subStage = 0;
     ++gi_stage;
+    gn::engineLog("stage %d", gi_stage);
     for (const auto& enemy : gv_enemies) {
         if (enemy->gb_active && !enemy->gb_dead) enemy->death();
     }
