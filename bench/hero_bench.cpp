@@ -22,6 +22,8 @@ void BM_ShotStepByMonstersInReach(benchmark::State& state) {
         shot->fire(gravenook::kShotValtrix, gravenook::kTypeSingle, 10, {800, 650}, {0, 0});
     }
     for (auto _ : state) {
+        // The monsters' boxes are kept over the shots' step, as in the frame.
+        const gravenook::HitBoxCache::Step boxes(battle->gv_hitBoxes, battle->gv_enemies.size());
         for (const auto& shot : battle->gv_bullets) {
             if (shot->gb_active) shot->update();
         }

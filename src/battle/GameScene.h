@@ -9,6 +9,7 @@
 
 #include "battle/BattleState.h"
 #include "battle/hero/HeroCombat.h"
+#include "battle/hero/HitBoxCache.h"
 #include "data/HeroStats.h"
 #include "data/MonsterStats.h"
 #include "data/ServantStats.h"
@@ -354,6 +355,8 @@ public:
     // PoolHandle, never a pointer, past the frame.
     std::vector<gn::RefPtr<Bullet>> gv_bullets;
     std::vector<gn::RefPtr<Enemy>> gv_enemies;
+    // The monsters' boxes over the shots' step of the frame (battle/hero/HitBoxCache.h).
+    HitBoxCache gv_hitBoxes;
 
     // A boss spawn that found the pool full, waiting for an entry to free.
     struct PendingBossSpawn {

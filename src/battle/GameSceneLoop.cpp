@@ -130,8 +130,11 @@ void light(gn::Sprite* button, gn::Sprite* slot, bool affordable) {
 
 void GameScene::step(float /*dt*/) {
     // 1. Every shot in flight moves and hits, in pool order.
-    for (const auto& bullet : gv_bullets) {
-        if (bullet->gb_active) bullet->update();
+    {
+        const HitBoxCache::Step boxes(gv_hitBoxes, gv_enemies.size());
+        for (const auto& bullet : gv_bullets) {
+            if (bullet->gb_active) bullet->update();
+        }
     }
 
     // 2. Every monster on the field acts, in pool order.

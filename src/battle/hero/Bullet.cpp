@@ -158,7 +158,9 @@ void Bullet::update() {
         for (const auto& entry : gp_scene->gv_enemies) {
             Enemy& enemy = *entry;
             if (enemy.gi_kind == kSlowTrapKind || !withinReach(enemy, at)) continue;
-            if (!box.intersectsRect(enemy.monRect())) continue;
+            if (!box.intersectsRect(gp_scene->gv_hitBoxes.boxOf(enemy))) continue;
+            // Whatever the hit does to the monsters, no box of before it is used again.
+            gp_scene->gv_hitBoxes.forget();
             if (gi_type == kTypeSingle) {
                 const DamageRoll roll = damageRoll(gf_damage, gp_scene->gf_critical);
                 enemy.damage(roll.value);
@@ -205,7 +207,8 @@ void Bullet::DamageAttack() {
     const int look = gi_kind == kShotUnit ? kHitUnitShot : kHitValtrix;
     for (const auto& entry : gp_scene->gv_enemies) {
         Enemy& enemy = *entry;
-        if (!withinReach(enemy, at) || !box.intersectsRect(enemy.monRect())) continue;
+        if (!withinReach(enemy, at) || !box.intersectsRect(gp_scene->gv_hitBoxes.boxOf(enemy))) continue;
+        gp_scene->gv_hitBoxes.forget();
         const float value = gf_damage * damageSpread();
         enemy.damage(value);
         gp_scene->hitEffect(at.x, at.y, look, false, static_cast<int>(value));

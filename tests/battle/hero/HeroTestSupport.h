@@ -36,8 +36,9 @@ protected:
 
     // Pool entry `index` becomes a recording monster of `kind` standing at `at` (a runner's
     // placeholder body is 100 x 100 above its foot point).
-    RecordingEnemy& monsterAt(GameScene& scene, int index, gn::Vec2 at, int kind = 1) {
-        auto* enemy = RecordingEnemy::create(&scene);
+    template <typename Recording = RecordingEnemy>
+    Recording& monsterAt(GameScene& scene, int index, gn::Vec2 at, int kind = 1) {
+        auto* enemy = Recording::create(&scene);
         enemy->placeInPool(index);
         scene.gv_enemies[static_cast<std::size_t>(index)] = enemy;
         enemy->launch(kind, at, 1.0f, countingStats());
