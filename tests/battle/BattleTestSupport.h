@@ -14,11 +14,7 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"
-#include "support/fakes/FakeDevice.h"
-#include "support/fakes/RecordingAnalytics.h"
-#include "support/fakes/RecordingAudioEngine.h"
-#include "support/fakes/RecordingGameServices.h"
-#include "support/fakes/ScriptedRandom.h"
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -31,26 +27,11 @@ namespace gravenook::test {
 
 inline const std::string kBattleFixtures = std::string(GRAVENOOK_SOURCE_DIR) + "/tests/battle/fixtures";
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, protected gn::testing::RecordingServices {
 protected:
     BattleTest() : engine(kBattleFixtures) {
         engine.usePlaceholderImages();
-        auto sound = std::make_unique<gn::RecordingAudioEngine>();
-        audio = sound.get();
-        gn::installAudio(std::move(sound));
-        auto recorder = std::make_unique<gn::RecordingAnalytics>();
-        analytics = recorder.get();
-        gn::installAnalytics(std::move(recorder));
-        auto services = std::make_unique<gn::RecordingGameServices>();
-        gameServices = services.get();
-        gn::installGameServices(std::move(services));
-        auto fakeDevice = std::make_unique<gn::FakeDevice>();
-        device = fakeDevice.get();
-        device->setLocalTime({2020, 6, 15, 12, 0, 0});
-        gn::installDevice(std::move(fakeDevice));
-        auto draws = std::make_unique<gn::ScriptedRandom>();
-        random = draws.get();
-        gn::installRandom(std::move(draws));
+        install(kAudio | kAnalytics | kGameServices | kDevice | kRandom);
         presetPlayer();
     }
 
@@ -148,11 +129,7 @@ protected:
     }
 
     gn::testing::EngineHarness engine;
-    gn::RecordingAudioEngine* audio = nullptr;
-    gn::RecordingAnalytics* analytics = nullptr;
-    gn::RecordingGameServices* gameServices = nullptr;
-    gn::FakeDevice* device = nullptr;
-    gn::ScriptedRandom* random = nullptr;
+    // audio, analytics, gameServices, device, random: RecordingServices
 };
 
 }  // namespace gravenook::test

@@ -17,14 +17,10 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingServices.h"
 #include "support/RecordingSettingsStore.h"
 #include "support/TempFolder.h"
-#include "support/fakes/FakeDevice.h"
-#include "support/fakes/RecordingAnalytics.h"
-#include "support/fakes/RecordingAudioEngine.h"
-#include "support/fakes/RecordingGameServices.h"
 #include "support/fakes/RecordingNotifications.h"
-#include "support/fakes/RecordingPurchases.h"
 #include "support/fakes/RecordingUrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -67,29 +63,14 @@ inline std::vector<std::pair<std::string, int>> lobbyKeysAndSlots() {
 inline constexpr const char* kKoreanPrefix = "ko ";
 inline constexpr const char* kJapanesePrefix = "ja ";
 
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public ::testing::Test, protected gn::testing::RecordingServices {
 protected:
     LobbyTest() : engine(texts.path()) {
         writeTranslation("translationGN_en.json", "", true);
         writeTranslation("translationGN_kr.json", kKoreanPrefix, true);
         writeTranslation("translationGN_jp.json", kJapanesePrefix, false);
         engine.usePlaceholderImages();
-        auto sound = std::make_unique<gn::RecordingAudioEngine>();
-        audio = sound.get();
-        gn::installAudio(std::move(sound));
-        auto recorder = std::make_unique<gn::RecordingAnalytics>();
-        analytics = recorder.get();
-        gn::installAnalytics(std::move(recorder));
-        auto services = std::make_unique<gn::RecordingGameServices>();
-        gameServices = services.get();
-        gn::installGameServices(std::move(services));
-        auto store = std::make_unique<gn::RecordingPurchases>();
-        purchases = store.get();
-        gn::installPurchases(std::move(store));
-        auto fakeDevice = std::make_unique<gn::FakeDevice>();
-        device = fakeDevice.get();
-        device->setLocalTime({2020, 6, 15, 12, 0, 0});
-        gn::installDevice(std::move(fakeDevice));
+        install(kAudio | kAnalytics | kGameServices | kPurchases | kDevice);
         presetPlayer();
     }
 
@@ -211,11 +192,7 @@ protected:
 
     gn::testing::TempFolder texts;  // before the engine: it is the engine's search folder
     gn::testing::EngineHarness engine;
-    gn::RecordingAudioEngine* audio = nullptr;
-    gn::RecordingAnalytics* analytics = nullptr;
-    gn::RecordingGameServices* gameServices = nullptr;
-    gn::RecordingPurchases* purchases = nullptr;
-    gn::FakeDevice* device = nullptr;
+    // audio, analytics, gameServices, purchases, device: RecordingServices
 };
 
 // The lobby with recorders of what its handlers hand on: the settings store's writes and

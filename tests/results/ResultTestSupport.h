@@ -12,10 +12,8 @@
 #include "shell/Base64.h"
 #include "shell/SaveStore.h"
 #include "support/EngineHarness.h"
+#include "support/RecordingServices.h"
 #include "support/RecordingSettingsStore.h"
-#include "support/fakes/RecordingAnalytics.h"
-#include "support/fakes/RecordingAudioEngine.h"
-#include "support/fakes/RecordingGameServices.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +71,7 @@ inline void expectPictures(const gn::Node* parent, std::initializer_list<PlacedP
     }
 }
 
-class ResultTest : public ::testing::Test {
+class ResultTest : public ::testing::Test, protected gn::testing::RecordingServices {
 protected:
     ResultTest() : engine(kResultFixtures) { install(); }
 
@@ -83,15 +81,7 @@ protected:
         auto recording = std::make_unique<RecordingSettingsStore>();
         store = recording.get();
         gn::installSettings(std::move(recording));
-        auto sound = std::make_unique<gn::RecordingAudioEngine>();
-        audio = sound.get();
-        gn::installAudio(std::move(sound));
-        auto recorder = std::make_unique<gn::RecordingAnalytics>();
-        analytics = recorder.get();
-        gn::installAnalytics(std::move(recorder));
-        auto services = std::make_unique<gn::RecordingGameServices>();
-        gameServices = services.get();
-        gn::installGameServices(std::move(services));
+        RecordingServices::install(kAudio | kAnalytics | kGameServices);
         gn::settings().setInt("Language", 2);
         save("DB_Choice", 1);
         save("DB_Lv", 1, 1);
@@ -181,9 +171,7 @@ protected:
 
     gn::testing::EngineHarness engine;
     RecordingSettingsStore* store = nullptr;
-    gn::RecordingAudioEngine* audio = nullptr;
-    gn::RecordingAnalytics* analytics = nullptr;
-    gn::RecordingGameServices* gameServices = nullptr;
+    // audio, analytics, gameServices: RecordingServices
 };
 
 }  // namespace gravenook::test
