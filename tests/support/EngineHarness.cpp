@@ -6,6 +6,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/NotificationCenter.h"
 #include "platform/resources/FileUtils.h"
+#include "platform/resources/MissingFileLog.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -78,6 +79,8 @@ void EngineHarness::resetEngine() {
     SpriteFrameCache::shared().removeAll();
     textures.removeAllTextures();
     textures.clearStandIns();
+    // Each harness starts as a fresh process would: a missing file is reported again.
+    forgetMissingFileReports();
     textures.setMissingImagePolicy(MissingImagePolicy::Strict);
     FileUtils& files = FileUtils::shared();
     files.setResourceRoot({});
