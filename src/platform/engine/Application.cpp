@@ -1,11 +1,18 @@
 #include "platform/engine/Application.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Director.h"
+#include "platform/resources/TextureCache.h"
+
+#include <chrono>
 
 namespace gn {
 namespace {
 
 Application* gShared = nullptr;
+
+// Far beyond any image's decode; only a stuck file system reaches it.
+constexpr std::chrono::seconds kDecodeWait{10};
 
 }  // namespace
 
@@ -51,6 +58,11 @@ int Application::runFrames(int frames) {
     Director& director = Director::shared();
     int run = 0;
     for (; run < frames && !director.isEnded(); ++run) {
+        // Frames here take no real time, so a decode on the worker could outlast any number
+        // of them: each frame first waits for the decodes asked for before it, and a texture
+        // on disk completes on the same frame as a missing or cached one.
+        if (!TextureCache::shared().waitForWorker(kDecodeWait))
+            engineLog("Application: the image decoder is still busy at frame %d", run + 1);
         director.mainLoop(static_cast<float>(director.getAnimationInterval()));
     }
     if (director.isEnded()) director.mainLoop(0.0f);

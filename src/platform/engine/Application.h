@@ -33,7 +33,8 @@ public:
     // Runs the frames due after realSeconds; false once the director has ended.
     bool step(double realSeconds);
     // Runs exactly `frames` frames of the animation interval (headless runs); returns the
-    // number of frames run, fewer when the director ended first.
+    // number of frames run, fewer when the director ended first. Before each frame it waits
+    // for the texture decodes asked for so far, so their completions run on that frame.
     int runFrames(int frames);
     void enterBackground();
     void enterForeground();

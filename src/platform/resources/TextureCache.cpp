@@ -25,7 +25,7 @@ TextureCache::TextureCache()
               auto it = pending_.find(id);
               if (it == pending_.end()) return;  // discarded meanwhile
               const Request& request = it->second;
-              complete(id, adopt(request.file, request.fullPath, image));
+              resolve(id, adopt(request.file, request.fullPath, image));
           });
       }) {
     // Built first so that it is destroyed after this cache, whose worker may still post to it.
@@ -81,7 +81,8 @@ std::uint64_t TextureCache::enqueue(Request request) {
 
 void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture2D*)> done,
                                  Ref* boundTo) {
-    Request request{file, {}, std::move(done), RefPtr<Ref>(boundTo), RefPtr<Texture2D>(textureForKey(file))};
+    Request request{file,  {}, std::move(done), RefPtr<Ref>(boundTo), RefPtr<Texture2D>(textureForKey(file)),
+                    false, {}};
     const bool needsDecode = !request.ready && standIns_.find(file) == standIns_.end();
     if (needsDecode) request.fullPath = FileUtils::shared().fullPathForFilename(file);
     const std::string fullPath = request.fullPath;
@@ -97,19 +98,29 @@ void TextureCache::addImageAsync(const std::string& file, std::function<void(Tex
         auto it = pending_.find(id);
         if (it == pending_.end()) return;
         Texture2D* texture = it->second.ready ? it->second.ready.get() : addImage(it->second.file);
-        complete(id, texture);
+        resolve(id, texture);
     });
 }
 
-void TextureCache::complete(std::uint64_t id, Texture2D* texture) {
-    auto node = pending_.extract(id);
-    if (node.empty()) return;
-    Request& request = node.mapped();
-    // Held across the call: the completion may remove the texture from the cache.
-    RefPtr<Texture2D> keep(texture);
-    const bool dropped = request.boundTo && request.boundTo->isCleanedUp();
-    if (request.done && !dropped) request.done(texture);
-    // The request, and with it its hold on boundTo, ends here, after the completion.
+void TextureCache::resolve(std::uint64_t id, Texture2D* texture) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    it->second.resolved = true;
+    // Held until the completion has run: a completion before it may remove it from the cache.
+    it->second.result = RefPtr<Texture2D>(texture);
+    completeInOrder();
+}
+
+void TextureCache::completeInOrder() {
+    // The first pending request is looked up again after every completion, which may add
+    // requests (they come later) or discard the pending ones.
+    while (!pending_.empty() && pending_.begin()->second.resolved) {
+        auto node = pending_.extract(pending_.begin());
+        Request& request = node.mapped();
+        const bool dropped = request.boundTo && request.boundTo->isCleanedUp();
+        if (request.done && !dropped) request.done(request.result.get());
+        // The request, and with it its holds on the texture and on boundTo, ends here.
+    }
 }
 
 Texture2D* TextureCache::textureForKey(const std::string& file) const {

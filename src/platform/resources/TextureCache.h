@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 namespace gn {
 
@@ -32,6 +31,8 @@ public:
     Texture2D* addImage(const std::string& file);
     // The completion runs later on the engine thread (through asyncCompletions()), exactly once
     // per request, never inside this call; with null when the file is missing under Strict.
+    // Completions run in request order, whether the file was decoded, cached, a stand-in or
+    // missing: one that is ready waits for the earlier requests still decoding.
     // When boundTo is given it is retained until then, and the completion is dropped if
     // boundTo->isCleanedUp() by the time it would run.
     void addImageAsync(const std::string& file, std::function<void(Texture2D*)> done, Ref* boundTo = nullptr);
@@ -66,6 +67,8 @@ private:
         std::function<void(Texture2D*)> done;
         RefPtr<Ref> boundTo;
         RefPtr<Texture2D> ready;  // known when the request was made (cached)
+        bool resolved = false;    // its texture is known; the completion waits for its turn
+        RefPtr<Texture2D> result;
     };
 
     TextureCache();
@@ -76,11 +79,13 @@ private:
     // The texture of a decoded result, unless the file joined the cache meanwhile.
     Texture2D* adopt(const std::string& file, const std::string& fullPath, const DecodedImage& image);
     std::uint64_t enqueue(Request request);
-    void complete(std::uint64_t id, Texture2D* texture);
+    // Records a request's texture, then runs every completion whose turn has come.
+    void resolve(std::uint64_t id, Texture2D* texture);
+    void completeInOrder();
 
     std::map<std::string, RefPtr<Texture2D>> textures_;
     std::map<std::string, Size> standIns_;
-    std::unordered_map<std::uint64_t, Request> pending_;  // by request id
+    std::map<std::uint64_t, Request> pending_;  // by request id, which is request order
     std::uint64_t nextRequestId_ = 1;
     MissingImagePolicy policy_ = MissingImagePolicy::Strict;
     Size placeholderSize_{64, 64};

@@ -1,6 +1,8 @@
 #include "ResourceTestSupport.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Director.h"
 #include "platform/resources/ImageHeader.h"
 #include "platform/resources/TextureCache.h"
 
@@ -143,21 +145,26 @@ TEST_F(TextureCacheTest, UnusableImageFollowsThePolicyAndIsLoggedOnce) {
 }
 
 // Cached, on disk, a stand-in, missing: each kind of request completes later, never inside
-// the call, and exactly once.
-TEST_F(TextureCacheTest, AsyncCompletionRunsLaterAndOncePerRequest) {
+// the call, exactly once, and in request order (the ones with nothing to decode do not pass
+// the files still decoding).
+TEST_F(TextureCacheTest, AsyncCompletionRunsLaterOncePerRequestAndInRequestOrder) {
     ASSERT_TRUE(tree_.writePng("Sprite/disk.png", 10, 20));
     ASSERT_TRUE(tree_.writePng("Sprite/cached.png", 5, 5));
+    ASSERT_TRUE(tree_.writePng("Sprite/late.png", 3, 3));
     TextureCache& cache = TextureCache::shared();
     cache.registerStandIn("standin.png", {7, 9});
     Texture2D* cached = cache.addImage("cached.png");
 
-    const std::vector<std::string> files{"disk.png", "disk.png", "cached.png", "standin.png", "missing.png"};
+    const std::vector<std::string> files{"disk.png",    "disk.png", "cached.png", "standin.png",
+                                         "missing.png", "late.png", "missing.png"};
     std::vector<int> calls(files.size(), 0);
     std::vector<Texture2D*> textures(files.size(), nullptr);
+    std::vector<std::size_t> order;
     for (std::size_t i = 0; i < files.size(); ++i) {
         cache.addImageAsync(files[i], [&, i](Texture2D* t) {
             ++calls[i];
             textures[i] = t;
+            order.push_back(i);
         });
     }
     EXPECT_EQ(calls, std::vector<int>(files.size(), 0)) << "a completion ran inside the call";
@@ -169,6 +176,7 @@ TEST_F(TextureCacheTest, AsyncCompletionRunsLaterAndOncePerRequest) {
         asyncCompletions().drain();
     }
     EXPECT_EQ(calls, std::vector<int>(files.size(), 1));
+    EXPECT_EQ(order, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
 
     ASSERT_NE(textures[0], nullptr);
     EXPECT_EQ(textures[0]->contentSize(), (Size{10, 20}));
@@ -178,6 +186,41 @@ TEST_F(TextureCacheTest, AsyncCompletionRunsLaterAndOncePerRequest) {
     ASSERT_NE(textures[3], nullptr);
     EXPECT_EQ(textures[3]->contentSize(), (Size{7, 9}));
     EXPECT_EQ(textures[4], nullptr);
+    ASSERT_NE(textures[5], nullptr);
+    EXPECT_EQ(textures[5]->contentSize(), (Size{3, 3}));
+    EXPECT_EQ(textures[6], nullptr);
+}
+
+// Fixed-time frames take no real time, so a decode could outlast any number of them: a file
+// on disk among missing ones (the battle's loading in a run without art) must still complete
+// on the first frame, in its turn, like the missing ones.
+TEST_F(TextureCacheTest, FixedTimeFramesCompleteAFileOnDiskOnTheNextFrame) {
+    ASSERT_TRUE(tree_.writePng("Sprite/sheet.png", 1500, 64));
+    struct App : Application {
+        bool applicationDidFinishLaunching() override { return true; }
+        void applicationDidEnterBackground() override {}
+        void applicationWillEnterForeground() override {}
+    } app;
+    ASSERT_TRUE(app.launch());
+    TextureCache& cache = TextureCache::shared();
+    cache.setMissingImagePolicy(MissingImagePolicy::Placeholder);
+
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        cache.removeAllTextures();
+        const std::vector<std::string> files{"missing1.png", "sheet.png", "missing2.png", "sheet.png"};
+        std::vector<std::string> completed;
+        for (const std::string& file : files) {
+            cache.addImageAsync(file, [&, file](Texture2D* t) {
+                completed.push_back(file);
+                EXPECT_EQ(t->isPlaceholder(), file != "sheet.png");
+            });
+        }
+        ASSERT_EQ(app.runFrames(1), 1);
+        EXPECT_EQ(completed, files);
+        EXPECT_EQ(cache.pendingRequests(), 0u);
+    }
+    Director::shared().reset();
 }
 
 TEST_F(TextureCacheTest, CompletionBoundToACleanedUpObjectIsDroppedAndReleasesIt) {
