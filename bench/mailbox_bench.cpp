@@ -1,6 +1,7 @@
 // The mailboxes on the SQLite store. The free-reward mailbox's press: the take (read, removal and
 // commit under one hold of the lock) beside the read, the write of 0 and the flush it replaces,
 // each after the platform's flushed write of a code. And a purchase code's grant (below).
+#include "BenchStore.h"
 #include "lobby/rewards/PurchaseGrants.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/PlatformEntryPoints.h"
@@ -18,11 +19,8 @@ constexpr const char* kMailbox = "freeRwd";
 template <typename Read>
 void mailboxRound(benchmark::State& state, Read read) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     int code = 0;
     for (auto _ : state) {
         store->setInt(kMailbox, ++code);  // the platform's report
@@ -80,11 +78,8 @@ void grantSet(const gravenook::SaveStore& saved) {
 template <typename Grant>
 void setRound(benchmark::State& state, Grant grant) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const gravenook::SaveStore saved(*store);
     for (auto _ : state) {
         store->setInt(gravenook::kPurchaseMailboxKey, gravenook::kLimitedSetBCode);  // the platform's report

@@ -1,6 +1,7 @@
 // The online restore of a full record (the login reply's text parsed, then every member written
 // back in one batch of the SQLite store with its one flush) beside one value written and
 // flushed on the same store, the cost every other store write of the game pays.
+#include "BenchStore.h"
 #include "lobby/rewards/OnlineRecord.h"
 #include "platform/json/Json.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -35,11 +36,8 @@ std::string fullReply(gn::SettingsStore& store) {
 
 void BM_OnlineRestoreOfAFullRecord(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const std::string reply = fullReply(*store);
     const gravenook::SaveStore save(*store);
     for (auto _ : state) {
@@ -52,11 +50,8 @@ BENCHMARK(BM_OnlineRestoreOfAFullRecord)->Unit(benchmark::kMillisecond);
 
 void BM_OneFlushedStoreWrite(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const gravenook::SaveStore save(*store);
     int round = 0;
     for (auto _ : state) save.save("DB_CASH", ++round, 0, 1);

@@ -1,6 +1,7 @@
 // The result screen's counters as it stores them when its sequence ends and when it is left: the
 // 18 achievement and 9 profile counters through the save store on the SQLite store, in one batch
 // with one flush, beside the same 27 writes each flushed on its own.
+#include "BenchStore.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/TempFolder.h"
@@ -21,11 +22,8 @@ void writeCounters(const gravenook::SaveStore& save, int round) {
 
 void BM_ResultCountersEachFlushed(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const gravenook::SaveStore save(*store);
     int round = 0;
     for (auto _ : state) writeCounters(save, ++round);
@@ -35,11 +33,8 @@ BENCHMARK(BM_ResultCountersEachFlushed)->Unit(benchmark::kMicrosecond);
 
 void BM_ResultCountersInOneBatch(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const gravenook::SaveStore save(*store);
     int round = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // The settings store under the cloud restore's load: about 250 values written with a flush
 // after each one, the same writes in one transaction, and as many reads, on the SQLite store
 // in a temporary folder.
+#include "BenchStore.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "support/TempFolder.h"
 
@@ -23,11 +24,8 @@ std::vector<std::string> restoreKeys() {
 
 void BM_SqliteWriteAndFlush250(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const std::vector<std::string> keys = restoreKeys();
     int round = 0;
     for (auto _ : state) {
@@ -44,11 +42,8 @@ BENCHMARK(BM_SqliteWriteAndFlush250)->Unit(benchmark::kMillisecond);
 // The same writes with one flush at the end: one transaction, the floor of the above.
 void BM_SqliteWrite250InOneTransaction(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const std::vector<std::string> keys = restoreKeys();
     int round = 0;
     for (auto _ : state) {
@@ -62,11 +57,8 @@ BENCHMARK(BM_SqliteWrite250InOneTransaction)->Unit(benchmark::kMillisecond);
 
 void BM_SqliteRead250(benchmark::State& state) {
     gn::testing::TempFolder folder;
-    auto store = gn::SqliteSettingsStore::open(folder.file(gn::SqliteSettingsStore::kDefaultFileName));
-    if (!store) {
-        state.SkipWithError("cannot open the store");
-        return;
-    }
+    auto store = gravenook::bench::openBenchStore(state, folder);
+    if (!store) return;
     const std::vector<std::string> keys = restoreKeys();
     for (const std::string& key : keys) store->setString(key, "MTIzNDU");
     if (!store->flush()) state.SkipWithError("flush failed");
