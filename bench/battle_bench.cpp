@@ -7,12 +7,18 @@
 // Beside it, the hand-over a main-mode battle writes at every sub-stage change, on the SQLite
 // store the program uses: the mid-battle save in one batch with one flush, beside the same keys
 // each flushed on its own.
+//
+// And the head-up display's build (every bar, counter, button, panel and label initUiSprite and
+// initFont add) on a battle of each kind, built again on the running battle and taken down
+// between the timed builds. The build only reads the store.
 #include "BattleRun.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -48,5 +54,26 @@ void BM_MidBattleSaveEachFlushed(benchmark::State& state) {
     for (auto _ : state) battle->writeHandOver();
 }
 BENCHMARK(BM_MidBattleSaveEachFlushed)->Unit(benchmark::kMicrosecond);
+
+void BM_HudBuild(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), gn::bench::battleOfMode(static_cast<int>(state.range(0))));
+    gravenook::GameScene* battle = gn::bench::startBattle(run, state);
+    if (!battle) return;
+    std::unordered_set<const gn::Node*> before;
+    for (const auto& child : battle->getChildren()) before.insert(child.get());
+    for (auto _ : state) {
+        battle->initUiSprite();
+        battle->initFont();
+        state.PauseTiming();
+        std::vector<gn::Node*> added;
+        for (const auto& child : battle->getChildren()) {
+            if (!before.contains(child.get())) added.push_back(child.get());
+        }
+        for (gn::Node* node : added) battle->removeChild(node, true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HudBuild)->Arg(0)->Arg(3)->Arg(101)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
