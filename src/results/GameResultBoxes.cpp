@@ -26,10 +26,8 @@ constexpr float kBurstSeconds = 0.6f;
 
 constexpr gn::Vec2 kPrizePosition{807, 346};
 constexpr int kPrizeZ = 7;
-constexpr LabelStyle kClearBoxAmountStyle{Font::Number,  25, {817, 306},
-                                          kCentreAnchor, 12, Edge::BlackOutline};
-constexpr LabelStyle kMissionBoxAmountStyle{Font::Number, 25, {839, 306},
-                                            kRightAnchor, 12, Edge::BlackOutline};
+constexpr LabelRow kClearBoxAmountStyle{Font::Number, 25, {817, 306}, kCentreAnchor, 12, kBlackOutline};
+constexpr LabelRow kMissionBoxAmountStyle{Font::Number, 25, {839, 306}, kRightAnchor, 12, kBlackOutline};
 
 bool hits(const gn::Sprite* box, gn::Vec2 location) {
     // The box's rectangle at its current place and scale; at scale 0 it has no size.
@@ -68,8 +66,7 @@ std::optional<BoxPrize> GameResult::payBoxPrize(std::span<const BoxRow> table, i
     const FloorRewardStoreKey store = floorRewardStoreKey(prize->kind);
     const std::string name(store.name);
     SaveData(name, saturatingAdd(LoadData(name, store.index), prize->amount), store.index);
-    (void)addPicture(gp_resultLayer.get(),
-                     Picture{prizePicture(prize->kind), Art::Frame, kPrizePosition, kPrizeZ});
+    (void)addImage(gp_resultLayer.get(), picture(frame(prizePicture(prize->kind)), kPrizePosition, kPrizeZ));
     return prize;
 }
 

@@ -29,39 +29,39 @@ constexpr int kWideHero = 6;
 constexpr int kHeroZ = 7;
 
 // The leave buttons wait off the two edges until the sequence slides them in.
-constexpr Button kQuitButton{
-    GameResult::kQuitTag, "Result_Quit_Out.png", "Result_Quit_In.png", {-210, 85}, 12};
-constexpr Button kRetryButton{
-    GameResult::kRetryTag, "Result_Retry_Out.png", "Result_Retry_In.png", {1347, 85}, 12};
+constexpr ButtonRow kQuitButton =
+    button(GameResult::kQuitTag, "Result_Quit_Out.png", "Result_Quit_In.png", {-210, 85}, 12);
+constexpr ButtonRow kRetryButton =
+    button(GameResult::kRetryTag, "Result_Retry_Out.png", "Result_Retry_In.png", {1347, 85}, 12);
 
 // The score board shared by the main mode and time attack: the bar, the panel behind the hero
 // and the reward figure.
 constexpr std::array kScoreBoardPictures{
-    Picture{"Result_Sbar.png", Art::Frame, {808, 220}, 10},
-    Picture{"Result_DataBlank.png", Art::File, {568, 339}, 0, 1.25f},
+    picture(frame("Result_Sbar.png"), {808, 220}, 10),
+    picture(file("Result_DataBlank.png"), {568, 339}, 0, 1.25f),
 };
-constexpr LabelStyle kRewardStyle{Font::Number, 25, {870, 220}, kRightAnchor, 11, Edge::BlackOutline};
+constexpr LabelRow kRewardStyle{Font::Number, 25, {870, 220}, kRightAnchor, 11, kBlackOutline};
 
 constexpr std::array kMainModePictures{
-    Picture{"Result_TitleMissionReward.png", Art::Frame, {810, 458}, 7},
-    Picture{"Result_Exp.png", Art::File, {116, 375}, 10},
+    picture(frame("Result_TitleMissionReward.png"), {810, 458}, 7),
+    picture(file("Result_Exp.png"), {116, 375}, 10),
 };
 
 // The hero panel: the experience gauge, the four stat captions and their figures.
 constexpr const char* kExpGaugeImage = "Result_ExpGuage.png";
 constexpr gn::Vec2 kExpGaugePosition{116, 396.5f};
 constexpr int kExpGaugeZ = 10;
-constexpr LabelStyle kStatCaptionStyle{Font::Text, 17, {122, 364}, kRightAnchor, 10, Edge::BlackOutline};
+constexpr LabelRow kStatCaptionStyle{Font::Text, 17, {122, 364}, kRightAnchor, 10, kBlackOutline};
 constexpr float kStatCaptionStep = 22;  // each caption below the one before
-constexpr LabelStyle kLevelStyle{Font::Number, 20, {106, 446}, kLeftAnchor, 11, Edge::BlackOutline};
-constexpr LabelStyle kExpStyle{Font::Number, 12, {79, 415}, kLeftAnchor, 11, Edge::BlackOutline};
+constexpr LabelRow kLevelStyle{Font::Number, 20, {106, 446}, kLeftAnchor, 11, kBlackOutline};
+constexpr LabelRow kExpStyle{Font::Number, 12, {79, 415}, kLeftAnchor, 11, kBlackOutline};
 constexpr std::array<gn::Vec2, 4> kStatPositions{{{126, 364}, {126, 341}, {126, 318}, {126, 296}}};
 constexpr float kStatSize = 14;
 // The fire rate shows one decimal at the build and two after a level-up.
 constexpr int kBuildFirePlaces = 1;
-constexpr Picture kLevelUpPicture{"Result_Lvup.png", Art::Frame, {116, 506}, 11};
-constexpr Picture kRewardBoxPicture{"Result_Itembox00.png", Art::Frame, {807, 346}, 7};
-constexpr Picture kMissionLightPicture{"Result_MissionLight.png", Art::Frame, {808, 346}, 7};
+constexpr ImageRow kLevelUpPicture = picture(frame("Result_Lvup.png"), {116, 506}, 11);
+constexpr ImageRow kRewardBoxPicture = picture(frame("Result_Itembox00.png"), {807, 346}, 7);
+constexpr ImageRow kMissionLightPicture = picture(frame("Result_MissionLight.png"), {808, 346}, 7);
 
 }  // namespace
 
@@ -111,20 +111,20 @@ void GameResult::buildButtons() {
 }
 
 void GameResult::buildScoreBoard() {
-    addPictures(gp_resultLayer.get(), kScoreBoardPictures);
+    addImages(gp_resultLayer.get(), kScoreBoardPictures);
     gp_rewardLabel = addLabel(gp_resultLayer.get(), kRewardStyle, "0", gi_fontIndex);
 }
 
 void GameResult::buildMainMode() {
     gn::Node* layer = gp_resultLayer.get();
     buildScoreBoard();
-    addPictures(layer, kMainModePictures);
+    addImages(layer, kMainModePictures);
     buildHeroPanel();
     buildMissionGauge();
-    gp_rewardBox = addPicture(layer, kRewardBoxPicture);
+    gp_rewardBox = addImage(layer, kRewardBoxPicture);
     gp_rewardBox->setScale(0);
     gp_rewardBox->setVisible(false);
-    gp_missionLight = addPicture(layer, kMissionLightPicture);
+    gp_missionLight = addImage(layer, kMissionLightPicture);
     gp_missionLight->setOpacity(0);
     if (gb_mission) payClearedMission();
 }
@@ -140,7 +140,7 @@ void GameResult::buildHeroPanel() {
     layer->addChild(gp_expGauge.get(), kExpGaugeZ);
 
     for (int i = 0; i < kResultStatCaptionCount; ++i) {
-        LabelStyle caption = kStatCaptionStyle;
+        LabelRow caption = kStatCaptionStyle;
         caption.position.y -= kStatCaptionStep * static_cast<float>(i);
         (void)addLabel(layer, caption, gs_text[static_cast<std::size_t>(kResultStatCaptionTextSlot + i)],
                        gi_fontIndex);
@@ -154,12 +154,11 @@ void GameResult::buildHeroPanel() {
         addLabel(layer, kExpStyle, decimals(reached, 1) + "%+" + decimals(gained, 1) + "%", gi_fontIndex);
 
     for (std::size_t i = 0; i < gp_statLabel.size(); ++i) {
-        const LabelStyle style{Font::Number, kStatSize, kStatPositions[i],
-                               kLeftAnchor,  11,        Edge::BlackOutline};
+        const LabelRow style{Font::Number, kStatSize, kStatPositions[i], kLeftAnchor, 11, kBlackOutline};
         gp_statLabel[i] = addLabel(layer, style, {}, gi_fontIndex);
     }
     showHeroStats(kBuildFirePlaces);
-    gp_levelUp = addPicture(layer, kLevelUpPicture);
+    gp_levelUp = addImage(layer, kLevelUpPicture);
     gp_levelUp->setOpacity(0);
 }
 

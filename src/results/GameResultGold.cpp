@@ -16,7 +16,7 @@ namespace {
 constexpr int kGoldTicks = 20;
 constexpr float kGoldTickSeconds = 0.05f;
 
-constexpr LabelStyle kGoldBonusStyle{Font::Number, 21, {1001, 509}, kCentreAnchor, 7, Edge::WideBlackOutline};
+constexpr LabelRow kGoldBonusStyle{Font::Number, 21, {1001, 509}, kCentreAnchor, 7, kWideBlackOutline};
 
 // The daily mission that counts gold collected, on the days of the first daily set.
 constexpr int kGoldDailyMission = 21;

@@ -21,7 +21,7 @@ namespace {
 // The gauge's groups of eight cycle through three colours.
 constexpr int kGaugeColours = 3;
 constexpr int kLastGaugeMission = 160;
-constexpr Picture kMissionPanelPicture{"Result_Mission.png", Art::Frame, {808, 346}, 7};
+constexpr ImageRow kMissionPanelPicture = picture(frame("Result_Mission.png"), {808, 346}, 7);
 constexpr gn::Vec2 kFirstPiecePosition{34, 60};  // in the panel
 constexpr float kPieceStep = 24;
 constexpr int kPieceZ = 7;
@@ -31,17 +31,17 @@ constexpr int kMissionsAchievementCounter = 11;
 constexpr int kMissionsProfileCounter = 3;
 
 // The banner shows the cleared mission at the top of the screen, then leaves upwards.
-constexpr Picture kBannerPicture{"Result_MissionBlank.png", Art::File, {568, 562}, 11};
-constexpr Picture kCoinPicture{"Common_S.png", Art::File, {875, 127}, 7};
+constexpr ImageRow kBannerPicture = picture(file("Result_MissionBlank.png"), {568, 562}, 11);
+constexpr ImageRow kCoinPicture = picture(file("Common_S.png"), {875, 127}, 7);
 constexpr float kBannerHoldSeconds = 1.5f;
 constexpr float kBannerLeaveSeconds = 0.3f;
 constexpr gn::Vec2 kBannerGone{568, 817};
-constexpr LabelStyle kBannerTextStyle{Font::Text, 35, {485, 61}, kCentreAnchor, 11, Edge::BlackOutline};
-constexpr LabelStyle kBannerTitleStyle{Font::Number, 25, {50, 115}, kLeftAnchor, 11, Edge::BlackOutline};
-constexpr LabelStyle kBannerRewardStyle{Font::Number, 20, {860, 128}, kRightAnchor, 11, Edge::BlackOutline};
+constexpr LabelRow kBannerTextStyle{Font::Text, 35, {485, 61}, kCentreAnchor, 11, kBlackOutline};
+constexpr LabelRow kBannerTitleStyle{Font::Number, 25, {50, 115}, kLeftAnchor, 11, kBlackOutline};
+constexpr LabelRow kBannerRewardStyle{Font::Number, 20, {860, 128}, kRightAnchor, 11, kBlackOutline};
 
 // The stamp lands on the banner while it shows.
-constexpr Picture kStampPicture{"Result_Complete.png", Art::Frame, {891, 547}, 11};
+constexpr ImageRow kStampPicture = picture(frame("Result_Complete.png"), {891, 547}, 11);
 constexpr float kStampStartScale = 2.5f;
 constexpr float kStampLandSeconds = 0.5f;
 constexpr float kStampHoldSeconds = 1.0f;
@@ -50,7 +50,7 @@ constexpr float kStampFadeSeconds = 0.3f;
 }  // namespace
 
 void GameResult::buildMissionGauge() {
-    gp_missionPanel = addPicture(gp_resultLayer.get(), kMissionPanelPicture);
+    gp_missionPanel = addImage(gp_resultLayer.get(), kMissionPanelPicture);
     // Missions past the gauge's range have no place on it: no piece, no colour.
     if (gi_missionNum >= 1 && gi_missionNum <= kLastGaugeMission) {
         const int group = (gi_missionNum - 1) / kGaugePieces;
@@ -62,7 +62,7 @@ void GameResult::buildMissionGauge() {
         const gn::Vec2 position{kFirstPiecePosition.x + kPieceStep * static_cast<float>(k),
                                 kFirstPiecePosition.y};
         gp_missionGauge[static_cast<std::size_t>(k)] =
-            addPicture(gp_missionPanel.get(), Picture{piece, Art::Frame, position, kPieceZ});
+            addImage(gp_missionPanel.get(), picture(frame(piece), position, kPieceZ));
     }
     // The played mission's own piece shows only once it is cleared (the result sequence fades it
     // in), so the gauge counts the missions already behind the player.
@@ -85,7 +85,7 @@ void GameResult::payClearedMission() {
 }
 
 void GameResult::stampMissionBanner() {
-    gp_completeStamp = addPicture(this, kStampPicture);
+    gp_completeStamp = addImage(this, kStampPicture);
     gp_completeStamp->setOpacity(0);
     gp_completeStamp->setScale(kStampStartScale);
     gp_missionBanner->runAction(gn::Sequence::create(gn::DelayTime::create(kBannerHoldSeconds),
@@ -97,9 +97,9 @@ void GameResult::stampMissionBanner() {
 }
 
 void GameResult::buildMissionBanner() {
-    gp_missionBanner = addPicture(this, kBannerPicture);
+    gp_missionBanner = addImage(this, kBannerPicture);
     gp_missionBanner->setName("missionBanner");
-    if (gi_choiceStage <= kResultLastTimeAttackMode) (void)addPicture(gp_missionBanner.get(), kCoinPicture);
+    if (gi_choiceStage <= kResultLastTimeAttackMode) (void)addImage(gp_missionBanner.get(), kCoinPicture);
 }
 
 void GameResult::loadChallenge() {

@@ -35,7 +35,7 @@ constexpr int kBelievableComboLimit = 1486;
 constexpr int kRankedScores = 5;
 constexpr int kBestScoreAchievementCounter = 9;
 
-constexpr LabelStyle kScoreBonusStyle{Font::Number, 33, {569, 261}, kCentreAnchor, 7, Edge::WideBlackOutline};
+constexpr LabelRow kScoreBonusStyle{Font::Number, 33, {569, 261}, kCentreAnchor, 7, kWideBlackOutline};
 
 // The grade, 1 for a new best score to 6 below all five, spins in over the score panel.
 constexpr const char* kGradeImage = "Result_Grade%02d.png";
@@ -111,7 +111,7 @@ void GameResult::startResult() {
 
     const std::string gradeName = numbered(kGradeImage, grade);
     gn::Sprite* gradeImage =
-        addPicture(this, Picture{gradeName, Art::Frame, kGradePosition, kGradeZ, kGradeStartScale});
+        addImage(this, picture(frame(gradeName), kGradePosition, kGradeZ, kGradeStartScale));
     gradeImage->setOpacity(0);
     // Turned by, not to, its angle: the engine turns to an angle the short way round, which for
     // whole turns is no turn at all.
@@ -121,8 +121,7 @@ void GameResult::startResult() {
 
     const GradeComment& comment = kGradeComments[static_cast<std::size_t>(grade - 1)];
     gn::audio().playEffect(comment.sound);
-    (void)addLandingComment(this, Picture{comment.image, Art::File, kCommentPosition, kCommentZ},
-                            kCommentLanding,
+    (void)addLandingComment(this, picture(file(comment.image), kCommentPosition, kCommentZ), kCommentLanding,
                             gn::Sequence::create(gn::CallFunc::create([this] { startGoldGet(); }),
                                                  gn::DelayTime::create(kSecondStepDelaySeconds),
                                                  gn::CallFunc::create([this] { startResult2(); })));

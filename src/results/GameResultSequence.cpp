@@ -26,8 +26,8 @@ namespace {
 // The free video's experience bonus runs while this is set; the run already carries it, the
 // screen only shows it.
 constexpr float kVideoExpBonusPercent = 20;
-constexpr Picture kVideoExpBonusBadge{"Common_ExpBonus.png", Art::File, {175, 460}, 10};
-constexpr LabelStyle kExpBonusStyle{Font::Number, 13, {115, 430}, kCentreAnchor, 10, Edge::BlackOutline};
+constexpr ImageRow kVideoExpBonusBadge = picture(file("Common_ExpBonus.png"), {175, 460}, 10);
+constexpr LabelRow kExpBonusStyle{Font::Number, 13, {115, 430}, kCentreAnchor, 10, kBlackOutline};
 
 constexpr float kFirstExpPassSeconds = 1.0f;
 
@@ -50,11 +50,11 @@ constexpr std::array kMissionMilestones{
     MissionMilestone{96, gameServiceIds::achvMission96},
 };
 
-constexpr Picture kPursePicture{"Result_Money1.png", Art::Frame, {942, 600}, 7};
+constexpr ImageRow kPursePicture = picture(frame("Result_Money1.png"), {942, 600}, 7);
 
 // A new best time: "Clear!" lands over the time.
 constexpr const char* kBestTimeSound = "IE09.wav";
-constexpr Picture kBestTimeComment{"Result_Comment01.png", Art::File, {285, 349}, 11};
+constexpr ImageRow kBestTimeComment = picture(file("Result_Comment01.png"), {285, 349}, 11);
 constexpr CommentLanding kBestTimeLanding{{3.5f, 2.8f}, {0.55f, 0.8f}, {0.65f, 1.0f}, 0.5f};
 
 }  // namespace
@@ -86,7 +86,7 @@ void GameResult::startResult2() {
 
 void GameResult::startExperience() {
     if (gn::settings().getBool(kVideoExpBonusKey)) {
-        (void)addPicture(gp_resultLayer.get(), kVideoExpBonusBadge);
+        (void)addImage(gp_resultLayer.get(), kVideoExpBonusBadge);
         gf_expBonus += kVideoExpBonusPercent;
     }
     if (gf_expBonus > 0) addBonusLabel(gp_resultLayer.get(), kExpBonusStyle, gf_expBonus, gi_fontIndex);
@@ -126,7 +126,7 @@ void GameResult::revealClearedMission() {
 
 void GameResult::showPurse() {
     if (gp_goldLabel) gp_goldLabel->setVisible(true);
-    (void)addPicture(gp_resultLayer.get(), kPursePicture);
+    (void)addImage(gp_resultLayer.get(), kPursePicture);
 }
 
 void GameResult::keepBestTime() {

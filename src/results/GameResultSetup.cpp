@@ -56,23 +56,23 @@ constexpr std::array kLoadedTextures{
     LoadedTexture{"SHOP_Unit.png", "SHOP_Unit.plist"},
 };
 
-constexpr Picture kBackground{"Result_Background.png", Art::File, {568, 320}, 0};
+constexpr ImageRow kBackground = picture(file("Result_Background.png"), {568, 320}, 0);
 constexpr std::array kMainModePictures{
-    Picture{"Result_GameResult.png", Art::Frame, {568, 450}, 0},
-    Picture{"Result_Bar1.png", Art::Frame, {568, 216}, 0},
-    Picture{"Result_Money1.png", Art::Frame, {942, 600}, 7},
-    Picture{"Result_Money2.png", Art::Frame, {942, 539}, 7},
+    picture(frame("Result_GameResult.png"), {568, 450}, 0),
+    picture(frame("Result_Bar1.png"), {568, 216}, 0),
+    picture(frame("Result_Money1.png"), {942, 600}, 7),
+    picture(frame("Result_Money2.png"), {942, 539}, 7),
 };
-constexpr Picture kKeyIcon{"Result_Key.png", Art::File, {639, 539}, 10};
-constexpr Picture kMainEssenceIcon{"Result_Essence01.png", Art::File, {639, 599}, 10};
-constexpr Picture kTimeAttackEssenceIcon{"Result_Essence02.png", Art::File, {639, 599}, 10};
-constexpr Picture kTowerPanel{"Result_DataBlank2.png", Art::File, {568, 340}, 0};
+constexpr ImageRow kKeyIcon = picture(file("Result_Key.png"), {639, 539}, 10);
+constexpr ImageRow kMainEssenceIcon = picture(file("Result_Essence01.png"), {639, 599}, 10);
+constexpr ImageRow kTimeAttackEssenceIcon = picture(file("Result_Essence02.png"), {639, 599}, 10);
+constexpr ImageRow kTowerPanel = picture(file("Result_DataBlank2.png"), {568, 340}, 0);
 
-constexpr LabelStyle kMainScoreStyle{Font::Number, 45, {568, 212}, kCentreAnchor, 0, Edge::BlackOutline};
+constexpr LabelRow kMainScoreStyle{Font::Number, 45, {568, 212}, kCentreAnchor, 0, kBlackOutline};
 // The time-attack time and the tower's empty score stand in the left panel until shown.
-constexpr LabelStyle kPanelScoreStyle{Font::Number, 45, {285, 229}, kCentreAnchor, 11, Edge::BlueOutline};
-constexpr LabelStyle kGoldStyle{Font::Number, 30, {1070, 600}, kRightAnchor, 10, Edge::BlackOutline};
-constexpr LabelStyle kGetGoldStyle{Font::Number, 27, {1070, 537}, kRightAnchor, 10, Edge::BlackOutline};
+constexpr LabelRow kPanelScoreStyle{Font::Number, 45, {285, 229}, kCentreAnchor, 11, kBlueOutline};
+constexpr LabelRow kGoldStyle{Font::Number, 30, {1070, 600}, kRightAnchor, 10, kBlackOutline};
+constexpr LabelRow kGetGoldStyle{Font::Number, 27, {1070, 537}, kRightAnchor, 10, kBlackOutline};
 constexpr gn::Vec2 kKeyCountPosition{637, 536};
 constexpr gn::Vec2 kEssenceCountPosition{637, 596};
 constexpr int kCountZ = 10;
@@ -151,7 +151,7 @@ bool GameResult::init() {
     gb_signIn = gn::gameServices().isSignedIn();
     TransiationString();
     gn::audio().playBackgroundMusic(kMusic, false);
-    (void)addPicture(this, kBackground);
+    (void)addImage(this, kBackground);
 
     readRun();
 
@@ -171,7 +171,7 @@ bool GameResult::init() {
             setUpTimeAttack();
             break;
         case ResultMode::Tower:
-            (void)addPicture(this, kTowerPanel);
+            (void)addImage(this, kTowerPanel);
             gp_scoreLabel = addLabel(this, kPanelScoreStyle, {}, gi_fontIndex);
             if (gp_scoreLabel) gp_scoreLabel->setVisible(false);
             break;
@@ -225,19 +225,19 @@ void GameResult::readRun() {
 // The main mode shows the run's score and credits the keys picked up; the hand-over's keys are
 // cleared, so the same hand-over shown again credits none.
 void GameResult::setUpMainMode() {
-    addPictures(this, kMainModePictures);
+    addImages(this, kMainModePictures);
     Knight_Exp = kKnightExp;
     for (int level = 1; level < kHeroTopLevel; ++level)
         gn::engineLog("Knight_Exp[%d] = %d", level, Knight_Exp[static_cast<std::size_t>(level)]);
     gp_scoreLabel =
         addLabel(this, kMainScoreStyle, std::to_string(gn::settings().getInt(kRunScoreKey)), gi_fontIndex);
-    (void)addPicture(this, kKeyIcon);
+    (void)addImage(this, kKeyIcon);
     const int getKey = LoadData("DB_GetKey", 0);
     (void)addBlueCount(this, kKeyCountPosition, getKey, kCountZ);
     gi_key = saturatingAdd(LoadData("DB_KEY", 0), getKey);
     SaveData("DB_KEY", gi_key, 0);
     SaveData("DB_GetKey", 0, 0);
-    (void)addPicture(this, kMainEssenceIcon);
+    (void)addImage(this, kMainEssenceIcon);
 }
 
 // Time attack shows the clear time, hidden until the sequence, and reports the ultimate stages'
@@ -253,7 +253,7 @@ void GameResult::setUpTimeAttack() {
     }
     gp_scoreLabel = addLabel(this, kPanelScoreStyle, stopwatchText(gi_score), gi_fontIndex);
     if (gp_scoreLabel) gp_scoreLabel->setVisible(false);
-    (void)addPicture(this, kTimeAttackEssenceIcon);
+    (void)addImage(this, kTimeAttackEssenceIcon);
 }
 
 void GameResult::creditEssences(int index) {

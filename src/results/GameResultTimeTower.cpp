@@ -18,40 +18,40 @@ namespace gravenook {
 namespace {
 
 constexpr std::array kCornerPictures{
-    Picture{"Result_Nut01.png", Art::Frame, {103, 484}, 0},
-    Picture{"Result_Nut02.png", Art::Frame, {1036, 537}, 0},
+    picture(frame("Result_Nut01.png"), {103, 484}, 0),
+    picture(frame("Result_Nut02.png"), {1036, 537}, 0),
 };
 
 constexpr std::array kTimeAttackPictures{
-    Picture{"Result_TitleTimeAttackReward.png", Art::Frame, {810, 458}, 7},
-    Picture{"Result_MissionReward.png", Art::Frame, {807, 251}, 8},
-    Picture{"Result_Bar2.png", Art::Frame, {285, 245}, 8},
-    Picture{"Result_StageBar.png", Art::Frame, {202, 603}, 8},
+    picture(frame("Result_TitleTimeAttackReward.png"), {810, 458}, 7),
+    picture(frame("Result_MissionReward.png"), {807, 251}, 8),
+    picture(frame("Result_Bar2.png"), {285, 245}, 8),
+    picture(frame("Result_StageBar.png"), {202, 603}, 8),
 };
-constexpr Picture kClearBoxPicture{"Result_Itembox00.png", Art::Frame, {807, 346}, 7};
-constexpr LabelStyle kStageTitleStyle{Font::Text, 22, {35, 603}, kLeftAnchor, 8, Edge::Shadow};
+constexpr ImageRow kClearBoxPicture = picture(frame("Result_Itembox00.png"), {807, 346}, 7);
+constexpr LabelRow kStageTitleStyle{Font::Text, 22, {35, 603}, kLeftAnchor, 8, kShadow};
 constexpr gn::Vec2 kStagePicturePosition{95, 560};
 constexpr int kStagePictureZ = 8;
 constexpr const char* kNormalStagePicture = "Result__Mode_N.png";    // odd modes
 constexpr const char* kUltimateStagePicture = "Result__Mode_C.png";  // even modes
 
-constexpr LabelStyle kFloorRewardStyle{Font::Number, 25, {814, 290}, kCentreAnchor, 11, Edge::BlackOutline};
+constexpr LabelRow kFloorRewardStyle{Font::Number, 25, {814, 290}, kCentreAnchor, 11, kBlackOutline};
 constexpr std::array kTowerPictures{
-    Picture{"Result_ClearReward.png", Art::Frame, {810, 457}, 7},
-    Picture{"Result_Gameclear.png", Art::Frame, {285, 282}, 8},
-    Picture{"Result_Floor.png", Art::Frame, {87, 603}, 8},
+    picture(frame("Result_ClearReward.png"), {810, 457}, 7),
+    picture(frame("Result_Gameclear.png"), {285, 282}, 8),
+    picture(frame("Result_Floor.png"), {87, 603}, 8),
 };
-constexpr LabelStyle kFloorStyle{Font::Text, 30, {87, 603}, kCentreAnchor, 8, Edge::Shadow};
+constexpr LabelRow kFloorStyle{Font::Text, 30, {87, 603}, kCentreAnchor, 8, kShadow};
 constexpr gn::Vec2 kPrizePosition{815, 355};
 constexpr int kPrizeZ = 8;
 constexpr const char* kClearSound = "IE09.wav";
 
 // "Clear!" lands over the left panel: squeezed wide, it settles to its own shape.
-constexpr Picture kCommentPicture{"Result_Comment01.png", Art::File, {285, 356}, 8};
+constexpr ImageRow kCommentPicture = picture(file("Result_Comment01.png"), {285, 356}, 8);
 constexpr CommentLanding kCommentLanding{{3.5f, 2.8f}, {0.55f, 0.8f}, {0.65f, 1.0f}, 1.5f};
 
 gn::Sprite* hiddenPrize(gn::Node* parent, const char* image) {
-    gn::Sprite* prize = addPicture(parent, Picture{image, Art::Frame, kPrizePosition, kPrizeZ});
+    gn::Sprite* prize = addImage(parent, picture(frame(image), kPrizePosition, kPrizeZ));
     prize->setVisible(false);
     return prize;
 }
@@ -61,17 +61,17 @@ gn::Sprite* hiddenPrize(gn::Node* parent, const char* image) {
 void GameResult::initTimeAttack() {
     gn::Node* layer = gp_resultLayer.get();
     buildScoreBoard();
-    addPictures(layer, kCornerPictures);
-    addPictures(layer, kTimeAttackPictures);
-    gp_rewardBox = addPicture(layer, kClearBoxPicture);
+    addImages(layer, kCornerPictures);
+    addImages(layer, kTimeAttackPictures);
+    gp_rewardBox = addImage(layer, kClearBoxPicture);
     gp_rewardBox->setScale(0);
     // Only the eight stages the game has have a title and a picture.
     if (gi_choiceStage >= 1 && gi_choiceStage <= kResultStageTitleCount) {
         const std::string& stage =
             gs_text[static_cast<std::size_t>(kResultStageTitleTextSlot + gi_choiceStage - 1)];
         (void)addLabel(layer, kStageTitleStyle, stage, gi_fontIndex);
-        const char* picture = gi_choiceStage % 2 == 1 ? kNormalStagePicture : kUltimateStagePicture;
-        (void)addPicture(layer, Picture{picture, Art::Frame, kStagePicturePosition, kStagePictureZ});
+        const char* stagePicture = gi_choiceStage % 2 == 1 ? kNormalStagePicture : kUltimateStagePicture;
+        (void)addImage(layer, picture(frame(stagePicture), kStagePicturePosition, kStagePictureZ));
     }
     gp_rewardBox->runAction(boxPulse());
 }
@@ -79,8 +79,8 @@ void GameResult::initTimeAttack() {
 void GameResult::initTower() {
     gn::Node* layer = gp_resultLayer.get();
     gp_rewardLabel = addLabel(layer, kFloorRewardStyle, "0", gi_fontIndex);
-    addPictures(layer, kCornerPictures);
-    addPictures(layer, kTowerPictures);
+    addImages(layer, kCornerPictures);
+    addImages(layer, kTowerPictures);
     // The battle stored the next open floor before it switched here.
     const int floorWon = saturatingAdd(LoadData("DB_Stage2", 0), -1);
     (void)addLabel(layer, kFloorStyle, std::to_string(floorWon) + " F", gi_fontIndex);

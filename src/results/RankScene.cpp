@@ -21,7 +21,7 @@ namespace gravenook {
 namespace {
 
 constexpr const char* kScreen = "RankScene";
-constexpr Picture kBackground{"Data_Background.png", Art::File, {568, 320}, 1, 1.25f};
+constexpr ImageRow kBackground = picture(file("Data_Background.png"), {568, 320}, 1, 1.25f);
 constexpr float kLoadDelaySeconds = 0.1f;
 constexpr const char* kSheetTexture = "RankSheet.png";
 constexpr const char* kSheet = "RankSheet.plist";
@@ -50,7 +50,7 @@ int RankScene::LoadData(const std::string& name, int index) {
 
 bool RankScene::init() {
     if (!gn::Layer::init()) return false;
-    (void)addPicture(this, kBackground);
+    (void)addImage(this, kBackground);
     scheduleOnce(&RankScene::loadImages, kLoadDelaySeconds);
     TransiationString();
     return true;

@@ -20,44 +20,44 @@ namespace {
 
 constexpr int kZ = 2;  // everything the build adds
 
-constexpr Button kBackButton{
-    RankScene::kBackTag, "Common_Back_Out.png", "Common_Back_In.png", {101, 587}, kZ};
-constexpr Button kRankingButton{
-    RankScene::kRankingTag, "Data_Rank_Out.png", "Data_Rank_In.png", {75, 81}, kZ};
-constexpr Button kProfileButton{
-    RankScene::kProfileTag, "Data_Profile_Out.png", "Data_Profile_In.png", {210, 71}, kZ};
-constexpr LabelStyle kRankingButtonCaption{Font::Text, 22, {75, 120}, kCentreAnchor, kZ, Edge::Shadow};
-constexpr LabelStyle kProfileButtonCaption{Font::Text, 22, {210, 120}, kCentreAnchor, kZ, Edge::Shadow};
+constexpr ButtonRow kBackButton =
+    button(RankScene::kBackTag, "Common_Back_Out.png", "Common_Back_In.png", {101, 587}, kZ);
+constexpr ButtonRow kRankingButton =
+    button(RankScene::kRankingTag, "Data_Rank_Out.png", "Data_Rank_In.png", {75, 81}, kZ);
+constexpr ButtonRow kProfileButton =
+    button(RankScene::kProfileTag, "Data_Profile_Out.png", "Data_Profile_In.png", {210, 71}, kZ);
+constexpr LabelRow kRankingButtonCaption{Font::Text, 22, {75, 120}, kCentreAnchor, kZ, kShadow};
+constexpr LabelRow kProfileButtonCaption{Font::Text, 22, {210, 120}, kCentreAnchor, kZ, kShadow};
 constexpr const char* kIllustration = "Data_ChIllust%02d.png";
 constexpr gn::Vec2 kIllustrationPosition{921, 322};
 
 // Both pages: a title over a panel.
-constexpr LabelStyle kPageTitle{Font::Text, 40, {553, 509}, kCentreAnchor, kZ, Edge::Shadow};
-constexpr Picture kPagePanel{"Data_ContentBlank.png", Art::File, {552, 254}, kZ};
+constexpr LabelRow kPageTitle{Font::Text, 40, {553, 509}, kCentreAnchor, kZ, kShadow};
+constexpr ImageRow kPagePanel = picture(file("Data_ContentBlank.png"), {552, 254}, kZ);
 
 // The ranking: five scores down the panel, the best one raised and moved left onto its crown.
-constexpr Picture kRankingFrame{"Data_ContentRanking.png", Art::Frame, {552, 261}, kZ};
-constexpr LabelStyle kRankStyle{Font::Number, 35, {425, 347}, kLeftAnchor, kZ, Edge::BlueOutline};
+constexpr ImageRow kRankingFrame = picture(frame("Data_ContentRanking.png"), {552, 261}, kZ);
+constexpr LabelRow kRankStyle{Font::Number, 35, {425, 347}, kLeftAnchor, kZ, kBlueOutline};
 constexpr float kRankStep = 60;
 constexpr gn::Vec2 kBestRankPosition{391, 385};
 
 // The profile: nine rows of caption and figure, the first figure a play time.
 constexpr float kRowTop = 400;
 constexpr float kRowStep = 37.5f;
-constexpr LabelStyle kProfileCaption{Font::Text, 18, {441, kRowTop}, kRightAnchor, kZ, Edge::Shadow};
-constexpr LabelStyle kProfileFigure{Font::Number, 18, {456, kRowTop}, kLeftAnchor, kZ, Edge::BlueOutline};
+constexpr LabelRow kProfileCaption{Font::Text, 18, {441, kRowTop}, kRightAnchor, kZ, kShadow};
+constexpr LabelRow kProfileFigure{Font::Number, 18, {456, kRowTop}, kLeftAnchor, kZ, kBlueOutline};
 constexpr int kPlayTimeRow = 0;
 // The scores kept from the leaderboard, shown only when there are any.
 constexpr const char* kListHackKey = "lishack";
 constexpr const char* kScoreHackKey = "scohack";
-constexpr LabelStyle kHackStyle{Font::Number, 13, {1100, 20}, kCentreAnchor, kZ, Edge::BlackOutline};
+constexpr LabelRow kHackStyle{Font::Number, 13, {1100, 20}, kCentreAnchor, kZ, kBlackOutline};
 
 // Upgrades 1 to 8 beside captions 13 to 20, one row below their caption; the item boxes take the
 // row of the first caption.
 constexpr int kUpgradeRows = 8;
-constexpr LabelStyle kUpgradeCaption{Font::Text, 18, {722, kRowTop}, kRightAnchor, kZ, Edge::Shadow};
+constexpr LabelRow kUpgradeCaption{Font::Text, 18, {722, kRowTop}, kRightAnchor, kZ, kShadow};
 // The figures stand half a point above the caption rows below them.
-constexpr LabelStyle kUpgradeFigure{Font::Number, 18, {737, 363}, kLeftAnchor, kZ, Edge::BlueOutline};
+constexpr LabelRow kUpgradeFigure{Font::Number, 18, {737, 363}, kLeftAnchor, kZ, kBlueOutline};
 constexpr gn::Vec2 kItemBoxFigurePosition{737, 400.5f};
 constexpr int kSecondItemBoxSlot = 5;  // DB_ItemSlot 5 is 1 once the second box is bought
 
@@ -65,7 +65,7 @@ constexpr int kSecondItemBoxSlot = 5;  // DB_ItemSlot 5 is 1 once the second box
 constexpr const char* kFirstPageKey = "Profile";
 constexpr int kRankingFirst = 1;
 
-LabelStyle rowOf(LabelStyle style, int row) {
+LabelRow rowOf(LabelRow style, int row) {
     style.position.y -= kRowStep * static_cast<float>(row);
     return style;
 }
@@ -75,7 +75,7 @@ gn::Layer* addPage(gn::Node* parent, const std::string& title, int fontIndex) {
     page->setPosition({0, 0});
     parent->addChild(page, kZ);
     (void)addLabel(page, kPageTitle, title, fontIndex);
-    (void)addPicture(page, kPagePanel);
+    (void)addImage(page, kPagePanel);
     return page;
 }
 
@@ -85,7 +85,7 @@ void RankScene::initStart() {
     gi_choice = LoadData("DB_Choice", 0);
     buildButtons();
     const std::string illustration = numbered(kIllustration, gi_choice);
-    gp_illust = addPicture(this, Picture{illustration, Art::File, kIllustrationPosition, kZ});
+    gp_illust = addImage(this, picture(file(illustration), kIllustrationPosition, kZ));
     buildRankingPage();
     buildProfilePage();
     buildUpgradeRows();
@@ -110,9 +110,9 @@ void RankScene::buildButtons() {
 void RankScene::buildRankingPage() {
     gp_rankLayer = addPage(this, gs_text[kRankingTitleTextSlot], gi_fontIndex);
     gp_rankLayer->setName("rankingPage");
-    (void)addPicture(gp_rankLayer.get(), kRankingFrame);
+    (void)addImage(gp_rankLayer.get(), kRankingFrame);
     for (std::size_t i = 0; i < gp_rankLabel.size(); ++i) {
-        LabelStyle style = kRankStyle;
+        LabelRow style = kRankStyle;
         style.position.y -= kRankStep * static_cast<float>(i);
         const int score = LoadData("DB_Rank", static_cast<int>(i) + 1);
         gp_rankLabel[i] = addLabel(gp_rankLayer.get(), style, groupedDigits(score), gi_fontIndex);

@@ -35,9 +35,9 @@ std::string bonusText(float bonus) {
     return safeFormat("BONUS +%.0f%%", {static_cast<double>(bonus)});
 }
 
-gn::Label* addBonusLabel(gn::Node* parent, const LabelStyle& style, float bonus, int fontIndex,
+gn::Label* addBonusLabel(gn::Node* parent, const LabelRow& row, float bonus, int fontIndex,
                          std::function<void()> landed) {
-    gn::Label* label = addLabel(parent, style, bonusText(bonus), fontIndex);
+    gn::Label* label = addLabel(parent, row, bonusText(bonus), fontIndex);
     if (!label) {
         if (landed) landed();
         return nullptr;
@@ -50,9 +50,9 @@ gn::Label* addBonusLabel(gn::Node* parent, const LabelStyle& style, float bonus,
     return label;
 }
 
-gn::Sprite* addLandingComment(gn::Node* parent, const Picture& picture, const CommentLanding& landing,
+gn::Sprite* addLandingComment(gn::Node* parent, const ImageRow& image, const CommentLanding& landing,
                               gn::FiniteTimeAction* then) {
-    gn::Sprite* comment = addPicture(parent, picture);
+    gn::Sprite* comment = addImage(parent, image);
     comment->setScale(landing.startScale.x, landing.startScale.y);
     comment->setOpacity(0);
     comment->runAction(gn::Sequence::create(

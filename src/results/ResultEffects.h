@@ -28,7 +28,7 @@ gn::Action* boxPulse();
 [[nodiscard]] std::string bonusText(float bonus);
 // A bonus figure in the bonus gold, at scale 0: it grows to 1.2 in 0.3 s and settles to 1.0 in
 // 0.1 s, then runs `landed` when there is one.
-gn::Label* addBonusLabel(gn::Node* parent, const LabelStyle& style, float bonus, int fontIndex,
+gn::Label* addBonusLabel(gn::Node* parent, const LabelRow& row, float bonus, int fontIndex,
                          std::function<void()> landed = {});
 
 // How a comment picture lands: it starts at `startScale` and transparent, waits, shrinks to
@@ -41,7 +41,7 @@ struct CommentLanding {
     float waitSeconds;
 };
 // The picture on `parent`, landing; `then` runs after it has settled.
-gn::Sprite* addLandingComment(gn::Node* parent, const Picture& picture, const CommentLanding& landing,
+gn::Sprite* addLandingComment(gn::Node* parent, const ImageRow& image, const CommentLanding& landing,
                               gn::FiniteTimeAction* then = nullptr);
 
 }  // namespace gravenook
