@@ -10,6 +10,7 @@
 #include "data/HeroStats.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
+#include "shell/TextureBatch.h"
 
 #include <array>
 #include <string>
@@ -59,8 +60,7 @@ struct BattleRunState {
     bool gb_signIn = false;     // the game services were signed in at set-up
     int gi_fontIndex = 0;       // into fontList for every translated label
     std::array<std::string, kBattleTextSlots> gs_text;
-    int gi_imageCount = 0;                    // texture loads completed
-    int gi_imageMax = 0;                      // texture loads expected
+    TextureBatch textureBatch;                // every texture the screen build waits for
     gn::RefPtr<gn::Sprite> gp_loadingScreen;  // until it has faded out at the screen build
 
     [[nodiscard]] BattleMode battleMode() const { return BattleMode(gi_choiceStage); }

@@ -26,7 +26,6 @@ class Node;
 class Scene;
 class SkeletonNode;
 class Sprite;
-class Texture2D;
 }  // namespace gn
 
 namespace gravenook {
@@ -72,7 +71,6 @@ public:
 
     // ---- GameSceneLoading.cpp: texture loading, screen build and the start of play
     void loadImages(float elapsed);
-    void imageLoaded(gn::Texture2D* texture);
     void startInit();
     void startAction();
     void gameStart();

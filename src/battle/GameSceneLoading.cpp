@@ -13,6 +13,7 @@
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/TextureBatch.h"
 
 #include <array>
 #include <string>
@@ -101,8 +102,7 @@ std::string_view itemTexture(int id) {
 constexpr std::string_view kTutorialTexture = "Tutorial.png";
 constexpr std::string_view kAwakenTexture = "Ef_Awaken.png";  // a plain texture, no sheet
 
-// Every texture the battle waits for, in request order; each but the awakening effect comes
-// with the frame sheet of the same name, read once they are all in.
+// Every texture the battle waits for, in request order.
 std::vector<std::string> battleTextures(const GameScene& scene) {
     std::vector<std::string> textures{"PlayUi.png", "PlayUi2.png", std::string(kAwakenTexture),
                                       numbered("PlayCharacter%02d.png", scene.gi_valtrixNum)};
@@ -141,33 +141,30 @@ constexpr float kLowPatrolBottom = 160;
 }  // namespace
 
 void GameScene::loadImages(float /*elapsed*/) {
+    // Each texture but the awakening effect comes with the frame sheet of the same name.
     const std::vector<std::string> textures = battleTextures(*this);
-    // The target is final before the first request: a completion never meets a count that is
-    // still growing.
-    gi_imageMax = static_cast<int>(textures.size());
-    for (const std::string& texture : textures) {
-        gn::TextureCache::shared().addImageAsync(
-            texture, [this](gn::Texture2D* loaded) { imageLoaded(loaded); }, this);
-    }
-}
+    std::vector<std::string> sheets;
+    sheets.reserve(textures.size());
+    for (const std::string& texture : textures)
+        sheets.push_back(texture == kAwakenTexture ? std::string() : sheetOf(texture));
+    std::vector<TextureSheet> rows;
+    rows.reserve(textures.size());
+    for (std::size_t i = 0; i < textures.size(); ++i) rows.push_back({textures[i], sheets[i]});
 
-void GameScene::imageLoaded(gn::Texture2D* /*texture*/) {
-    ++gi_imageCount;
-    if (gi_imageCount == gi_imageMax) {
-        gn::SpriteFrameCache& frames = gn::SpriteFrameCache::shared();
-        for (const std::string& texture : battleTextures(*this)) {
-            if (texture != kAwakenTexture) (void)frames.addSpriteFramesWithFile(sheetOf(texture));
-        }
+    textureBatch.afterEachCompletion([](const TextureBatch& batch) {
+        const int done = batch.completed();
+        const int percent = done == batch.target() - 1 ? 100 : done * 100 / batch.target();
+        gn::engineLog("Image loaded: %d", percent);
+    });
+    textureBatch.load(this, rows, [this] {
         if (battleMode().isMain()) {
             // The first stage's boss, so its first appearance does not stall a frame.
             (void)gn::TextureCache::shared().addImage("Mo_DM001.png");
             (void)gn::TextureCache::shared().addImage("Mo_SDM001.png");
         }
-        (void)frames.addSpriteFramesWithFile("LoadingSheet.plist");
+        (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile("LoadingSheet.plist");
         startInit();
-    }
-    const int percent = gi_imageCount == gi_imageMax - 1 ? 100 : gi_imageCount * 100 / gi_imageMax;
-    gn::engineLog("Image loaded: %d", percent);
+    });
 }
 
 void GameScene::startInit() {

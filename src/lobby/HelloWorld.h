@@ -18,6 +18,7 @@
 #include "platform/scene/EditBox.h"
 #include "platform/scene/Layer.h"
 #include "platform/services/Purchases.h"
+#include "shell/TextureBatch.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -38,7 +39,6 @@ class Scene;
 class ScrollView;
 class SkeletonNode;
 class Sprite;
-class Texture2D;
 class WebView;
 }  // namespace gn
 
@@ -128,7 +128,6 @@ public:
     // The new lobby, autoreleased; null when the engine's layer initialisation fails.
     static HelloWorld* create();
     void loadImages(float elapsed);
-    void imageLoaded(gn::Texture2D* texture);
     // The screen builder: the opening, the main screen, the hero display, every popup, then the
     // start-up actions.
     void initStart();
@@ -362,10 +361,9 @@ public:
     HelloWorld();
 
     // ---- loading and texts
-    int gi_imageCount = 0;    // textures loaded so far on the asynchronous path
-    int gi_imageMax = 0;      // textures to load: 3
-    int gi_fontIndex = 0;     // into fontList for every translated label
-    int gi_languageCode = 0;  // 1 English, 2 Korean, 3 Japanese: picks the name images and videos
+    TextureBatch textureBatch;  // the title's three sheets, on the asynchronous path
+    int gi_fontIndex = 0;       // into fontList for every translated label
+    int gi_languageCode = 0;    // 1 English, 2 Korean, 3 Japanese: picks the name images and videos
     std::array<std::string, kLobbyTextSlots> gs_text;
 
     // ---- the player, as the build read it from the store

@@ -6,7 +6,6 @@
 #include "lobby/rewards/OnlineAccount.h"
 #include "platform/base/Log.h"
 #include "platform/resources/SpriteFrameCache.h"
-#include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/ParticleSystem.h"
@@ -24,24 +23,13 @@
 #include "shell/SceneNodes.h"
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
+#include "shell/TitleSheets.h"
 
 #include <array>
 #include <string_view>
 
 namespace gravenook {
 namespace {
-
-// The title's sheets: the first lobby after the title finds them loaded, every other entry
-// loads their textures first.
-struct LobbySheet {
-    std::string_view texture;
-    std::string_view frames;
-};
-constexpr std::array<LobbySheet, 3> kLobbySheets{{
-    {"TITLE_01.png", "TITLE_01.plist"},
-    {"TITLE_Character.png", "TITLE_Character.plist"},
-    {"Common_Check.png", "Common_Check.plist"},
-}};
 
 constexpr float kLoadDelaySeconds = 0.1f;
 constexpr gn::Vec2 kScreenCentre{568, 320};
@@ -116,33 +104,23 @@ bool HelloWorld::init() {
     // Only the first lobby after the title may lean on the title's sheets.
     plain.setBool(kLogoStartKey, true);
     flushSettings(plain, "HelloWorld");
+    gn::SpriteFrameCache& frames = gn::SpriteFrameCache::shared();
+    for (const TextureSheet& sheet : kTitleSheets)
+        (void)frames.addSpriteFramesWithFile(std::string(sheet.sheet));
     buildLobby();
     return true;
 }
 
 void HelloWorld::loadImages(float /*elapsed*/) {
-    // The target is final before the first request: a completion never meets a count that is
-    // still growing. A completion that comes after the lobby has left is dropped unseen.
-    gi_imageMax = static_cast<int>(kLobbySheets.size());
-    for (const LobbySheet& sheet : kLobbySheets) {
-        gn::TextureCache::shared().addImageAsync(
-            std::string(sheet.texture), [this](gn::Texture2D* loaded) { imageLoaded(loaded); }, this);
-    }
-}
-
-void HelloWorld::imageLoaded(gn::Texture2D* /*texture*/) {
-    ++gi_imageCount;
-    if (gi_imageCount != gi_imageMax) return;
-    buildLobby();
-    freeVidioTime(1);
-    if (gn::settings().getBool(kLoginKey)) SaveData();
+    // A completion that comes after the lobby has left is dropped unseen.
+    textureBatch.load(this, kTitleSheets, [this] {
+        buildLobby();
+        freeVidioTime(1);
+        if (gn::settings().getBool(kLoginKey)) SaveData();
+    });
 }
 
 void HelloWorld::buildLobby() {
-    gn::SpriteFrameCache& frames = gn::SpriteFrameCache::shared();
-    for (const LobbySheet& sheet : kLobbySheets)
-        (void)frames.addSpriteFramesWithFile(std::string(sheet.frames));
-
     gi_valtrixCount = kHeroCount;
     // A stored 0 is the first hero; so is any other number that names no hero, as in battle.
     gi_choice = LoadData("DB_Choice", 0);

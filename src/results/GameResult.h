@@ -18,6 +18,7 @@
 #include "results/ResultMode.h"
 #include "results/ResultTextSlots.h"
 #include "results/RewardBoxes.h"
+#include "shell/TextureBatch.h"
 
 #include <array>
 #include <optional>
@@ -32,7 +33,6 @@ class Menu;
 class ProgressTimer;
 class Scene;
 class Sprite;
-class Texture2D;
 }  // namespace gn
 
 namespace gravenook {
@@ -53,7 +53,6 @@ public:
     void loadServantData(int servantNum, int level);
     void loadValtrixData(int hero, int level);
     void loadImages(float dt);
-    void imageLoaded(gn::Texture2D* texture);
     // Knight_Exp at a stored level, which is clamped into the table first.
     [[nodiscard]] int knightExpAt(int level) const;
 
@@ -115,10 +114,9 @@ public:
     int gi_choiceStage = 0;  // battleMode, read from "Lmmwmk23ed"
     int gi_fontIndex = 0;    // into fontList for the translated labels
     std::array<std::string, kResultTextSlots> gs_text;
-    bool gb_signIn = false;  // the game services were signed in when the screen was made
-    int gi_Wday = 0;         // 1 on the days the gold daily mission counts, else 2
-    int gi_imageCount = 0;   // texture loads completed
-    int gi_imageMax = 0;     // texture loads expected
+    bool gb_signIn = false;     // the game services were signed in when the screen was made
+    int gi_Wday = 0;            // 1 on the days the gold daily mission counts, else 2
+    TextureBatch textureBatch;  // the two textures the build waits for
 
     // ---- nodes (children of the screen or of gp_resultLayer; null until built)
     gn::RefPtr<gn::Layer> gp_resultLayer;  // hidden until the result sequence shows it

@@ -5,7 +5,6 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/resources/SpriteFrameCache.h"
-#include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
@@ -47,13 +46,9 @@ constexpr int kMainEssenceIndex = 0;
 constexpr int kTimeAttackEssenceIndex = 1;
 
 // The two textures the build waits for, each with its sheet.
-struct LoadedTexture {
-    std::string_view texture;
-    std::string_view sheet;
-};
 constexpr std::array kLoadedTextures{
-    LoadedTexture{"Result.png", "Result.plist"},
-    LoadedTexture{"SHOP_Unit.png", "SHOP_Unit.plist"},
+    TextureSheet{"Result.png", "Result.plist"},
+    TextureSheet{"SHOP_Unit.png", "SHOP_Unit.plist"},
 };
 
 constexpr ImageRow kBackground = picture(file("Result_Background.png"), {568, 320}, 0);
@@ -263,21 +258,7 @@ void GameResult::creditEssences(int index) {
 }
 
 void GameResult::loadImages(float /*dt*/) {
-    // The target is final before the first request: a completion never meets a count that is
-    // still growing.
-    gi_imageMax = static_cast<int>(kLoadedTextures.size());
-    for (const LoadedTexture& row : kLoadedTextures) {
-        gn::TextureCache::shared().addImageAsync(
-            std::string(row.texture), [this](gn::Texture2D* loaded) { imageLoaded(loaded); }, this);
-    }
-}
-
-void GameResult::imageLoaded(gn::Texture2D* /*texture*/) {
-    ++gi_imageCount;
-    if (gi_imageCount != gi_imageMax) return;
-    for (const LoadedTexture& row : kLoadedTextures)
-        (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(std::string(row.sheet));
-    initSprite();
+    textureBatch.load(this, kLoadedTextures, [this] { initSprite(); });
 }
 
 }  // namespace gravenook

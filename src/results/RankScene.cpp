@@ -5,8 +5,6 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
-#include "platform/resources/SpriteFrameCache.h"
-#include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -17,14 +15,15 @@
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
 
+#include <array>
+
 namespace gravenook {
 namespace {
 
 constexpr const char* kScreen = "RankScene";
 constexpr ImageRow kBackground = picture(file("Data_Background.png"), {568, 320}, 1, 1.25f);
 constexpr float kLoadDelaySeconds = 0.1f;
-constexpr const char* kSheetTexture = "RankSheet.png";
-constexpr const char* kSheet = "RankSheet.plist";
+constexpr std::array<TextureSheet, 1> kSheet{{{"RankSheet.png", "RankSheet.plist"}}};
 
 // Tells the lobby it is entered again from another screen.
 constexpr const char* kPageSound = "IE01.wav";
@@ -57,16 +56,7 @@ bool RankScene::init() {
 }
 
 void RankScene::loadImages(float /*dt*/) {
-    gi_imageMax = 1;
-    gn::TextureCache::shared().addImageAsync(
-        kSheetTexture, [this](gn::Texture2D* loaded) { imageLoaded(loaded); }, this);
-}
-
-void RankScene::imageLoaded(gn::Texture2D* /*texture*/) {
-    ++gi_imageCount;
-    if (gi_imageCount != gi_imageMax) return;
-    (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
-    initStart();
+    textureBatch.load(this, kSheet, [this] { initStart(); });
 }
 
 void RankScene::TransiationString() {

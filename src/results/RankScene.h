@@ -7,6 +7,7 @@
 #include "platform/engine/KeyCodes.h"
 #include "platform/scene/Layer.h"
 #include "shell/TextTable.h"
+#include "shell/TextureBatch.h"
 
 #include <array>
 #include <string>
@@ -15,7 +16,6 @@ namespace gn {
 class Label;
 class Scene;
 class Sprite;
-class Texture2D;
 }  // namespace gn
 
 namespace gravenook {
@@ -38,7 +38,6 @@ public:
     static RankScene* create();
     [[nodiscard]] int LoadData(const std::string& name, int index);
     void loadImages(float dt);
-    void imageLoaded(gn::Texture2D* texture);
     void TransiationString();
     void menuCallback(int tag);
     void onKeyReleased(gn::KeyCode key, gn::Event* event) override;
@@ -54,9 +53,8 @@ public:
 
     RankScene();
 
-    int gi_imageCount = 0;  // texture loads completed
-    int gi_imageMax = 0;    // texture loads expected
-    int gi_fontIndex = 0;   // into fontList for the captions
+    TextureBatch textureBatch;  // the one sheet the pages are built from
+    int gi_fontIndex = 0;       // into fontList for the captions
     std::array<std::string, kRecordsTextSlots> gs_text;
     gn::RefPtr<gn::Layer> gp_rankLayer;     // the ranking page
     gn::RefPtr<gn::Layer> gp_profileLayer;  // the profile page

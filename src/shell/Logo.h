@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/scene/Layer.h"
+#include "shell/TextureBatch.h"
 
 #include <array>
 #include <string>
@@ -17,7 +18,6 @@ class HttpResponse;
 class Menu;
 class Scene;
 class Sprite;
-class Texture2D;
 }  // namespace gn
 
 namespace gravenook {
@@ -35,7 +35,6 @@ public:
     // ---- LogoSetup.cpp: creation, loading, the ready screen, leaving
     void onExit() override;
     void loadImages(float dt);
-    void imageLoaded(gn::Texture2D* texture);
     void TitleStart();
     void TransiationString();
 
@@ -63,24 +62,13 @@ public:
     int version() const { return gi_version; }
     gn::Menu* updateMenu() const { return gp_updateMenu; }
     gn::Sprite* loadingSprite() const { return gp_loadingSprite; }
-    int imagesLoaded() const { return gi_imagesLoaded; }
+    int imagesLoaded() const { return textureBatch.completed(); }
     const std::array<std::string, 3>& texts() const { return textTable; }
 
 protected:
     bool init();
 
 private:
-    // The title's three sheets: the texture loaded in the background and its frame list.
-    struct TitleSheet {
-        std::string_view texture;
-        std::string_view frames;
-    };
-    static constexpr std::array<TitleSheet, 3> kTitleSheets{{
-        {"TITLE_01.png", "TITLE_01.plist"},
-        {"TITLE_Character.png", "TITLE_Character.plist"},
-        {"Common_Check.png", "Common_Check.plist"},
-    }};
-
     // A label of the title's texts: its font, a black shadow.
     void addTitleLabel(const std::string& text, float size, gn::Vec2 position, int z, bool rightAligned);
 
@@ -90,8 +78,7 @@ private:
     gn::Menu* gp_updateMenu = nullptr;  // children of the layer, held by it
     gn::Sprite* gp_background = nullptr;
     gn::Sprite* gp_loadingSprite = nullptr;
-    int gi_imagesTotal = 0;
-    int gi_imagesLoaded = 0;
+    TextureBatch textureBatch;       // the title's sheets
     std::string gs_legacyKeySource;  // key material of the previous save format
     int gi_upgradeHero = 0;          // hero number of the "DB_Upgrade" names
 };

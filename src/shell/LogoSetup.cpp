@@ -4,8 +4,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
-#include "platform/resources/SpriteFrameCache.h"
-#include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemSprite.h"
@@ -19,6 +17,7 @@
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
+#include "shell/TitleSheets.h"
 #include "shell/TitleTexts.h"
 
 #include <string>
@@ -127,24 +126,11 @@ void Logo::TransiationString() {
 }
 
 void Logo::loadImages(float) {
-    gi_imagesTotal = static_cast<int>(kTitleSheets.size());
-    for (const TitleSheet& sheet : kTitleSheets) {
-        gn::TextureCache::shared().addImageAsync(
-            std::string(sheet.texture), [this](gn::Texture2D* texture) { imageLoaded(texture); }, this);
-    }
-}
-
-void Logo::imageLoaded(gn::Texture2D*) {
     // A sheet that failed to load still counts: the title goes on with what it has.
-    ++gi_imagesLoaded;
-    if (gi_imagesLoaded != gi_imagesTotal) return;
-    for (const TitleSheet& sheet : kTitleSheets) {
-        if (!gn::SpriteFrameCache::shared().addSpriteFramesWithFile(std::string(sheet.frames))) {
-            gn::engineLog("Logo: sheet %s could not be read", std::string(sheet.frames).c_str());
-        }
-    }
-    isHaveSaveFile();
-    TitleStart();
+    textureBatch.load(this, kTitleSheets, [this] {
+        isHaveSaveFile();
+        TitleStart();
+    });
 }
 
 void Logo::addTitleLabel(const std::string& text, float size, gn::Vec2 position, int z, bool rightAligned) {
@@ -194,8 +180,7 @@ void Logo::onExit() {
     setKeyboardEnabled(false);
     // Left before its texts were up (the app is closing): the next screen must not inherit the
     // input gate.
-    const bool titleStarted = gi_imagesTotal > 0 && gi_imagesLoaded >= gi_imagesTotal;
-    if (!titleStarted) gn::Director::shared().getInput().setEnabled(true);
+    if (!textureBatch.built()) gn::Director::shared().getInput().setEnabled(true);
     gn::Layer::onExit();
 }
 

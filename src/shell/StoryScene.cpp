@@ -5,8 +5,6 @@
 #include "platform/base/Log.h"
 #include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
-#include "platform/resources/SpriteFrameCache.h"
-#include "platform/resources/TextureCache.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Scene.h"
@@ -19,6 +17,7 @@
 #include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,9 +25,7 @@ namespace gravenook {
 namespace {
 
 constexpr float kLoadDelaySeconds = 0.1f;
-constexpr int kImagesToLoad = 1;
-constexpr const char* kSheetTexture = "PrologSheet.png";
-constexpr const char* kSheetFrames = "PrologSheet.plist";
+constexpr std::array<TextureSheet, 1> kSheet{{{"PrologSheet.png", "PrologSheet.plist"}}};
 
 constexpr float kArtScale = 1.25f;
 constexpr float kSkipScale = 0.85f;
@@ -120,20 +117,10 @@ void StoryScene::TransiationString() {
 }
 
 void StoryScene::loadImages(float) {
-    gi_imagesTotal = kImagesToLoad;
-    gn::TextureCache::shared().addImageAsync(
-        kSheetTexture, [this](gn::Texture2D* texture) { imageLoaded(texture); }, this);
-}
-
-void StoryScene::imageLoaded(gn::Texture2D*) {
-    ++gi_imagesLoaded;
-    if (gi_imagesLoaded == gi_imagesTotal) {
-        if (!gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheetFrames)) {
-            gn::engineLog("StoryScene: sheet %s could not be read", kSheetFrames);
-        }
-        initStart();
-    }
-    gn::engineLog("Image loaded: %d", gi_imagesLoaded * 100 / gi_imagesTotal);
+    textureBatch.afterEachCompletion([](const TextureBatch& batch) {
+        gn::engineLog("Image loaded: %d", batch.completed() * 100 / batch.target());
+    });
+    textureBatch.load(this, kSheet, [this] { initStart(); });
 }
 
 void StoryScene::initStart() {

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "platform/scene/Layer.h"
+#include "shell/TextureBatch.h"
 
 #include <array>
 
 namespace gn {
 class Scene;
 class SkeletonNode;
-class Texture2D;
 }  // namespace gn
 
 namespace gravenook {
@@ -30,7 +30,6 @@ public:
     void onExit() override;
     void TransiationString();
     void loadImages(float dt);
-    void imageLoaded(gn::Texture2D* texture);
     void initStart();
     void IntroStart();
     void bgLoop(float dt);
@@ -48,10 +47,9 @@ protected:
     bool init();
 
 private:
-    int gi_storyMode = 0;     // "DB_choiceStory" when created; always 0 on the ways in
-    int gi_languageCode = 0;  // 2 Korean, 3 Japanese, else English
-    int gi_imagesLoaded = 0;
-    int gi_imagesTotal = 0;
+    int gi_storyMode = 0;                      // "DB_choiceStory" when created; always 0 on the ways in
+    int gi_languageCode = 0;                   // 2 Korean, 3 Japanese, else English
+    TextureBatch textureBatch;                 // the prologue's one sheet
     gn::Node* gp_prologLayer = nullptr;        // the whole screen; the layers below are its children
     std::array<gn::Node*, 2> gp_upperStrip{};  // scrolled right
     std::array<gn::Node*, 2> gp_lowerStrip{};  // scrolled left

@@ -88,7 +88,8 @@ protected:
     GameScene* enterAndLoad() {
         GameScene* scene = enter();
         engine.advanceSeconds(0.1);
-        for (int i = 0; i < 5 && scene->gi_imageCount < scene->gi_imageMax; ++i) engine.finishTextureLoads();
+        for (int i = 0; i < 5 && scene->textureBatch.completed() < scene->textureBatch.target(); ++i)
+            engine.finishTextureLoads();
         return scene;
     }
 

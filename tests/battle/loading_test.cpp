@@ -45,11 +45,11 @@ TEST_F(LoadingTest, WaitsForOneLoadPerTextureTheLoadoutNeeds) {
         save("DB_ItemSlot", row.item2, 2);
         gn::settings().setInt("DB_choiceStory", row.choiceStory);
         GameScene* scene = enter();
-        EXPECT_EQ(scene->gi_imageMax, 0);
+        EXPECT_EQ(scene->textureBatch.target(), 0);
         engine.advanceSeconds(0.1);
-        EXPECT_EQ(scene->gi_imageMax, row.target) << "servant slot " << row.unitSlot;
+        EXPECT_EQ(scene->textureBatch.target(), row.target) << "servant slot " << row.unitSlot;
         engine.finishTextureLoads();
-        EXPECT_EQ(scene->gi_imageCount, row.target) << "servant slot " << row.unitSlot;
+        EXPECT_EQ(scene->textureBatch.completed(), row.target) << "servant slot " << row.unitSlot;
         EXPECT_TRUE(scene->gp_hpGauge) << "the screen is built once the last load is in";
     }
 }
@@ -230,7 +230,7 @@ TEST_F(LoadingTest, ABattleWithoutAnyOfItsArtStillReachesPlay) {
         setMode(mode);
         engine.clearLog();
         GameScene* scene = enterAndStart();
-        EXPECT_EQ(scene->gi_imageCount, scene->gi_imageMax) << mode;
+        EXPECT_EQ(scene->textureBatch.completed(), scene->textureBatch.target()) << mode;
         EXPECT_TRUE(playing(scene)) << mode;
         EXPECT_TRUE(engine.logged("DB_UnitSlot = ")) << mode;
     }

@@ -123,7 +123,7 @@ TEST_F(PauseTest, RetryStartsAFreshMainModeBattleAndIsLockedElsewhere) {
     EXPECT_FALSE(gn::Director::shared().isPaused());
     EXPECT_EQ(screenAfterSwitch(), typeid(GameScene).name());
     EXPECT_TRUE(first.expired()) << "a new battle, the paused one released";
-    EXPECT_EQ(battle()->gi_imageCount, 0) << "loading again from the start";
+    EXPECT_EQ(battle()->textureBatch.completed(), 0) << "loading again from the start";
 
     for (int mode : {3, 120}) {
         restart();

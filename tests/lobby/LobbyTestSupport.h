@@ -119,7 +119,7 @@ protected:
     // Frame by frame until the 0.1 s delay has passed and the textures are asked for; their
     // completions come in later frames.
     void requestTextures(const HelloWorld* scene) {
-        for (int frame = 0; frame < 20 && scene->gi_imageMax == 0; ++frame) engine.stepFrames(1);
+        for (int frame = 0; frame < 20 && scene->textureBatch.target() == 0; ++frame) engine.stepFrames(1);
     }
 
     // Past the 0.1 s delay and every texture completion: built.

@@ -26,7 +26,7 @@ TEST_F(SetupTest, TheFirstLobbyAfterTheTitleBuildsInTheFrameThatMakesIt) {
     EXPECT_EQ(engine.countLogged(kBuiltLine), 1);
     EXPECT_TRUE(gn::settings().getBool("LogoStart")) << "every later lobby loads its textures";
     EXPECT_EQ(gn::TextureCache::shared().pendingRequests(), 0u);
-    EXPECT_EQ(scene->gi_imageMax, 0);
+    EXPECT_EQ(scene->textureBatch.target(), 0);
     EXPECT_FALSE(engine.logged("freeVidioTime1 = ")) << "the cooldowns advance only on the other path";
     EXPECT_FALSE(engine.logged(kOnlineSaveLine)) << "nor is the progress uploaded";
     EXPECT_TRUE(scene->isTouchEnabled());
@@ -39,12 +39,12 @@ TEST_F(SetupTest, AnyOtherEntryBuildsOnceItsThirdTextureIsIn) {
     EXPECT_FALSE(built(scene));
     EXPECT_FALSE(scene->isTouchEnabled());
     requestTextures(scene);
-    EXPECT_EQ(scene->gi_imageMax, 3);
+    EXPECT_EQ(scene->textureBatch.target(), 3);
     EXPECT_NEAR(engine.now(), 0.1, 0.02);
     EXPECT_FALSE(built(scene));
     for (int i = 0; i < 5 && !built(scene); ++i) engine.finishTextureLoads();
     EXPECT_TRUE(built(scene));
-    EXPECT_EQ(scene->gi_imageCount, 3);
+    EXPECT_EQ(scene->textureBatch.completed(), 3);
     EXPECT_EQ(engine.countLogged(kBuiltLine), 1);
     for (const char* texture : {"TITLE_01.png", "TITLE_Character.png", "Common_Check.png"})
         EXPECT_NE(gn::TextureCache::shared().textureForKey(texture), nullptr) << texture;
@@ -80,7 +80,7 @@ TEST_F(SetupTest, OnlyTheThirdCompletionBuildsInEveryOrder) {
         const std::array<const char*, 3> textures{"TITLE_01.png", "TITLE_Character.png", "Common_Check.png"};
         for (std::size_t step = 0; step < order.size(); ++step) {
             EXPECT_FALSE(built(scene)) << "before completion " << step + 1;
-            scene->imageLoaded(cache.addImage(textures[order[step]]));
+            scene->textureBatch.complete(cache.addImage(textures[order[step]]));
         }
         EXPECT_TRUE(built(scene)) << "order " << order[0] << order[1] << order[2];
         EXPECT_EQ(engine.countLogged(kBuiltLine), 1);

@@ -119,7 +119,7 @@ protected:
     GameResult* enterAndBuild() {
         GameResult* result = enter();
         engine.advanceSeconds(0.1);
-        for (int i = 0; i < 5 && result->gi_imageCount < result->gi_imageMax; ++i)
+        for (int i = 0; i < 5 && result->textureBatch.completed() < result->textureBatch.target(); ++i)
             engine.finishTextureLoads();
         return result;
     }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -266,13 +267,16 @@ TEST_F(SetupTest, BuildsOnlyOnceBothTexturesAreInWhicheverComesFirst) {
     for (const bool resultFirst : {true, false}) {
         restart();
         GameResult* result = enter();
-        EXPECT_EQ(result->gi_imageMax, 0) << "nothing is requested before the 0.1 s delay";
-        result->gi_imageMax = 2;
+        EXPECT_EQ(result->textureBatch.target(), 0) << "nothing is requested before the 0.1 s delay";
+        // The screen's own requests are dropped; the completions come here in the order tried.
+        for (int frame = 0; frame < 20 && result->textureBatch.target() == 0; ++frame) engine.stepFrames(1);
+        (void)cache.waitForWorker(std::chrono::milliseconds(2000));
+        cache.discardPendingRequests();
         gn::Texture2D* results = cache.addImage("Result.png");
         gn::Texture2D* units = cache.addImage("SHOP_Unit.png");
-        result->imageLoaded(resultFirst ? results : units);
+        result->textureBatch.complete(resultFirst ? results : units);
         EXPECT_EQ(result->gp_resultLayer, nullptr) << "not built after one load";
-        result->imageLoaded(resultFirst ? units : results);
+        result->textureBatch.complete(resultFirst ? units : results);
         EXPECT_NE(result->gp_resultLayer, nullptr);
         EXPECT_EQ(engine.countLogged("GameResult: built for mode 0"), 1);
     }
@@ -280,8 +284,8 @@ TEST_F(SetupTest, BuildsOnlyOnceBothTexturesAreInWhicheverComesFirst) {
     // Through the engine: both loads are requested after 0.1 s and the screen builds once.
     restart();
     GameResult* result = enterAndBuild();
-    EXPECT_EQ(result->gi_imageMax, 2);
-    EXPECT_EQ(result->gi_imageCount, 2);
+    EXPECT_EQ(result->textureBatch.target(), 2);
+    EXPECT_EQ(result->textureBatch.completed(), 2);
     EXPECT_NE(cache.textureForKey("Result.png"), nullptr);
     EXPECT_NE(cache.textureForKey("SHOP_Unit.png"), nullptr);
     EXPECT_EQ(engine.countLogged("GameResult: built for mode 0"), 1);
