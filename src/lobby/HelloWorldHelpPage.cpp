@@ -12,6 +12,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SceneNodes.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
 #include <array>
@@ -44,8 +45,8 @@ struct Switch {
     std::string_view mutedKey;
 };
 constexpr std::array kSwitches{
-    Switch{"Help_Effect_In.png", "Help_Effect_Out.png", {818, 408}, &HelloWorld::gp_effOn, "Eff"},
-    Switch{"Help_Sound_In.png", "Help_Sound_Out.png", {818, 505}, &HelloWorld::gp_bgmOn, "Bgm"},
+    Switch{"Help_Effect_In.png", "Help_Effect_Out.png", {818, 408}, &HelloWorld::gp_effOn, kEffectsMutedKey},
+    Switch{"Help_Sound_In.png", "Help_Sound_Out.png", {818, 505}, &HelloWorld::gp_bgmOn, kMusicMutedKey},
 };
 
 constexpr gn::Vec2 kCreditsPlatePosition{632, 174};

@@ -37,9 +37,6 @@ namespace {
 using H = HelloWorld;
 using Guard = HelloWorld::MenuGuard;
 
-constexpr std::string_view kShopTabKey = "ShopMenu";     // the tab the shop opens on
-constexpr std::string_view kRecordsPageKey = "Profile";  // 0: the records screen's profile page
-constexpr std::string_view kMusicMutedKey = "Bgm";
 constexpr int kShopDiamondTab = 4;
 constexpr int kRecordsProfilePage = 0;
 constexpr const char* kLobbyMusic = "BGM001.ogg";

@@ -14,6 +14,7 @@
 #include "platform/services/Purchases.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
 
 #include <algorithm>
 #include <string_view>
@@ -29,8 +30,6 @@ constexpr float kSlideFadeSeconds = 0.01f;
 constexpr gn::Vec2 kSlideOut{501.5f, 14.5f};
 constexpr gn::Vec2 kSlideAway{1043.5f, 14.5f};
 
-constexpr std::string_view kMusicMutedKey = "Bgm";
-constexpr std::string_view kEffectsMutedKey = "Eff";
 // A cooldown this short or shorter is over before a reminder would matter.
 constexpr int kReminderThresholdSeconds = 10;
 

@@ -25,8 +25,6 @@ namespace gravenook {
 namespace {
 
 constexpr const char* kScreen = "GameResult";
-// Counts the scores kept off the leaderboard as implausible; the records screen shows it.
-constexpr const char* kScoreHackKey = "scohack";
 
 // No honest run scores more or strings a longer combo; such figures are not submitted.
 constexpr int kBelievableScoreLimit = 154'823'126;

@@ -11,6 +11,7 @@
 #include "results/ResultNodes.h"
 #include "shell/FrameAnimation.h"
 #include "shell/SafeFormat.h"
+#include "shell/SettingsKeys.h"
 
 #include <array>
 #include <string>
@@ -49,7 +50,6 @@ constexpr LabelRow kProfileFigure{Font::Number, 18, {456, kRowTop}, kLeftAnchor,
 constexpr int kPlayTimeRow = 0;
 // The scores kept from the leaderboard, shown only when there are any.
 constexpr const char* kListHackKey = "lishack";
-constexpr const char* kScoreHackKey = "scohack";
 constexpr LabelRow kHackStyle{Font::Number, 13, {1100, 20}, kCentreAnchor, kZ, kBlackOutline};
 
 // Upgrades 1 to 8 beside captions 13 to 20, one row below their caption; the item boxes take the
@@ -61,8 +61,7 @@ constexpr LabelRow kUpgradeFigure{Font::Number, 18, {737, 363}, kLeftAnchor, kZ,
 constexpr gn::Vec2 kItemBoxFigurePosition{737, 400.5f};
 constexpr int kSecondItemBoxSlot = 5;  // DB_ItemSlot 5 is 1 once the second box is bought
 
-// Which page comes first: the lobby writes 0, which opens the profile.
-constexpr const char* kFirstPageKey = "Profile";
+// Which page comes first (kRecordsPageKey): the lobby writes 0, which opens the profile.
 constexpr int kRankingFirst = 1;
 
 LabelRow rowOf(LabelRow style, int row) {
@@ -91,7 +90,7 @@ void RankScene::initStart() {
     buildUpgradeRows();
 
     gp_profileLayer->setVisible(false);
-    const bool rankingFirst = gn::settings().getInt(kFirstPageKey) == kRankingFirst;
+    const bool rankingFirst = gn::settings().getInt(kRecordsPageKey) == kRankingFirst;
     gp_rankLayer->setVisible(rankingFirst);
     gp_profileLayer->setVisible(!rankingFirst);
     setTouchEnabled(true);

@@ -1,5 +1,6 @@
 #include "platform/services/Device.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
 namespace gravenook {

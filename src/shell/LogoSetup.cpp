@@ -91,8 +91,8 @@ bool Logo::init() {
     gn::Director::shared().getInput().setEnabled(false);
     setKeyboardEnabled(true);
 
-    if (store.getBool("Bgm", false)) gn::audio().setBackgroundMusicVolume(0.0f);
-    if (store.getBool("Eff", false)) gn::audio().setEffectsVolume(0.0f);
+    if (store.getBool(kMusicMutedKey, false)) gn::audio().setBackgroundMusicVolume(0.0f);
+    if (store.getBool(kEffectsMutedKey, false)) gn::audio().setEffectsVolume(0.0f);
 
     gp_background = gn::Sprite::create("Tilte_Background.png");
     if (gp_background) {

@@ -11,6 +11,7 @@
 #include "shell/Logo.h"
 #include "shell/SaveStore.h"
 #include "shell/ServerTime.h"
+#include "shell/SettingsKeys.h"
 
 namespace gravenook {
 namespace {

@@ -5,14 +5,12 @@
 // thread. The settings store is safe across threads, so no hand-over is needed.
 #pragma once
 
+#include "shell/SettingsKeys.h"  // the mailboxes' keys: kPurchaseMailboxKey, kFreeRewardMailboxKey
+
 #include <cstdint>
 #include <string_view>
 
 namespace gravenook {
-
-// The mailboxes: one pending value each; a later result replaces an unread one.
-inline constexpr std::string_view kPurchaseMailboxKey = "dm23kkdfl";  // purchaseCode
-inline constexpr std::string_view kFreeRewardMailboxKey = "freeRwd";  // freeRewardCode
 
 // What every entry point does: logs "SET = <value>", writes the value as an integer under
 // `key` and flushes. Safe from any thread. The shop's own purchase entry point uses it too.

@@ -15,8 +15,7 @@ inline constexpr std::string_view kTimeServiceBaseKey = "timeServiceBase";  // s
 inline constexpr std::string_view kTimeServiceBaseDefault = "https://time.gravenook.net";
 inline constexpr std::string_view kTimeServicePath = "serverTime.php";
 inline constexpr std::string_view kTimeVerTag = "TimeVerData";
-// The "TIME" text of the reply that last began a day; "t" while none has.
-inline constexpr std::string_view kLastDayKey = "skcmqw12";
+// What the last day key (kLastDayKey in SettingsKeys.h) holds while no reply has begun a day.
 inline constexpr std::string_view kNoDayRecorded = "t";
 
 struct ServerDate {

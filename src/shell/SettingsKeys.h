@@ -1,7 +1,7 @@
-// The plain settings keys that carry state from one screen to the next, or that several screens
-// read: each defined once here, so a screen that needs one does not reach into another's files.
-// The save store's own names are in SaveStore.h, the mailboxes of the platform part in
-// PlatformEntryPoints.h, the language choice in TextTable.h.
+// The plain settings keys that carry state from one screen to the next, or that more than one
+// file reads: each defined once here, so a screen that needs one does not reach into another's
+// files. The save store's own names are in SaveStore.h; a key only one file reads stays beside
+// that file's code.
 #pragma once
 
 #include <string_view>
@@ -20,7 +20,8 @@ inline constexpr std::string_view kRunScoreKey = "dkfmvwpevmp";
 inline constexpr std::string_view kMissionClearedKey = "MISSION";
 inline constexpr std::string_view kShareStageKey = "ShareStage";
 inline constexpr std::string_view kShareSubStageKey = "ShareSubStage";
-// The lobby's video reward: 20 % more experience from the battles while it is true.
+// The lobby's third free video: while its rest runs this is true and battles pay 20 % more
+// experience. The lobby writes it, the battle and the result screen read it.
 inline constexpr std::string_view kVideoExpBonusKey = "dlfo3V5Up";
 // Set by a quit from a battle, so the lobby knows it was entered from one.
 inline constexpr std::string_view kLobbyStartKey = "Start";
@@ -36,13 +37,49 @@ inline constexpr std::string_view kStoryModeKey = "DB_choiceStory";
 // title and the lobby are its only writers.
 inline constexpr std::string_view kLogoStartKey = "LogoStart";
 
-// True while the third free video's rest runs: battles then pay an experience bonus. The lobby
-// writes it, the battle and the result screen read it.
-inline constexpr std::string_view kExpBonusKey = "dlfo3V5Up";
-
 // The review request's counter: every main-mode result adds 1; the lobby asks for a review
 // when it finds 6 to 998 and sets 0; 1000 once the player went to the store page.
 inline constexpr std::string_view kReviewCounterKey = "Review";
+
+// The sound switches of the lobby's help page: true while the music, or the effects, are muted.
+// The title applies them at start-up, the lobby when its music comes back.
+inline constexpr std::string_view kMusicMutedKey = "Bgm";
+inline constexpr std::string_view kEffectsMutedKey = "Eff";
+
+// The records screen's first page: the lobby writes 0 (the profile), 1 opens the ranking.
+inline constexpr std::string_view kRecordsPageKey = "Profile";
+// The tab the shop opens on (1 upgrades, 2 servants, 3 items, 4 diamonds), as the lobby's
+// buttons leave it.
+inline constexpr std::string_view kShopTabKey = "ShopMenu";
+
+// How many scores the result screen kept off the leaderboard as implausible; the records screen
+// shows it.
+inline constexpr std::string_view kScoreHackKey = "scohack";
+
+// The time service's "TIME" text of the reply that last began a day ("t" while none has): the
+// title compares the server's time with it, and the online save carries it.
+inline constexpr std::string_view kLastDayKey = "skcmqw12";
+
+// The online save's list of ten plain values "free1" to "free10"; the first is the free
+// videos' share allowance, whose share pays diamonds while it is at most 4.
+inline constexpr std::string_view kFreeListKey = "free";
+inline constexpr std::string_view kShareAllowanceKey = "free1";
+static_assert(kShareAllowanceKey.substr(0, kFreeListKey.size()) == kFreeListKey);
+
+// The player's language choice (1 Korean, 2 English, 3 Japanese; anything else defers to the
+// device): the lobby's language buttons write it, the text tables read it.
+inline constexpr std::string_view kLanguageSettingKey = "Language";
+
+// The online account's plain state; its password and session token are secrets and live in the
+// protected store only (OnlineAccount.h).
+inline constexpr std::string_view kLoginKey = "Login";        // flag: the account is active
+inline constexpr std::string_view kEmailKey = "Em";           // the account e-mail
+inline constexpr std::string_view kObjectIdKey = "ObjectId";  // the user's record on the backend
+
+// The mailboxes of the platform part's purchase and free-reward results (PlatformEntryPoints.h):
+// one pending value each; a later result replaces an unread one.
+inline constexpr std::string_view kPurchaseMailboxKey = "dm23kkdfl";  // purchaseCode
+inline constexpr std::string_view kFreeRewardMailboxKey = "freeRwd";  // freeRewardCode
 
 // Where the title's update button (and the lobby's review request) leads; configuration.
 inline constexpr std::string_view kStorePageKey = "storePageAddress";

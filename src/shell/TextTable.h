@@ -23,9 +23,6 @@ inline constexpr std::array<std::string_view, 3> fontList{
 };
 inline constexpr int kNumberFontIndex = 1;
 
-// The plain settings key of the player's language choice (1 Korean, 2 English, 3 Japanese;
-// anything else defers to the device).
-inline constexpr std::string_view kLanguageSettingKey = "Language";
 // What the loader logs when the language file was read; a missing or unreadable file is logged
 // by name instead (once per file).
 inline constexpr const char* kTextsLoadedLogLine = "Transiation OK";

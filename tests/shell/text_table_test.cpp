@@ -1,6 +1,7 @@
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/MissingFileLog.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 #include "support/TempFolder.h"

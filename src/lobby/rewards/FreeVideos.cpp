@@ -36,7 +36,6 @@ namespace {
 constexpr float kPayDelaySeconds = 1.0f;
 constexpr float kTimerSeconds = 1.0f;
 constexpr int kSecondsPerMinute = 60;
-constexpr std::string_view kShareAllowanceKey = "free1";  // restored with the online save
 constexpr const char* kLobbyMusic = "BGM001.ogg";
 
 const FreeRow& freeRow(int row) {
@@ -149,7 +148,7 @@ void HelloWorld::freeStampEnd(int row) {
     unschedule(&HelloWorld::freeVidioTime);
     schedule(&HelloWorld::freeVidioTime, kTimerSeconds);
     if (row == kBonusRow) {
-        plain.setBool(kExpBonusKey, true);
+        plain.setBool(kVideoExpBonusKey, true);
         setShown(gp_expBonus.get(), true);
         schedule(&HelloWorld::freeVidioTimeEXP, kTimerSeconds);
     }
@@ -186,7 +185,7 @@ void HelloWorld::freeVidioTimeEXP(float /*elapsed*/) {
     }
     unschedule(&HelloWorld::freeVidioTimeEXP);
     gn::SettingsStore& plain = gn::settings();
-    plain.setBool(kExpBonusKey, false);
+    plain.setBool(kVideoExpBonusKey, false);
     flushSettings(plain, "HelloWorld");
     if (gp_expBonusTime) gp_expBonusTime->setString({});
     setShown(gp_freeNotice.get(), true);
@@ -216,12 +215,12 @@ void HelloWorld::restoreFreeCooldowns() {
     }
     int& bonusLeft = gi_time_second[kBonusRow - 1];
     if (bonusLeft > 0) {
-        plain.setBool(kExpBonusKey, true);
+        plain.setBool(kVideoExpBonusKey, true);
         setShown(gp_expBonus.get(), true);
         schedule(&HelloWorld::freeVidioTimeEXP, kTimerSeconds);
     } else {
         bonusLeft = 0;
-        plain.setBool(kExpBonusKey, false);
+        plain.setBool(kVideoExpBonusKey, false);
         if (gp_expBonusTime) gp_expBonusTime->setString({});
         setShown(gp_freeNotice.get(), true);
     }

@@ -2,15 +2,14 @@
 // are secrets: they live in the protected store only, never in the plain settings or the log.
 #pragma once
 
+#include "shell/SettingsKeys.h"  // the account's plain keys: kLoginKey, kEmailKey, kObjectIdKey
+
 #include <string_view>
 
 namespace gravenook {
 
-inline constexpr std::string_view kLoginKey = "Login";        // plain flag: the account is active
-inline constexpr std::string_view kEmailKey = "Em";           // plain string: the account e-mail
-inline constexpr std::string_view kObjectIdKey = "ObjectId";  // plain string: the user's record
-inline constexpr std::string_view kPasswordName = "Ps";       // protected (an old game kept it plain)
-inline constexpr std::string_view kSessionName = "Session";   // protected
+inline constexpr std::string_view kPasswordName = "Ps";      // protected (an old game kept it plain)
+inline constexpr std::string_view kSessionName = "Session";  // protected
 
 // The status line's fixed texts.
 inline constexpr std::string_view kNoConnectionText = "Internet Fail";

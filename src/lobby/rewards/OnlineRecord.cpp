@@ -5,6 +5,7 @@
 #include "platform/json/Json.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -77,7 +78,7 @@ constexpr std::array<RecordMember, kOnlineRecordMembers> kMembers{
     number("d_mission", "DB_Mission"),
     number("d_attendance", "DB_Day", 1, kAttendanceCycle),
     number("d_attendanceSum", "DB_Day", 2),
-    RecordMember{.name = "d_attendanceDay", .shape = S::Text, .key = "skcmqw12", .plainSetting = true},
+    RecordMember{.name = "d_attendanceDay", .shape = S::Text, .key = kLastDayKey, .plainSetting = true},
     RecordMember{.name = "d_itemList", .shape = S::List, .key = "DB_ItemList", .plainSetting = false,
                  .first = 1, .length = 12, .elementRanges = kItemListRanges},
     RecordMember{.name = "d_itemSlot", .shape = S::Fixed, .key = "DB_ItemSlot", .plainSetting = false,
@@ -106,7 +107,7 @@ constexpr std::array<RecordMember, kOnlineRecordMembers> kMembers{
                  .first = 0, .length = 6, .elementRanges = kEventNumRanges},
     number("d_Event", "DB_Event"),
     list("d_Coupon", "DB_CP", 1, 35, kFlag),
-    RecordMember{.name = "d_Free", .shape = S::List, .key = "free", .plainSetting = true, .first = 1,
+    RecordMember{.name = "d_Free", .shape = S::List, .key = kFreeListKey, .plainSetting = true, .first = 1,
                  .length = 10, .range = kFlag},
 };
 // clang-format on
