@@ -7,6 +7,7 @@
 #include "battle/BattleNodes.h"
 #include "battle/BattleTextSlots.h"
 #include "battle/GameScene.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/engine/DesignSurface.h"
 #include "platform/resources/SpriteFrameCache.h"
@@ -128,7 +129,7 @@ void buildLayers(GameScene& scene) {
 void buildDanger(GameScene& scene, int outlineWidth) {
     if (scene.gp_danger) scene.removeSprite(scene.gp_danger.get());
     if (scene.gp_dangerLabel) scene.removeSprite(scene.gp_dangerLabel.get());
-    const int stage = scene.gi_stage >= 1 && scene.gi_stage <= 4 ? scene.gi_stage : 1;
+    const int stage = isMainStage(scene.gi_stage) ? scene.gi_stage : kFirstStage;
     scene.gp_danger = frameOrEmpty("Play_Danger01.png");
     scene.gp_danger->setPosition(kDangerPosition);
     scene.gp_danger->setVisible(false);

@@ -2,6 +2,7 @@
 // main mode on the bar of the sub-stage), with a short-lived trail over the stretch just lost.
 // On the tower's kill-quota floors the same bar counts the kills still to go.
 #include "battle/GameScene.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
@@ -25,10 +26,6 @@ struct TrailTiming {
 constexpr float kLongTrailAbove = 350;
 constexpr TrailTiming kLongTrail{0.1f, 1.0f, 0.1f};
 constexpr TrailTiming kShortTrail{0.03f, 0.2f, 0.03f};
-
-// The main mode's sub-stage s shows its boss on bar s and empties the bars before it; the boss
-// wave's bar leaves the others as they are.
-constexpr int kBossWave = 5;
 
 }  // namespace
 
@@ -59,11 +56,13 @@ void GameScene::bossHP_Decrease(float max, float value) {
         if (gn::ProgressTimer* gauge = gp_bossGauge[static_cast<std::size_t>(bar - 1)].get())
             gauge->setPercentage(to);
     };
+    // The main mode's sub-stage s shows its boss on bar s and empties the bars before it; the
+    // boss wave's bar leaves the others as they are.
     if (battleMode().isMain()) {
-        if (gi_subStage >= 1 && gi_subStage < kBossWave) {
+        if (isOrdinaryWave(gi_subStage)) {
             for (int bar = 1; bar < gi_subStage; ++bar) setBar(bar, 0);
             setBar(gi_subStage, percent);
-        } else if (gi_subStage == kBossWave) {
+        } else if (isBossWave(gi_subStage)) {
             setBar(kBossWave, percent);
         }
     } else {

@@ -8,6 +8,7 @@
 #include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Label.h"
@@ -43,14 +44,15 @@ constexpr gn::Vec2 kStrikeFlashPosition{200, 300};
 constexpr float kStrikeFlashScale = 1.5f;
 constexpr float kStrikeFlashFade = 0.1f;
 // The reaper's level by stage (rows 1..4) and sub-stage (1-2, 3-4, 5).
-constexpr std::array<std::array<int, 3>, 4> kReaperLevel{{{1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 6}}};
+constexpr std::array<std::array<int, 3>, kLastStage> kReaperLevel{
+    {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}, {4, 5, 6}}};
 // The tutorial's clock (99 s, no waves) is never reset: a player who waits it out meets the
 // weakest reaper rather than whatever monster the stat block was last filled with.
 constexpr int kTutorialReaperLevel = 1;
 
 // 0 outside the table.
 int reaperLevel(int stage, int subStage) {
-    if (stage < 1 || stage > 4 || subStage < 1 || subStage > 5) return 0;
+    if (!isMainWave(stage, subStage)) return 0;
     const std::size_t column = subStage <= 2 ? 0 : subStage <= 4 ? 1 : 2;
     return kReaperLevel[static_cast<std::size_t>(stage - 1)][column];
 }

@@ -4,6 +4,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "data/Missions.h"
+#include "data/StageProgress.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Layer.h"
@@ -22,21 +23,11 @@ namespace {
 constexpr const char* kButtonSound = "IE02.wav";
 
 constexpr int kVideoExpBonusPercent = 20;
-constexpr int kLastStage = 4;
-constexpr int kBossWave = 5;
-constexpr int kLastStageCode = 8;
 
 // A quit goes back to where the battle was chosen: the lobby, or the mode's selection screen.
 Screen quitTarget(BattleMode mode) {
     if (mode.isMain()) return Screen::Lobby;
     return mode.isTower() ? Screen::Tower : Screen::Stages;
-}
-
-// The time-attack stage the main mode's progress opens: 2s - 1 on reaching stage s, 2s on
-// reaching its boss wave. Nothing past the last stage (a finished run).
-std::optional<int> stageCode(int stage, int subStage) {
-    if (stage < 1 || stage > kLastStage) return std::nullopt;
-    return 2 * stage - (subStage == kBossWave ? 0 : 1);
 }
 
 // Every way out of a battle leaves the engine running at its own speed.
@@ -144,14 +135,14 @@ void GameScene::writeHandOver() {
     const float expBonus = gf_expBonus + (plain.getBool(kVideoExpBonusKey) ? kVideoExpBonusPercent : 0);
     SaveData("DB_GetExp", withBonus(gi_exp, expBonus), 0);
 
-    const std::optional<int> code = stageCode(gi_stage, gi_subStage);
+    const std::optional<int> code = timeAttackStageOpenedBy(gi_stage, gi_subStage);
     if (code) {
         int earned = LoadData("DB_GetStage", 0);
-        if (earned < 1 || earned > kLastStageCode) earned = 1;
+        if (earned < 1 || earned > kLastTimeAttackMode) earned = 1;
         if (earned < *code) SaveData("DB_GetStage", *code, 0);
     }
     // A finished run has reached every stage.
-    plain.setInt(kShareStageKey, code.value_or(kLastStageCode));
+    plain.setInt(kShareStageKey, code.value_or(kLastTimeAttackMode));
     plain.setInt(kShareSubStageKey, gi_subStage);
     (void)plain.flush();
     if (gb_missionClear) {

@@ -11,6 +11,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "data/Missions.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -33,10 +34,6 @@
 
 namespace gravenook {
 namespace {
-
-constexpr int kLastOrdinaryWave = 4;
-constexpr int kBossWave = 5;
-constexpr int kLastStage = 4;
 
 constexpr float kBossBackdropFade = 0.7f;
 constexpr gn::Vec2 kNoticePosition{568, 320};
@@ -93,7 +90,7 @@ void GameScene::startBoss() {
         gi_subStage = 1;
         return;
     }
-    if (gi_subStage == kBossWave) {
+    if (isBossWave(gi_subStage)) {
         stageNext_init();
         gi_subStage = 0;
         gn::audio().playBackgroundMusic("BGM002.ogg", true);
@@ -226,9 +223,9 @@ void GameScene::stageNext_remove() {
 }
 
 bool GameScene::stageSkipAffordable(int stage) {
-    // "DB_GetStage" above 2s means stage s + 1 was reached in an earlier run.
+    // "DB_GetStage" above what stage s's boss wave opens: an earlier run reached stage s + 1.
     if (stage < 1 || stage >= static_cast<int>(kStageSkipPrice.size())) return false;
-    return LoadData("DB_GetStage", 0) > 2 * stage &&
+    return LoadData("DB_GetStage", 0) > timeAttackStageOpenedBy(stage, kBossWave).value_or(0) &&
            LoadData("DB_GOLD", 0) >= kStageSkipPrice[static_cast<std::size_t>(stage)];
 }
 

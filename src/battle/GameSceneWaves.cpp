@@ -3,13 +3,12 @@
 // themselves are in enemies/GameSceneSpawners.cpp.
 #include "battle/GameScene.h"
 #include "battle/enemies/WaveTable.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Sprite.h"
 
 namespace gravenook {
 namespace {
-constexpr int kBossWave = 5;
-constexpr int kLastStage = 4;
 constexpr int kLastPhase = 4;
 constexpr int kWaveSeconds = 60;  // the main mode's clock at every wave start
 
@@ -18,10 +17,9 @@ std::span<const WaveEntry> currentWave(const GameScene& scene) {
     const BattleMode mode = scene.battleMode();
     const int subStage = scene.gi_subStage;
     if (mode.isMain()) {
-        const bool known =
-            scene.gi_stage >= 1 && scene.gi_stage <= kLastStage && subStage >= 1 && subStage <= kBossWave;
-        return known ? waveRows(mainModeWaves(), 10 * scene.gi_stage + subStage)
-                     : std::span<const WaveEntry>{};
+        return isMainWave(scene.gi_stage, subStage)
+                   ? waveRows(mainModeWaves(), 10 * scene.gi_stage + subStage)
+                   : std::span<const WaveEntry>{};
     }
     if (mode.isTimeAttack()) {
         const bool known = mode.isTimeAttackStage() && subStage >= 1 && subStage <= kLastPhase;

@@ -4,6 +4,7 @@
 // and strike from there. The hero is only ever changed through the scene's hero operations.
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/SkeletonNode.h"
@@ -151,7 +152,7 @@ float heroLayerY(const GameScene& scene) {
 }
 
 bool driftsWhileActing(const GameScene& scene) {
-    return scene.gi_subStage == 4 || scene.gi_subStage == 5;
+    return scene.gi_subStage == kLastOrdinaryWave || isBossWave(scene.gi_subStage);
 }
 
 }  // namespace

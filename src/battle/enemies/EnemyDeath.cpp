@@ -6,6 +6,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyDrops.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/Director.h"
@@ -22,7 +23,6 @@ namespace gravenook {
 namespace {
 
 constexpr int kBomberKind = 13;  // summoned by the second boss's dash: pays score and exp only
-constexpr int kBossWave = 5;
 constexpr int kFinalBossKind = 1104;
 constexpr float kFinalBossTimeScale = 0.2f;
 constexpr float kDeathPauseSeconds = 3.0f;
@@ -192,14 +192,14 @@ void Enemy::defeatMainModeBoss() {
     GameScene& scene = *gp_scene;
     gn::Node* holder = gp_holder.get();
     const int subStage = scene.gi_subStage;
-    if (subStage == kBossWave && !scene.gb_missionClear && scene.gi_stage == scene.gi_challengeStage &&
+    if (isBossWave(subStage) && !scene.gb_missionClear && scene.gi_stage == scene.gi_challengeStage &&
         std::ranges::find(kBossWaveMissions, scene.gi_missionNum) != kBossWaveMissions.end()) {
         scene.missionClear();
     }
 
-    if (subStage == 4 || subStage == kBossWave) {
+    if (subStage == kLastOrdinaryWave || isBossWave(subStage)) {
         playBossFall(scene);
-        if (subStage == kBossWave && gi_kind == kFinalBossKind) {
+        if (isBossWave(subStage) && gi_kind == kFinalBossKind) {
             // The last boss of the run: the whole game slows down and the entry stays, since the
             // run is ending.
             gn::Director::shared().getScheduler().setTimeScale(kFinalBossTimeScale);
@@ -238,7 +238,7 @@ void Enemy::defeatMainModeBoss() {
     scene.gameScore(static_cast<int>(static_cast<float>(score / 100) * gf_bonus));
     scene.gameExp(static_cast<int>(gf_exp));
     scene.gameGold(static_cast<int>(gf_gold));
-    scene.enemyKill(subStage == kBossWave ? 101 : 100);
+    scene.enemyKill(isBossWave(subStage) ? 101 : 100);
 }
 
 void Enemy::BossLvUp() {

@@ -4,6 +4,8 @@
 // order the death code gives; an entry reached by roll r is the first whose bound r does not pass.
 #pragma once
 
+#include "data/StageProgress.h"
+
 #include <array>
 #include <optional>
 
@@ -27,8 +29,8 @@ inline constexpr std::array<DropFamily, 5> kDropFamilies{{
 // larger items.
 using FamilyBounds = std::array<int, 3>;
 using DropRow = std::array<FamilyBounds, kDropFamilies.size()>;
-inline constexpr int kDropStages = 4;
-inline constexpr int kDropSubStages = 5;
+inline constexpr int kDropStages = kLastStage;
+inline constexpr int kDropSubStages = kBossWave;
 // clang-format off
 inline constexpr std::array<std::array<DropRow, kDropSubStages>, kDropStages> kMainModeDrops{{
     {{  // stage 1

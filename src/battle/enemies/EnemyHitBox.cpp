@@ -3,6 +3,7 @@
 // the current pose, the spin of a trap and the shield of boss 103.
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
+#include "data/StageProgress.h"
 #include "platform/scene/SkeletonNode.h"
 
 namespace gravenook {
@@ -48,7 +49,6 @@ constexpr ShieldBossBox kShieldBossBoxes[] = {
     {true, true, {0, -90, 0, -120, 1, 0, 1, -160}},
 };
 constexpr int kShieldBossKind = 103;
-constexpr int kBossWave = 5;
 
 // The traps are measured by their holder: the trap sprite itself, or kind 12's "null.png".
 bool measuredByHolder(int kind) {
@@ -69,7 +69,7 @@ gn::Rect Enemy::monRect() const {
         if (row.kind == base) box = row.box;
     }
     if (base == kShieldBossKind) {
-        const bool bossWave = gp_scene && gp_scene->gi_subStage == kBossWave;
+        const bool bossWave = gp_scene && isBossWave(gp_scene->gi_subStage);
         for (const ShieldBossBox& row : kShieldBossBoxes) {
             if (row.knockedDown == gb_bossDown && row.bossWave == bossWave) box = row.box;
         }

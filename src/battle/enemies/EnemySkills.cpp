@@ -5,6 +5,7 @@
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Label.h"
@@ -25,7 +26,6 @@ constexpr int kSummonedTrapKind = 39;        // stage 4
 constexpr float kSummonOffsetX = -100;
 constexpr float kSummonY = 173;
 constexpr float kSummonScale = 2.0f;
-constexpr int kBossWave = 5;
 constexpr int kBossWaveSummonLevel = 6;
 
 // Stage 3: sink out of sight, wait, come up under the hero, strike, dive, surface at x 900.
@@ -115,7 +115,7 @@ void Enemy::skillMode() {
             break;
         case 4: {
             gn::audio().playEffect("ME15.wav", false, 1.0f, 0.0f, 1.0f);
-            const int level = scene.gi_subStage == kBossWave ? kBossWaveSummonLevel : scene.gi_subStage;
+            const int level = isBossWave(scene.gi_subStage) ? kBossWaveSummonLevel : scene.gi_subStage;
             const float x = holder ? holder->getPositionX() : 0.0f;
             scene.monster(kSummonedTrapKind, level, x + kSummonOffsetX, kSummonY, kSummonScale);
             if (spine) (void)spine->setAnimation(0, "Ak2", false);
@@ -132,7 +132,7 @@ void Enemy::skillMode2() {
     GameScene& scene = *gp_scene;
     if (gn::Node* old = gp_effect.get()) old->removeFromParentAndCleanup(true);
     const char* pattern =
-        scene.gi_subStage == kBossWave ? "Ak_Ef01_SDM003_%02d.png" : "Ak_Ef01_DM003_%02d.png";
+        isBossWave(scene.gi_subStage) ? "Ak_Ef01_SDM003_%02d.png" : "Ak_Ef01_DM003_%02d.png";
     gn::Sprite* ground = frameOrEmpty(numbered(pattern, 1));
     gn::Animation* frames = gn::Animation::createWithFrameNames(frameNames(pattern, 1, 5), kFrameSeconds, 2);
     ground->runAction(

@@ -4,6 +4,7 @@
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/SkeletonNode.h"
@@ -15,7 +16,6 @@
 namespace gravenook {
 namespace {
 
-constexpr int kBossWave = 5;
 constexpr float kFrameSeconds = 0.1f;
 constexpr float kHeroHitRise = 60;
 
@@ -57,8 +57,8 @@ constexpr float kStatusIconY = 155;
 constexpr gn::Color3B kDrainRed{255, 0, 0};
 
 const char* projectileFrames(int subStage, bool impact) {
-    if (impact) return subStage == kBossWave ? "Ak_Ef02_SDM002_%02d.png" : "Ak_Ef02_DM002_%02d.png";
-    return subStage == kBossWave ? "Ak_Ef01_SDM002_%02d.png" : "Ak_Ef01_DM002_%02d.png";
+    if (impact) return isBossWave(subStage) ? "Ak_Ef02_SDM002_%02d.png" : "Ak_Ef02_DM002_%02d.png";
+    return isBossWave(subStage) ? "Ak_Ef01_SDM002_%02d.png" : "Ak_Ef01_DM002_%02d.png";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // on the scene and touch only the speed.
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
+#include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -144,9 +145,9 @@ void GameScene::reviveHero(int id) {
     if (gp_valtrix) (void)gp_valtrix->setAnimation(0, "Mv", true);
     if (gp_weapon) gp_weapon->setVisible(false);
     if (gp_dust) gp_dust->setVisible(true);
-    const char* music = !battleMode().isMain() ? "BGM005.ogg"
-                        : gi_subStage == 5     ? "BGM003.ogg"
-                                               : "BGM002.ogg";
+    const char* music = !battleMode().isMain()    ? "BGM005.ogg"
+                        : isBossWave(gi_subStage) ? "BGM003.ogg"
+                                                  : "BGM002.ogg";
     gn::audio().playBackgroundMusic(music, true);
     // The field is cleared through the ordinary deaths; the boss is pushed back.
     for (const auto& enemy : gv_enemies) {
