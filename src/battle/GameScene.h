@@ -293,10 +293,12 @@ public:
     void heroMission(HeroAction action);
     void showMissionCount(int count);
 
-    // hero/GameSceneServant.cpp: the servant's attack cycle (UnitAttack, one row of steps per
-    // slot), its hit step (shots or the skill skeleton), its area hits (UnitDamage for the
-    // sprite servants, UnitDamage2 for the skeletons; the anchor places the area of slots 7, 9
-    // and 12) and the end phases that bring it back to its idle motion.
+    // hero/GameSceneServant.cpp: the servant's start as play begins (a walking servant's patrol,
+    // its attack timer), its attack cycle (UnitAttack, one row of steps per slot), its hit step
+    // (shots or the skill skeleton), its area hits (UnitDamage for the sprite servants,
+    // UnitDamage2 for the skeletons; the anchor places the area of slots 7, 9 and 12) and the end
+    // phases that bring it back to its idle motion.
+    void startServant();
     void UnitAttack(float dt);
     void UnitAttackAni();
     void UnitDamage(gn::Sprite* anchor);
@@ -373,8 +375,6 @@ protected:
 private:
     // GameSceneSetup.cpp: the loading picture and its three texts.
     void buildLoadingScreen();
-    // GameSceneLoading.cpp: the servant's walk between two heights, then its first attack.
-    void startUnitPatrol(gn::Node* unit, float topY, float bottomY, bool attackBeforeTimer);
     // GameSceneHud.cpp: the stage-skip offer, when the player can afford it.
     void buildStageSkipOffer();
     // hero/GameSceneVitals.cpp: the hero's fall at no health; true when the servant's revive

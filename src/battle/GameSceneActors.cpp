@@ -8,6 +8,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
+#include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
@@ -90,15 +91,13 @@ struct ServantRow {
     const char* skill = nullptr;  // the skill skeleton's stem
     gn::Vec2 skillPosition = {};
 };
-constexpr int kFirstSkeletonSlot = 10;
-constexpr int kLastSlot = 15;
 constexpr FramesRow frames(const char* pattern, int first, int last, float seconds = kFrameSeconds) {
     return {pattern, first, last, seconds, false};
 }
 constexpr FramesRow endingOnWalk(const char* pattern, int first, int last) {
     return {pattern, first, last, kFrameSeconds, true};
 }
-constexpr std::array<ServantRow, kLastSlot + 1> kServants{{
+constexpr std::array<ServantRow, kLastServantSlot + 1> kServants{{
     {.body = nullptr},
     {.body = "mv_UT001_01.png", .attack = endingOnWalk("at01_UT001_%02d.png", 1, 3)},
     {.body = "mv_UT002_01.png", .attack = endingOnWalk("at01_UT002_%02d.png", 1, 3)},
@@ -273,11 +272,11 @@ void GameScene::initSprite() {
 }
 
 void GameScene::initUnit() {
-    if (gi_unitSlot <= 0 || gi_unitSlot > kLastSlot) return;
+    if (!isServantSlot(gi_unitSlot)) return;
     const ServantRow& row = kServants[static_cast<std::size_t>(gi_unitSlot)];
 
     gn::Node* body = nullptr;
-    if (gi_unitSlot < kFirstSkeletonSlot) {
+    if (!isSkeletonServantSlot(gi_unitSlot)) {
         gp_unit = frameOrEmpty(row.body);
         gp_unit->setScale(row.bodyScale);
         addChild(gp_unit.get(), depth::kActors);

@@ -5,6 +5,7 @@
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
 #include "data/Challenge.h"
+#include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -24,7 +25,7 @@ namespace gravenook {
 namespace {
 
 // Textures with no servant or item of their own are not requested and not waited for.
-constexpr std::array<std::string_view, 16> kServantTextures{
+constexpr std::array<std::string_view, kLastServantSlot + 1> kServantTextures{
     "",
     "Unit001.png",
     "Unit002.png",
@@ -132,11 +133,6 @@ constexpr int kTutorialBossKind = 101;
 constexpr int kTutorialBossLevel = 1;
 constexpr gn::Vec2 kTutorialBossPosition{1400, 173};
 constexpr float kTutorialBossScale = 1.8f;
-
-// The servants that walk up and down beside the hero, and between which heights.
-constexpr float kPatrolTop = 500;
-constexpr float kPatrolBottom = 240;
-constexpr float kLowPatrolBottom = 160;
 
 }  // namespace
 
@@ -246,27 +242,7 @@ void GameScene::gameStart() {
         gn::engineLog("gi_stage = %d", gi_stage);
         startBoss();
         startMonster();
-        switch (gi_unitSlot) {
-            case 1:
-            case 2:
-            case 7:
-                startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, true);
-                break;
-            case 10:
-                startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kPatrolBottom, true);
-                break;
-            case 13:
-                startUnitPatrol(gp_unitSpine.get(), kPatrolTop, kLowPatrolBottom, true);
-                break;
-            case 5:
-                startUnitPatrol(gp_unit.get(), kPatrolTop, kPatrolBottom, false);
-                break;
-            case 0:
-                break;
-            default:
-                schedule(&GameScene::UnitAttack, gf_unitAttackTime);
-                break;
-        }
+        startServant();
     }
 
     setTouchEnabled(true);
@@ -277,20 +253,6 @@ void GameScene::gameStart() {
     gn::engineLog("DB_UnitSlot = %d", gi_unitSlot);
     if (gf_hpRecover > 0 || gf_mpRecover > 0) schedule(&GameScene::abilityRecover, kRecoverSeconds);
     valtrix_Reload();
-}
-
-void GameScene::startUnitPatrol(gn::Node* unit, float topY, float bottomY, bool attackBeforeTimer) {
-    // A servant that takes no time to walk would make an endless loop of instant moves.
-    if (unit && gf_unitMoveTime > 0) {
-        const float x = unit->getPositionX();
-        unit->stopAllActions();
-        unit->runAction(gn::RepeatForever::create(
-            gn::Sequence::create(gn::MoveTo::create(gf_unitMoveTime, {x, topY}),
-                                 gn::MoveTo::create(gf_unitMoveTime, {x, bottomY}))));
-    }
-    if (attackBeforeTimer) UnitAttack(0);
-    schedule(&GameScene::UnitAttack, gf_unitAttackTime);
-    if (!attackBeforeTimer) UnitAttack(0);
 }
 
 }  // namespace gravenook

@@ -9,6 +9,7 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 #include "data/EventPeriod.h"
+#include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -47,7 +48,6 @@ constexpr int kTutorialPicture = 111;
 constexpr int kTutorialFirstRunItem = 1;  // the small energy battery
 constexpr int kHeroKinds = 6;
 constexpr int kLastItemId = 10;
-constexpr int kLastUnitSlot = 15;
 constexpr int kSecondItemBoxIndex = 5;
 
 // Analytics and the loading picture of the time-attack modes; the main mode and the tower
@@ -211,7 +211,7 @@ bool GameScene::init() {
 
     gi_unitSlot = LoadData("DB_UnitSlot", 0);
     gn::engineLog("DB_UnitSlot = %d", gi_unitSlot);
-    if (gi_unitSlot < 0 || gi_unitSlot > kLastUnitSlot) {
+    if (gi_unitSlot != kNoServantSlot && !isServantSlot(gi_unitSlot)) {
         gi_unitSlot = 0;
         SaveData("DB_UnitSlot", 0, 0);
     }

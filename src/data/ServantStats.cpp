@@ -2,13 +2,14 @@
 // level, and every bonus has a higher base once the servant reaches the top level.
 #include "data/ServantStats.h"
 
+#include "data/ServantSlots.h"
+
 #include <array>
 #include <cstddef>
 
 namespace gravenook {
 namespace {
 
-constexpr int kSlotCount = 15;
 constexpr int kSlotsPerGroup = 3;
 constexpr int kNumbersPerGroup = 10;
 // Servant levels end at 30; the top level raises every bonus's base.
@@ -93,7 +94,7 @@ const ServantRow* findServantRow(int servantNum) {
 }  // namespace
 
 int servantNumForSlot(int slot) {
-    if (slot < 1 || slot > kSlotCount) return 0;
+    if (!isServantSlot(slot)) return 0;
     const int index = slot - 1;
     return kNumbersPerGroup * (index / kSlotsPerGroup) + index % kSlotsPerGroup + 1;
 }

@@ -5,6 +5,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/HeroCombat.h"
+#include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
@@ -32,9 +33,8 @@ constexpr float kRightBound = 1150;
 constexpr float kBottomBound = 20;
 constexpr float kTopBound = 700;
 
-// The servant shots with a hit of their own; every other slot deals the standard hit.
-constexpr int kBlastSlot = 4;       // an explosion beside the hit
-constexpr int kClusterSlot = 7;     // the explosion is the only hit
+// The servant shots with a hit of their own (the blast's and the cluster's explosions, and this
+// one); every other slot deals the standard hit.
 constexpr int kSkillShotSlot = 12;  // the servant's skill plays where the shot lands
 constexpr float kSkillShotY = 396;
 
@@ -167,11 +167,12 @@ void Bullet::update() {
                 gp_scene->hitEffect(at.x, at.y, kHitValtrix, roll.critical, static_cast<int>(roll.value));
             } else {
                 const int slot = gp_scene->gi_unitSlot;
-                if (slot == kBlastSlot || slot == kClusterSlot) gp_scene->createEffect(at.x, at.y);
+                if (slot == kBlastServantSlot || slot == kClusterServantSlot)
+                    gp_scene->createEffect(at.x, at.y);
                 if (slot == kSkillShotSlot) {
                     if (gp_scene->gp_unitSkill) gp_scene->gp_unitSkill->setPosition({at.x, kSkillShotY});
                     gp_scene->UnitAttackAni();
-                } else if (slot != kClusterSlot) {
+                } else if (slot != kClusterServantSlot) {
                     const DamageRoll roll = damageRoll(gf_damage, gp_scene->gf_unitCritical);
                     enemy.damage(roll.value);
                     gp_scene->hitEffect(at.x, at.y, kHitUnitShot, roll.critical,

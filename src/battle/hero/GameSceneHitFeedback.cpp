@@ -4,6 +4,7 @@
 // at the hit, plays one sequence and removes itself.
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Sprite.h"
@@ -33,11 +34,14 @@ constexpr float kBigHitScale = 1.3f;
 constexpr float kCriticalScale = 1.7f;
 
 // The look number of each servant slot's shot hits; slot 13 hits bigger.
-constexpr std::array<int, 16> kServantShotLook{0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 1, 2, 3, 5, 2, 3};
+constexpr std::array<int, kLastServantSlot + 1> kServantShotLook{0, 1, 1, 1, 2, 2, 2, 3,
+                                                                 3, 3, 1, 2, 3, 5, 2, 3};
 constexpr int kBigShotSlot = 13;
-// The servants whose area hits burst with their own explosion frames.
+// The servants whose area hits burst with their own explosion frames: the cluster and the
+// three throws.
+constexpr int kThreeThrowSlot = 9;
 constexpr bool isBurstSlot(int slot) {
-    return slot == 7 || slot == 9;
+    return slot == kClusterServantSlot || slot == kThreeThrowSlot;
 }
 constexpr float kBurstScale = 2.0f;
 
@@ -112,8 +116,6 @@ constexpr float kOrbSwing = 100;  // the curve bends this far back to the left
 constexpr float kRestoreDelay = 0.7f;
 
 // The servant shot explosions.
-constexpr int kClusterSlot = 7;
-constexpr int kBlastSlot = 4;
 constexpr float kClusterScale = 3.5f;
 
 }  // namespace
@@ -149,13 +151,13 @@ void GameScene::hitFont(float x, float y, bool critical, int amount) {
 }
 
 void GameScene::createEffect(float x, float y) {
-    if (gi_unitSlot == kClusterSlot) {
+    if (gi_unitSlot == kClusterServantSlot) {
         gn::Sprite* blast = effectSprite("at_ef02_UT021_01.png", {x, y}, kClusterScale);
         // The explosion is the hit: it lands before the blast is drawn.
         UnitDamage(blast);
         addChild(blast, kEffectDepth);
         blast->runAction(playOnceThenRemove(*this, "at_ef02_UT021_%02d.png", 4));
-    } else if (gi_unitSlot == kBlastSlot) {
+    } else if (gi_unitSlot == kBlastServantSlot) {
         gn::Sprite* blast = effectSprite("at_ef02_UT011_01.png", {x, y}, 1.0f);
         addChild(blast, kEffectDepth);
         blast->runAction(playOnceThenRemove(*this, "at_ef02_UT011_%02d.png", 5));

@@ -8,6 +8,7 @@
 #include "battle/PoolHandle.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
+#include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/SkeletonNode.h"
@@ -21,8 +22,6 @@
 namespace gravenook {
 namespace {
 
-constexpr int kLastSlot = 15;
-constexpr int kFirstSkeletonSlot = 10;
 constexpr int kAttackTag = 0x5e7;  // the restartable attack animation on the servant
 constexpr float kFrameSeconds = 0.1f;
 
@@ -94,7 +93,7 @@ struct CycleRow {
     Move move = Move::None;
     float effectAhead = 0;  // Wave: the effect's distance ahead of the servant
 };
-constexpr std::array<CycleRow, kLastSlot + 1> kCycles{{
+constexpr std::array<CycleRow, kLastServantSlot + 1> kCycles{{
     {},
     {.sound = "UE01.wav", .body = Body::Attack, .hitStepAt = 0.3f},
     {.sound = "UE02.wav", .body = Body::Attack, .hitStepAt = 0.3f},
@@ -146,8 +145,6 @@ constexpr int kMarchStrikes = 5;
 constexpr float kHoverTop = 370;
 constexpr float kHoverBottom = 330;
 constexpr float kHoverSeconds = 0.4f;
-constexpr float kPatrolTop = 500;
-constexpr float kPatrolBottom = 240;
 // Slot 8's throw, and its burst on landing.
 constexpr gn::Vec2 kThrowAhead{40, 0};
 constexpr gn::Vec2 kThrowTarget{800, 173};
@@ -165,7 +162,7 @@ constexpr std::array kLandingHits{0.0f, 0.3f, 0.6f};
 constexpr std::array kSkillHits{0.1f, 0.2f, 0.3f};
 
 const CycleRow* cycleOf(int slot) {
-    return slot >= 1 && slot <= kLastSlot ? &kCycles[static_cast<std::size_t>(slot)] : nullptr;
+    return isServantSlot(slot) ? &kCycles[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 const AreaRow* areaOf(int slot) {
@@ -208,6 +205,15 @@ void runAt(gn::Node* node, float startAfter, const float* times, int count, Hit 
     run(node, std::move(steps));
 }
 
+// Up and down between the two heights for ever, each leg in `seconds`; whatever the unit was
+// doing stops.
+void patrol(gn::Node* unit, float first, float second, float seconds) {
+    const float x = unit->getPositionX();
+    unit->stopAllActions();
+    unit->runAction(gn::RepeatForever::create(gn::Sequence::create(
+        gn::MoveTo::create(seconds, {x, first}), gn::MoveTo::create(seconds, {x, second}))));
+}
+
 void hover(gn::Node* unit) {
     if (!unit) return;
     const float x = unit->getPositionX();
@@ -219,8 +225,23 @@ void hover(gn::Node* unit) {
 }  // namespace
 
 gn::Node* GameScene::servantNode() const {
-    if (gi_unitSlot >= kFirstSkeletonSlot) return gp_unitSpine.get();
+    if (gi_unitSlot >= kFirstSkeletonServantSlot) return gp_unitSpine.get();
     return gp_unit.get();
+}
+
+void GameScene::startServant() {
+    if (gi_unitSlot == kNoServantSlot) return;
+    const ServantPatrol* walk = servantPatrol(gi_unitSlot);
+    if (!walk) {
+        schedule(&GameScene::UnitAttack, gf_unitAttackTime);
+        return;
+    }
+    // A servant that takes no time to walk would make an endless loop of instant moves.
+    if (gn::Node* unit = servantNode(); unit && gf_unitMoveTime > 0)
+        patrol(unit, walk->top, walk->bottom, gf_unitMoveTime);
+    if (walk->attacksFirst) UnitAttack(0);
+    schedule(&GameScene::UnitAttack, gf_unitAttackTime);
+    if (!walk->attacksFirst) UnitAttack(0);
 }
 
 void GameScene::UnitAttack(float /*dt*/) {
@@ -251,7 +272,7 @@ void GameScene::UnitAttack(float /*dt*/) {
     }
     if (cycle->hitCount > 0) {
         const float after = cycle->hitsAfterMove ? gf_unitMoveTime : 0;
-        if (gi_unitSlot >= kFirstSkeletonSlot) {
+        if (isSkeletonServantSlot(gi_unitSlot)) {
             runAt(servant, after, cycle->hits.data(), cycle->hitCount,
                   [this] { UnitDamage2(gp_unitSpine.get()); });
         } else {
@@ -408,15 +429,11 @@ void GameScene::UnitAttackEnd(gn::Sprite* sprite) {
                 gp_unitEffect->stopAllActions();
                 gp_unitEffect->setVisible(false);
             }
-            if (!unit || gf_unitMoveTime <= 0) break;
-            unit->stopAllActions();
-            const float x = unit->getPositionX();
+            const ServantPatrol* walk = servantPatrol(gi_unitSlot);
+            if (!unit || !walk || gf_unitMoveTime <= 0) break;
+            // Back to its patrol, first to the height it is further from.
             const bool high = unit->getPositionY() > kHoverTop;
-            const float first = high ? kPatrolBottom : kPatrolTop;
-            const float second = high ? kPatrolTop : kPatrolBottom;
-            unit->runAction(gn::RepeatForever::create(
-                gn::Sequence::create(gn::MoveTo::create(gf_unitMoveTime, {x, first}),
-                                     gn::MoveTo::create(gf_unitMoveTime, {x, second}))));
+            patrol(unit, high ? walk->bottom : walk->top, high ? walk->top : walk->bottom, gf_unitMoveTime);
             break;
         }
         case 6:

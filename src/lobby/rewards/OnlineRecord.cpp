@@ -1,6 +1,7 @@
 #include "lobby/rewards/OnlineRecord.h"
 
 #include "data/HeroExperience.h"
+#include "data/ServantSlots.h"
 #include "lobby/rewards/OnlineAccount.h"
 #include "platform/json/Json.h"
 #include "platform/store/SettingsStore.h"
@@ -83,9 +84,9 @@ constexpr std::array<RecordMember, kOnlineRecordMembers> kMembers{
                  .first = 1, .length = 12, .elementRanges = kItemListRanges},
     RecordMember{.name = "d_itemSlot", .shape = S::Fixed, .key = "DB_ItemSlot", .plainSetting = false,
                  .length = 3, .positions = kItemSlotIndexes, .elementRanges = kItemSlotRanges},
-    list("d_unitLv", "DB_UnitLv", 1, 15, kServantLevel),
-    list("d_unitLife", "DB_UnitLife", 1, 15, kAbilityLevel),
-    list("d_unitExp", "DB_UnitExp", 1, 15),
+    list("d_unitLv", "DB_UnitLv", 1, kLastServantSlot, kServantLevel),
+    list("d_unitLife", "DB_UnitLife", 1, kLastServantSlot, kAbilityLevel),
+    list("d_unitExp", "DB_UnitExp", 1, kLastServantSlot),
     list("d_valtrixLv", "DB_Lv", 1, 6, kHeroLevel),
     list("d_valtrixExp", "DB_Exp", 1, 6),
     upgrades("d_upgrade1", 1),

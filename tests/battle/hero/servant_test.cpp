@@ -1,12 +1,17 @@
-// The servant's attack cycles, slot by slot: the shots each slot fires, the area hits each
-// deals with its roll shared out, the hits that stop monsters, a new cycle dropping the hits
-// the last one left pending, and volleys cut short by a full projectile pool.
+// The servant's start and attack cycles, slot by slot: the walkers' patrols and first attacks as
+// play begins, the shots each slot fires, the area hits each deals with its roll shared out, the
+// hits that stop monsters, a new cycle dropping the hits the last one left pending, and volleys
+// cut short by a full projectile pool.
 #include "battle/hero/HeroTestSupport.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "shell/FrameAnimation.h"
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace gravenook::test {
 namespace {
@@ -32,6 +37,44 @@ protected:
         return scene;
     }
 };
+
+TEST_F(ServantTest, AsPlayBeginsTheWalkersPatrolAndAttackAtOnceAndTheOthersWaitForTheirTimer) {
+    struct Case {
+        int slot;
+        const char* firstSound;  // of a cycle run at once; null when the first waits for the timer
+        float top;               // where a walker is after one leg; 0 for the servants that stand
+        float bottom;            // and after the second
+    };
+    for (const Case& row : {Case{1, "UE01.wav", 500, 240}, Case{7, "UE07.wav", 500, 240},
+                            Case{10, "UE10.wav", 500, 240}, Case{13, "UE13.wav", 500, 160},
+                            Case{5, "UE05.wav", 0, 0}, Case{3, nullptr, 0, 0}, Case{15, nullptr, 0, 0}}) {
+        SCOPED_TRACE("slot " + std::to_string(row.slot));
+        restart();
+        GameScene* scene = withServant(row.slot);
+        scene->gf_unitAttackTime = 100;  // no timed cycle within the test
+        const std::size_t soundsBefore = audio->effectsPlayed().size();
+        scene->startServant();
+        EXPECT_TRUE(scene->isScheduled(&GameScene::UnitAttack));
+        const auto sounds = audio->effectsPlayed();
+        const std::vector<std::string> started(sounds.begin() + static_cast<std::ptrdiff_t>(soundsBefore),
+                                               sounds.end());
+        if (row.firstSound) {
+            EXPECT_EQ(started, std::vector<std::string>{row.firstSound});
+        } else {
+            EXPECT_TRUE(started.empty());
+        }
+        if (row.top == 0) continue;
+        engine.advanceSeconds(scene->gf_unitMoveTime);
+        EXPECT_NEAR(scene->servantNode()->getPositionY(), row.top, 1);
+        engine.advanceSeconds(scene->gf_unitMoveTime);
+        EXPECT_NEAR(scene->servantNode()->getPositionY(), row.bottom, 1);
+    }
+
+    restart();
+    GameScene* scene = withServant(0);
+    scene->startServant();
+    EXPECT_FALSE(scene->isScheduled(&GameScene::UnitAttack)) << "no servant, no attack timer";
+}
 
 TEST_F(ServantTest, EachSlotsCycleFiresItsShotsAndDealsItsAreaHits) {
     struct Case {
