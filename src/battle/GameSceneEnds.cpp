@@ -8,6 +8,7 @@
 // twice.
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
+#include "data/Challenge.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
@@ -35,9 +36,6 @@ constexpr std::array kGameCenterIndices{11, 21, 31};
 // Daily missions the ends count ("ACHV_Num" index, open while its "ACHV_Lv" is 0 or less).
 constexpr int kBattlesDaily = 19;         // day 1: main-mode runs; day 2: won time-attack battles
 constexpr int kClearedMissionDaily = 20;  // day 2: won time-attack battles with the mission cleared
-
-// Time attack's challenge kinds judged at the boss's fall.
-enum class Verdict { Cleared, Failed, None };
 
 void setScheduledTimeScale(float scale) {
     gn::Director::shared().getScheduler().setTimeScale(scale);
@@ -74,39 +72,16 @@ void GameScene::timeModeStop() {
     SaveData("DB_GetScore", elapsed, 0);
 
     if (!gb_missionClear) {
-        const int target = gi_challenge;
-        const float hpShare = gf_maxHp / 100 * static_cast<float>(target);
-        Verdict verdict = Verdict::None;
-        switch (gi_challengeNum) {
-            case 1:
-                verdict = static_cast<std::int64_t>(elapsed) <= static_cast<std::int64_t>(target) * 1000
-                              ? Verdict::Cleared
-                              : Verdict::Failed;
-                break;
-            case 3:
-            case 4:
-            case 9:
-                verdict = target > 0 ? Verdict::Cleared : Verdict::Failed;
-                break;
-            case 5:
-                showMissionProgress(gi_kill, target);
-                if (target >= gi_kill) verdict = Verdict::Cleared;
-                break;
-            case 7:
-            case 8:
-                if (target >= 0) verdict = Verdict::Cleared;
-                break;
-            case 10:
-                verdict = gf_hp >= hpShare ? Verdict::Cleared : Verdict::Failed;
-                break;
-            case 11:
-                verdict = gf_hp <= hpShare ? Verdict::Cleared : Verdict::Failed;
-                break;
-            default:  // 2 and 6 are decided during the battle
-                break;
-        }
-        if (verdict == Verdict::Cleared) missionClear();
-        if (verdict == Verdict::Failed) missionFail();
+        if (timeChallengeKind(gi_challengeNum) == TimeChallengeKind::FewKills)
+            showMissionProgress(gi_kill, gi_challenge);
+        const ChallengeVerdict verdict = challengeVerdictAtFall({.kind = gi_challengeNum,
+                                                                 .counter = gi_challenge,
+                                                                 .elapsedMs = elapsed,
+                                                                 .kills = gi_kill,
+                                                                 .health = gf_hp,
+                                                                 .maxHealth = gf_maxHp});
+        if (verdict == ChallengeVerdict::Cleared) missionClear();
+        if (verdict == ChallengeVerdict::Failed) missionFail();
     }
     if (gb_missionClear) setPlainTrue(kMissionClearedKey);
 }

@@ -4,6 +4,7 @@
 #include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "data/Challenge.h"
 #include "data/Missions.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
@@ -29,10 +30,6 @@ constexpr std::array kScoreMissionKinds{2, 18};
 constexpr std::array kGoldMissionKinds{3, 17};
 constexpr std::array kKillMissionKinds{8, 19};
 constexpr std::array kComboMissionKinds{1, 9, 16};
-// Time attack's challenges by kind.
-constexpr int kAtMostKillsChallenge = 5;
-constexpr int kAtLeastKillsChallenge = 6;
-constexpr int kComboChallenge = 2;
 
 // Daily missions: "ACHV_Num" index, counted only on its day and while its "ACHV_Lv" is 0 or less.
 constexpr int kKillsDaily = 20;      // day 1
@@ -127,10 +124,10 @@ void GameScene::enemyKill(int what) {
 
         // The kill missions see the kills before this one.
         if (!gb_missionClear && battleMode().isTimeAttack()) {
-            if (gi_challengeNum == kAtMostKillsChallenge) {
+            if (timeChallengeKind(gi_challengeNum) == TimeChallengeKind::FewKills) {
                 showMissionProgress(gi_kill, gi_challenge);
                 if (gi_kill > gi_challenge) missionFail();
-            } else if (gi_challengeNum == kAtLeastKillsChallenge) {
+            } else if (timeChallengeKind(gi_challengeNum) == TimeChallengeKind::ManyKills) {
                 showMissionProgress(gi_kill, gi_challenge);
                 if (gi_kill >= gi_challenge) missionClear();
             }
@@ -186,7 +183,7 @@ void GameScene::enemyCombo() {
     }
 
     if (gb_missionClear) return;
-    if (battleMode().isTimeAttack() && gi_challengeNum == kComboChallenge) {
+    if (battleMode().isTimeAttack() && timeChallengeKind(gi_challengeNum) == TimeChallengeKind::Combo) {
         showMissionProgress(gi_combo, gi_challenge);
         if (gi_combo >= gi_challenge) missionClear();
     }

@@ -18,9 +18,7 @@ namespace {
 constexpr double kFullHardnessLevel = 30.0;
 constexpr int kWholePercent = 100;
 constexpr double kPerCent = 0.01;
-// Kinds 3 and 4 are counted down by the battle from a little above the shown target.
-constexpr int kJumpKind = 3;
-constexpr int kReloadKind = 4;
+// The jumps and reloads are counted down by the battle from a little above the shown target.
 constexpr int kJumpCountDownExtra = 1;
 constexpr int kReloadCountDownExtra = 2;
 constexpr int kFirstChallengeNumber = 1;
@@ -54,6 +52,35 @@ int truncateInto(float value, int lo, int hi) {
 }
 
 }  // namespace
+
+ChallengeVerdict challengeVerdictAtFall(const ChallengeAtFall& at) {
+    const TimeMissionRow* row = timeMissionRow(at.kind);
+    if (row == nullptr) return ChallengeVerdict::Open;
+    const auto verdict = [](bool cleared, ChallengeVerdict otherwise) {
+        return cleared ? ChallengeVerdict::Cleared : otherwise;
+    };
+    // The target's share of the maximum health, as the battle has always worked it out.
+    const float healthShare = at.maxHealth / 100 * static_cast<float>(at.counter);
+    switch (row->atBossFall) {
+        case FallRule::DuringBattle:
+            return ChallengeVerdict::Open;
+        case FallRule::WithinTime:
+            return verdict(
+                static_cast<std::int64_t>(at.elapsedMs) <= static_cast<std::int64_t>(at.counter) * 1000,
+                ChallengeVerdict::Failed);
+        case FallRule::CountLeft:
+            return verdict(at.counter > 0, ChallengeVerdict::Failed);
+        case FallRule::CountNotSpent:
+            return verdict(at.counter >= 0, ChallengeVerdict::Open);
+        case FallRule::KillsWithin:
+            return verdict(at.counter >= at.kills, ChallengeVerdict::Open);
+        case FallRule::HealthAtLeast:
+            return verdict(at.health >= healthShare, ChallengeVerdict::Failed);
+        case FallRule::HealthAtMost:
+            return verdict(at.health <= healthShare, ChallengeVerdict::Failed);
+    }
+    return ChallengeVerdict::Open;
+}
 
 const TimeMissionRow* timeMissionRow(int kind) {
     if (kind < 1 || kind > kTimeMissionKindCount) return nullptr;
@@ -127,8 +154,8 @@ std::optional<TimeChallenge> drawTimeChallenge(int mode, int heroLevel, const Ra
     challenge.text = timeMissionText(kind, target);
     challenge.rewardText = std::to_string(challenge.rewardGold);
     challenge.gi_challenge = target;
-    if (kind == kJumpKind) challenge.gi_challenge = target + kJumpCountDownExtra;
-    if (kind == kReloadKind) challenge.gi_challenge = target + kReloadCountDownExtra;
+    if (row.kind == TimeChallengeKind::FewJumps) challenge.gi_challenge = target + kJumpCountDownExtra;
+    if (row.kind == TimeChallengeKind::FewReloads) challenge.gi_challenge = target + kReloadCountDownExtra;
 
     gn::engineLog("MyLV = %d , randomSum = %d  , sumChallenge = %f", heroLevel, randomSum, sumChallenge);
     gn::engineLog("_minMission = %f, _maxMission = %f, InMission = %d", row._minMission, row._maxMission,

@@ -25,30 +25,82 @@ class SaveStore;
 
 inline constexpr int kTimeMissionKindCount = 11;
 
+// The challenge kinds by the number the battle draws (gi_challengeNum), hands over and the
+// result screen pays; None for any other number. Code that looks at a kind (the battle's
+// counters, the verdict at the boss's fall, a screen that shows a challenge) names it by this
+// type rather than by its number.
+enum class TimeChallengeKind {
+    None = 0,
+    BossTime = 1,  // seconds to kill the map's boss, at most
+    Combo,         // combo to reach
+    FewJumps,      // jumps, at most
+    FewReloads,    // reloads, at most
+    FewKills,      // kills, at most
+    ManyKills,     // kills, at least
+    FewSkills,     // skill uses, at most
+    FewBoosters,   // booster uses, at most
+    FewHits,       // hits taken, at most
+    HealthAbove,   // remaining health in per cent, at least
+    HealthBelow,   // remaining health in per cent, at most
+};
+
+[[nodiscard]] constexpr TimeChallengeKind timeChallengeKind(int number) {
+    return number >= 1 && number <= kTimeMissionKindCount ? static_cast<TimeChallengeKind>(number)
+                                                          : TimeChallengeKind::None;
+}
+
+// How a kind is judged when the map's boss falls and the battle is won. The battle's counters
+// may have decided the challenge already; only one still open is judged here.
+enum class FallRule {
+    DuringBattle,   // decided while it is played, never at the fall
+    WithinTime,     // cleared when the boss fell within the target's seconds, else failed
+    CountLeft,      // cleared while the count-down is above 0, else failed
+    CountNotSpent,  // cleared while the count is not below 0, else left open
+    KillsWithin,    // cleared while the kills are within the target, else left open
+    HealthAtLeast,  // cleared with at least the target's share of health left, else failed
+    HealthAtMost,   // cleared with at most the target's share left, else failed
+};
+
 // One challenge kind (`timeMission`). `_minMission` is the target at the easy end, paid with the
 // mode's `_minGold`; `_maxMission` the hard end, paid with `_maxGold`.
 struct TimeMissionRow {
-    int kind;
+    TimeChallengeKind kind;
     float _minMission;
     float _maxMission;
+    FallRule atBossFall;
 
     // "At most" kinds count something the player must keep low, so the hard end is the smaller.
     [[nodiscard]] constexpr bool atMost() const { return _minMission > _maxMission; }
 };
 
 inline constexpr std::array<TimeMissionRow, kTimeMissionKindCount> timeMissionTable{{
-    {1, 120.0f, 40.0f},   // seconds to kill the map's boss, at most
-    {2, 30.0f, 150.0f},   // combo to reach
-    {3, 36.0f, 12.0f},    // jumps, at most
-    {4, 36.0f, 12.0f},    // reloads, at most
-    {5, 150.0f, 50.0f},   // kills, at most
-    {6, 50.0f, 300.0f},   // kills, at least
-    {7, 20.0f, 5.0f},     // skill uses, at most
-    {8, 20.0f, 5.0f},     // booster uses, at most
-    {9, 20.0f, 5.0f},     // hits taken, at most
-    {10, 70.0f, 100.0f},  // remaining health in per cent, at least
-    {11, 40.0f, 10.0f},   // remaining health in per cent, at most
+    {TimeChallengeKind::BossTime, 120.0f, 40.0f, FallRule::WithinTime},
+    {TimeChallengeKind::Combo, 30.0f, 150.0f, FallRule::DuringBattle},
+    {TimeChallengeKind::FewJumps, 36.0f, 12.0f, FallRule::CountLeft},
+    {TimeChallengeKind::FewReloads, 36.0f, 12.0f, FallRule::CountLeft},
+    {TimeChallengeKind::FewKills, 150.0f, 50.0f, FallRule::KillsWithin},
+    {TimeChallengeKind::ManyKills, 50.0f, 300.0f, FallRule::DuringBattle},
+    {TimeChallengeKind::FewSkills, 20.0f, 5.0f, FallRule::CountNotSpent},
+    {TimeChallengeKind::FewBoosters, 20.0f, 5.0f, FallRule::CountNotSpent},
+    {TimeChallengeKind::FewHits, 20.0f, 5.0f, FallRule::CountLeft},
+    {TimeChallengeKind::HealthAbove, 70.0f, 100.0f, FallRule::HealthAtLeast},
+    {TimeChallengeKind::HealthBelow, 40.0f, 10.0f, FallRule::HealthAtMost},
 }};
+
+// What the boss's fall judges a still open challenge by.
+struct ChallengeAtFall {
+    int kind = 0;       // gi_challengeNum
+    int counter = 0;    // gi_challenge: the target, or what is left of a count-down
+    int elapsedMs = 0;  // the battle's time when the boss fell
+    int kills = 0;
+    float health = 0.0f;
+    float maxHealth = 0.0f;
+};
+
+enum class ChallengeVerdict { Cleared, Failed, Open };
+
+// The verdict of the kind's rule at the boss's fall; Open for an unknown kind.
+[[nodiscard]] ChallengeVerdict challengeVerdictAtFall(const ChallengeAtFall& at);
 
 // One time-attack mode (maps 1 to 4, odd normal, even ultimate). The spread is how many per cent
 // the draw may ease the target by, plus one.

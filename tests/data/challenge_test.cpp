@@ -228,6 +228,53 @@ TEST_F(TimeChallengeHandOverTest, MissingOrUnknownHandOverPaysNothing) {
     EXPECT_EQ(timeChallengePayout(1, {1, 0}).gold, 2000);
 }
 
+TEST(TimeChallengeKinds, EachNumberNamesItsRowAndOthersNone) {
+    for (int number = 1; number <= kTimeMissionKindCount; ++number) {
+        const TimeMissionRow* row = timeMissionRow(number);
+        ASSERT_NE(row, nullptr) << number;
+        EXPECT_EQ(row->kind, timeChallengeKind(number)) << number;
+        EXPECT_EQ(static_cast<int>(row->kind), number);
+    }
+    for (int number : {INT_MIN, -1, 0, kTimeMissionKindCount + 1})
+        EXPECT_EQ(timeChallengeKind(number), TimeChallengeKind::None) << number;
+    EXPECT_EQ(timeChallengeKind(1), TimeChallengeKind::BossTime);
+    EXPECT_EQ(timeChallengeKind(11), TimeChallengeKind::HealthBelow);
+}
+
+TEST(TimeChallengeKinds, TheBossFallJudgesEachKindByItsRuleAtItsBound) {
+    using enum ChallengeVerdict;
+    struct Case {
+        ChallengeAtFall at;
+        ChallengeVerdict verdict;
+    };
+    const Case kCases[] = {
+        {{.kind = 1, .counter = 40, .elapsedMs = 40'000}, Cleared},  // within the target's seconds
+        {{.kind = 1, .counter = 40, .elapsedMs = 40'001}, Failed},
+        {{.kind = 1, .counter = INT_MAX, .elapsedMs = INT_MAX}, Cleared},  // no overflow in the seconds
+        {{.kind = 2, .counter = 0}, Open},                                 // combo: decided in play
+        {{.kind = 3, .counter = 1}, Cleared},                              // jumps left
+        {{.kind = 3, .counter = 0}, Failed},
+        {{.kind = 4, .counter = 0}, Failed},
+        {{.kind = 9, .counter = 1}, Cleared},
+        {{.kind = 5, .counter = 50, .kills = 50}, Cleared},  // kills within the target
+        {{.kind = 5, .counter = 50, .kills = 51}, Open},
+        {{.kind = 6, .counter = 0, .kills = 300}, Open},  // at least: decided in play
+        {{.kind = 7, .counter = 0}, Cleared},             // uses not spent below 0
+        {{.kind = 8, .counter = -1}, Open},
+        {{.kind = 10, .counter = 70, .health = 140, .maxHealth = 200}, Cleared},
+        {{.kind = 10, .counter = 70, .health = 139.9f, .maxHealth = 200}, Failed},
+        {{.kind = 11, .counter = 40, .health = 80, .maxHealth = 200}, Cleared},
+        {{.kind = 11, .counter = 40, .health = 80.5f, .maxHealth = 200}, Failed},
+        {{.kind = 0}, Open},
+        {{.kind = 12}, Open},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(challengeVerdictAtFall(c.at), c.verdict)
+            << "kind " << c.at.kind << ", counter " << c.at.counter << ", kills " << c.at.kills << ", health "
+            << c.at.health;
+    }
+}
+
 TEST(TimeChallengeTitles, BattleTitleEndsWithAFullStop) {
     EXPECT_EQ(timeAttackBattleTitle(1), "TIME ATTACK MISSION 1.");
     EXPECT_EQ(timeAttackResultTitle(12), "TIME ATTACK MISSION 12");

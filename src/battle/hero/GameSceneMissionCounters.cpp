@@ -3,6 +3,7 @@
 // counter changes and the mission line shows what is left (for a counter that fails below 1 the
 // counter less one, for one that fails below 0 the counter itself).
 #include "battle/GameScene.h"
+#include "data/Challenge.h"
 #include "platform/scene/Label.h"
 
 #include <array>
@@ -23,15 +24,6 @@ constexpr int kStageJumps = 21;
 constexpr int kStageReloadsToo = 22;
 constexpr int kStageHits = 23;
 
-// Time-attack challenge kinds.
-constexpr int kTimeJumps = 3;
-constexpr int kTimeReloads = 4;
-constexpr int kTimeSkills = 7;
-constexpr int kTimeBoosters = 8;
-constexpr int kTimeHits = 9;
-constexpr int kTimeHealthAbove = 10;
-constexpr int kTimeHealthBelow = 11;
-
 }  // namespace
 
 void GameScene::showMissionCount(int count) {
@@ -40,7 +32,7 @@ void GameScene::showMissionCount(int count) {
 
 void GameScene::heroMission(HeroAction action) {
     const int stageKind = gi_missionNum > 0 ? (gi_missionNum - 1) % kMissionKinds + 1 : 0;
-    const int timeKind = gi_challengeNum;
+    const TimeChallengeKind timeKind = timeChallengeKind(gi_challengeNum);
 
     // A count of allowed actions, spent even after the mission is decided; the last one fails it.
     auto spendAllowance = [this](int& counter) {
@@ -73,20 +65,20 @@ void GameScene::heroMission(HeroAction action) {
             }
             break;
         case HeroAction::ReloadAfterRefill:
-            if (timeKind == kTimeReloads) spendAllowance(gi_challenge);
+            if (timeKind == TimeChallengeKind::FewReloads) spendAllowance(gi_challenge);
             if (stageKind == kStageReloads || stageKind == kStageReloadsToo)
                 spendAllowance(gi_challengeCount);
             break;
         case HeroAction::Jump:
-            if (timeKind == kTimeJumps) spendAllowance(gi_challenge);
+            if (timeKind == TimeChallengeKind::FewJumps) spendAllowance(gi_challenge);
             if (stageKind == kStageJumps) spendAllowance(gi_challengeCount);
             break;
         case HeroAction::Booster:
-            if (timeKind == kTimeBoosters) spendTimeUses();
+            if (timeKind == TimeChallengeKind::FewBoosters) spendTimeUses();
             if (stageKind == kStageSkillsAndBoosters) countStageUses();
             break;
         case HeroAction::Skill:
-            if (timeKind == kTimeSkills) spendTimeUses();
+            if (timeKind == TimeChallengeKind::FewSkills) spendTimeUses();
             if (stageKind == kStageSkillsAndBoosters) {
                 countStageUses();
             } else if (stageKind == kStageNoSkill) {
@@ -95,11 +87,12 @@ void GameScene::heroMission(HeroAction action) {
             }
             break;
         case HeroAction::DamageTaken:
-            if (timeKind == kTimeHits) spendAllowance(gi_challenge);
+            if (timeKind == TimeChallengeKind::FewHits) spendAllowance(gi_challenge);
             if (stageKind == kStageHits) spendAllowance(gi_challengeCount);
             break;
         case HeroAction::HealthChanged:
-            if ((timeKind == kTimeHealthAbove || timeKind == kTimeHealthBelow) && gp_missionLabel) {
+            if ((timeKind == TimeChallengeKind::HealthAbove || timeKind == TimeChallengeKind::HealthBelow) &&
+                gp_missionLabel) {
                 std::array<char, 64> text{};
                 std::snprintf(text.data(), text.size(), "MISSION\n%.1f%%/%d%%",
                               static_cast<double>(gf_hp / gf_maxHp * 100), gi_challenge);
