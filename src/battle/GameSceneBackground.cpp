@@ -224,7 +224,7 @@ void GameScene::initBg() {
 void GameScene::initBgTimeAttack() {
     buildLayers(*this);
     buildDanger(*this, kOtherDangerOutline);
-    buildPictures(*this, gp_bg, setOf(gi_stage, gi_choiceStage % 2 == 0));
+    buildPictures(*this, gp_bg, setOf(gi_stage, battleMode().hasUltimateBackground()));
 }
 
 void GameScene::initBgInfinity() {

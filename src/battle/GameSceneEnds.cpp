@@ -140,7 +140,7 @@ void GameScene::gameOver() {
         return;
     }
     if (mode.isTower()) {
-        SaveData("DB_Stage2", gi_choiceStage - 99, 0);
+        SaveData("DB_Stage2", mode.towerFloor() + 1, 0);  // the next floor opens
     } else if (gi_Wday == 2) {
         countDaily(kBattlesDaily);
         if (gb_missionClear) countDaily(kClearedMissionDaily);

@@ -7,6 +7,7 @@
 // gf_maxHp, abilityUN_exp ...) are members under the names the tables fill.
 #pragma once
 
+#include "data/BattleMode.h"
 #include "data/HeroExperience.h"
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/KeyCodes.h"
 #include "platform/engine/Touch.h"
 #include "platform/scene/Layer.h"
-#include "results/ResultMode.h"
 #include "results/ResultTextSlots.h"
 #include "results/RewardBoxes.h"
 #include "shell/TextureBatch.h"
@@ -112,7 +112,8 @@ public:
 
     // ---- mode, language and loading
     int gi_choiceStage = 0;  // battleMode, read from "Lmmwmk23ed"
-    int gi_fontIndex = 0;    // into fontList for the translated labels
+    [[nodiscard]] BattleMode battleMode() const { return BattleMode(gi_choiceStage); }
+    int gi_fontIndex = 0;  // into fontList for the translated labels
     std::array<std::string, kResultTextSlots> gs_text;
     bool gb_signIn = false;     // the game services were signed in when the screen was made
     int gi_Wday = 0;            // 1 on the days the gold daily mission counts, else 2

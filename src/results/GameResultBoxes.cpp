@@ -49,12 +49,10 @@ void GameResult::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Even
     gn::Layer::onTouchesBegan(touches, event);
     for (const gn::Touch* touch : touches) {
         const gn::Vec2 location = touch->getLocation();
-        if (gb_clearBox && gi_choiceStage != kResultMainMode && hits(gp_rewardBox.get(), location))
-            openClearBox();
-        if (gb_mission && gi_choiceStage == kResultMainMode && hits(gp_rewardBox.get(), location))
-            openMissionBox();
-        if (gi_choiceStage > kResultLastTimeAttackMode && !gb_floorBoxOpened && gp_floorBox &&
-            gp_floorBox->isVisible() && hits(gp_floorBox.get(), location))
+        if (gb_clearBox && !battleMode().isMain() && hits(gp_rewardBox.get(), location)) openClearBox();
+        if (gb_mission && battleMode().isMain() && hits(gp_rewardBox.get(), location)) openMissionBox();
+        if (battleMode().isTower() && !gb_floorBoxOpened && gp_floorBox && gp_floorBox->isVisible() &&
+            hits(gp_floorBox.get(), location))
             openTowerBox();
     }
 }
@@ -92,7 +90,7 @@ void GameResult::openTowerBox() {
     gb_floorBoxOpened = true;
     burst(gp_floorBox.get());
     if (gp_rewardLabel) gp_rewardLabel->setString({});
-    const std::optional<BoxPrize> prize = payBoxPrize(towerBoxTable, gi_choiceStage - kResultTowerModeBase);
+    const std::optional<BoxPrize> prize = payBoxPrize(towerBoxTable, battleMode().towerFloor());
     if (gp_rewardLabel && prize) gp_rewardLabel->setString(prizeText(*prize));
     slideInButtons(false);
 }

@@ -74,15 +74,15 @@ void GameResult::initSprite() {
     gp_resultLayer->setVisible(false);
     addChild(gp_resultLayer.get(), kResultLayerZ);
 
-    const ResultMode mode = resultModeOf(gi_choiceStage);
+    const ModeFamily mode = battleMode().family();
     switch (mode) {
-        case ResultMode::Main:
+        case ModeFamily::Main:
             buildMainMode();
             break;
-        case ResultMode::TimeAttack:
+        case ModeFamily::TimeAttack:
             initTimeAttack();
             break;
-        case ResultMode::Tower:
+        case ModeFamily::Tower:
             initTower();
             break;
     }
@@ -97,7 +97,7 @@ void GameResult::initSprite() {
     buildButtons();
 
     gn::engineLog("GameResult: built for mode %d", gi_choiceStage);
-    if (mode == ResultMode::Main) {
+    if (mode == ModeFamily::Main) {
         startResult();
     } else {
         startResult2();

@@ -20,13 +20,13 @@ constexpr const char* kQuitSound = "IE02.wav";
 constexpr const char* kRetrySound = "IE01.wav";
 
 // Where quit leads: back to the screen each mode is started from.
-Screen quitScreenOf(ResultMode mode) {
+Screen quitScreenOf(ModeFamily mode) {
     switch (mode) {
-        case ResultMode::Main:
+        case ModeFamily::Main:
             return Screen::Lobby;
-        case ResultMode::TimeAttack:
+        case ModeFamily::TimeAttack:
             return Screen::Stages;
-        case ResultMode::Tower:
+        case ModeFamily::Tower:
             break;
     }
     return Screen::Tower;
@@ -50,12 +50,12 @@ void GameResult::menuCallback(int tag) {
     if (tag != kQuitTag && tag != kRetryTag) return;
     // The buttons can come before the last level-up has been shown (a mission box brings them):
     // what the run gained is counted and stored before the screen goes.
-    if (resultModeOf(gi_choiceStage) == ResultMode::Main && !gb_experienceStored) settleExperience();
+    if (battleMode().family() == ModeFamily::Main && !gb_experienceStored) settleExperience();
     saveCounters();
     if (tag == kQuitTag) {
         gn::audio().playBackgroundMusic(kLobbyMusic, true);
         gn::audio().playEffect(kQuitSound);
-        goTo(quitScreenOf(resultModeOf(gi_choiceStage)));
+        goTo(quitScreenOf(battleMode().family()));
     } else {
         // The battle starts its own music; it reads the same battle mode again.
         gn::audio().playEffect(kRetrySound);

@@ -99,7 +99,7 @@ void GameResult::stampMissionBanner() {
 void GameResult::buildMissionBanner() {
     gp_missionBanner = addImage(this, kBannerPicture);
     gp_missionBanner->setName("missionBanner");
-    if (gi_choiceStage <= kResultLastTimeAttackMode) (void)addImage(gp_missionBanner.get(), kCoinPicture);
+    if (!battleMode().isTower()) (void)addImage(gp_missionBanner.get(), kCoinPicture);
 }
 
 void GameResult::loadChallenge() {
@@ -112,7 +112,7 @@ void GameResult::loadChallenge() {
         if (label) label->setString(value);
     };
 
-    if (gi_choiceStage == kResultMainMode) {
+    if (battleMode().isMain()) {
         const MainMissionResult mission = mainMissionResult(gi_missionNum);
         show(text, mission.text.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
         show(title, mission.title.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
@@ -123,7 +123,7 @@ void GameResult::loadChallenge() {
         show(gp_rewardLabel.get(), mission.rewardText);
         return;
     }
-    if (gi_choiceStage < kFirstTimeAttackMode || gi_choiceStage > kLastTimeAttackMode) return;
+    if (!battleMode().isTimeAttackStage()) return;
 
     // A met time-attack challenge is paid into DB_GOLD at once and replaces the battle's gold.
     const TimeChallengePayout payout =

@@ -64,17 +64,17 @@ void GameResult::startResult2() {
     if (gp_scoreLabel) gp_scoreLabel->setVisible(true);
     GameCenterAct(gameServiceIds::achvResults, 1);
 
-    switch (resultModeOf(gi_choiceStage)) {
-        case ResultMode::Main:
+    switch (battleMode().family()) {
+        case ModeFamily::Main:
             startExperience();
             break;
-        case ResultMode::Tower:
+        case ModeFamily::Tower:
             showPurse();
             // A box floor lets the player leave once the box is opened.
             if (!gp_floorBox || !gp_floorBox->isVisible()) slideInButtons(false);
             saveCounters();
             break;
-        case ResultMode::TimeAttack:
+        case ModeFamily::TimeAttack:
             showPurse();
             setTouchEnabled(true);  // for the clear box
             keepBestTime();

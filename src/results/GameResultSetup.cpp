@@ -142,7 +142,7 @@ bool GameResult::init() {
     gn::SettingsStore& plain = gn::settings();
     gi_choiceStage = plain.getInt(kBattleModeKey);
     gn::engineLog("gi_choiceStage = %d", gi_choiceStage);
-    const ResultMode mode = resultModeOf(gi_choiceStage);
+    const ModeFamily mode = battleMode().family();
     gb_signIn = gn::gameServices().isSignedIn();
     TransiationString();
     gn::audio().playBackgroundMusic(kMusic, false);
@@ -159,13 +159,13 @@ bool GameResult::init() {
 
     (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
     switch (mode) {
-        case ResultMode::Main:
+        case ModeFamily::Main:
             setUpMainMode();
             break;
-        case ResultMode::TimeAttack:
+        case ModeFamily::TimeAttack:
             setUpTimeAttack();
             break;
-        case ResultMode::Tower:
+        case ModeFamily::Tower:
             (void)addImage(this, kTowerPanel);
             gp_scoreLabel = addLabel(this, kPanelScoreStyle, {}, gi_fontIndex);
             if (gp_scoreLabel) gp_scoreLabel->setVisible(false);
@@ -173,15 +173,15 @@ bool GameResult::init() {
     }
 
     gp_goldLabel = addLabel(this, kGoldStyle, std::to_string(gi_totalGold), gi_fontIndex);
-    if (mode == ResultMode::Main) {
+    if (mode == ModeFamily::Main) {
         gp_getGoldLabel = addLabel(this, kGetGoldStyle, std::to_string(gi_getGold), gi_fontIndex);
     } else if (gp_goldLabel) {
         gp_goldLabel->setVisible(false);
     }
 
     // A tower result credits no essences.
-    if (mode != ResultMode::Tower)
-        creditEssences(mode == ResultMode::Main ? kMainEssenceIndex : kTimeAttackEssenceIndex);
+    if (mode != ModeFamily::Tower)
+        creditEssences(mode == ModeFamily::Main ? kMainEssenceIndex : kTimeAttackEssenceIndex);
 
     int& bestGold = gi_profile[kBestGoldProfileCounter - 1];
     bestGold = std::max(bestGold, gi_getGold);

@@ -66,11 +66,11 @@ void GameResult::initTimeAttack() {
     gp_rewardBox = addImage(layer, kClearBoxPicture);
     gp_rewardBox->setScale(0);
     // Only the eight stages the game has have a title and a picture.
-    if (gi_choiceStage >= 1 && gi_choiceStage <= kResultStageTitleCount) {
-        const std::string& stage =
-            gs_text[static_cast<std::size_t>(kResultStageTitleTextSlot + gi_choiceStage - 1)];
+    if (const BattleMode mode = battleMode(); mode.isTimeAttackStage()) {
+        const std::string& stage = gs_text[static_cast<std::size_t>(kResultStageTitleTextSlot +
+                                                                    mode.number() - kFirstTimeAttackMode)];
         (void)addLabel(layer, kStageTitleStyle, stage, gi_fontIndex);
-        const char* stagePicture = gi_choiceStage % 2 == 1 ? kNormalStagePicture : kUltimateStagePicture;
+        const char* stagePicture = mode.isNormalTimeAttack() ? kNormalStagePicture : kUltimateStagePicture;
         (void)addImage(layer, picture(frame(stagePicture), kStagePicturePosition, kStagePictureZ));
     }
     gp_rewardBox->runAction(boxPulse());
@@ -101,8 +101,7 @@ void GameResult::initTower() {
 }
 
 void GameResult::payFloorReward() {
-    const std::optional<InfinityFloor> row =
-        infinityFloor(saturatingAdd(gi_choiceStage, -kResultTowerModeBase));
+    const std::optional<InfinityFloor> row = infinityFloor(battleMode().towerFloor());
     if (!row) {
         if (gp_rewardLabel) gp_rewardLabel->setString({});
         return;

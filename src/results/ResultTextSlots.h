@@ -3,6 +3,7 @@
 // where a text is. Slots no key names stay empty. The stand-in assets' test reads the same list.
 #pragma once
 
+#include "data/BattleMode.h"
 #include "data/MissionText.h"
 #include "shell/TextTable.h"
 
@@ -11,9 +12,9 @@
 namespace gravenook {
 
 inline constexpr int kResultTextSlots = 120;
-inline constexpr int kResultStageTitleTextSlot = 0;    // "ResultStage0" to "ResultStage7": mode - 1
-inline constexpr int kResultStageTitleCount = 8;       // time-attack modes 1 to 8
-inline constexpr int kResultStatCaptionTextSlot = 36;  // "LvInfo1" to "LvInfo4"
+inline constexpr int kResultStageTitleTextSlot = 0;  // "ResultStage0" to "ResultStage7": mode - 1
+inline constexpr int kResultStageTitleCount = kLastTimeAttackMode;  // time-attack modes 1 to 8
+inline constexpr int kResultStatCaptionTextSlot = 36;               // "LvInfo1" to "LvInfo4"
 inline constexpr int kResultStatCaptionCount = 4;
 // "BattleMission1" to "BattleMission50" from slot 40, "TimeMission1" to "TimeMission11" from 90.
 inline constexpr MissionTextSlots kResultMissionTextSlots{.battleMission = 40, .timeMission = 90};

@@ -1,6 +1,7 @@
 // The battle mode's rules, mode by mode, at every edge the battle and the screens use: the main
-// mode, the eight time-attack stages and the rules' time attack up to 99, the time-attack
-// backgrounds up to 10, the tower above 99 with its fifty floors 101 to 150.
+// mode, the eight time-attack stages with their maps and variants and the rules' time attack up
+// to 99, the time-attack backgrounds up to 10, the tower above 99 with its fifty floors 101 to
+// 150, and the family a screen shows each number as.
 #include "data/BattleMode.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,46 @@ TEST(BattleModeTest, TheTowersFiftyFloorsAreModes101To150) {
         EXPECT_EQ(mode.towerFloor(), floor);
     }
     EXPECT_FALSE(BattleMode::ofTowerFloor(kInfinityFloorCount + 1).isTowerFloor());
+}
+
+TEST(BattleModeTest, TheFamilyTheVariantAndTheUltimateBackgroundsAtTheirEdges) {
+    struct Case {
+        int number;
+        ModeFamily family;
+        bool ultimate;            // an even stage of 1 to 8
+        bool ultimateBackground;  // an even mode of 1 to 10
+    };
+    constexpr Case kCases[] = {
+        {-1, ModeFamily::Tower, false, false},      {0, ModeFamily::Main, false, false},
+        {1, ModeFamily::TimeAttack, false, false},  {2, ModeFamily::TimeAttack, true, true},
+        {8, ModeFamily::TimeAttack, true, true},    {9, ModeFamily::TimeAttack, false, false},
+        {10, ModeFamily::TimeAttack, false, true},  {12, ModeFamily::TimeAttack, false, false},
+        {99, ModeFamily::TimeAttack, false, false}, {100, ModeFamily::Tower, false, false},
+        {150, ModeFamily::Tower, false, false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.number);
+        const BattleMode mode(c.number);
+        EXPECT_EQ(mode.family(), c.family);
+        EXPECT_EQ(mode.isUltimateTimeAttack(), c.ultimate);
+        EXPECT_EQ(mode.hasUltimateBackground(), c.ultimateBackground);
+    }
+}
+
+TEST(BattleModeTest, EachMapAndVariantIsOneOfTheEightStages) {
+    for (int map = 1; map <= kTimeAttackMapCount; ++map) {
+        const BattleMode normal = BattleMode::ofTimeAttack(map, TimeAttackVariant::Normal);
+        const BattleMode ultimate = BattleMode::ofTimeAttack(map, TimeAttackVariant::Ultimate);
+        EXPECT_EQ(normal.number(), 2 * map - 1);
+        EXPECT_TRUE(normal.isNormalTimeAttack()) << map;
+        EXPECT_TRUE(ultimate.isUltimateTimeAttack()) << map;
+        EXPECT_EQ(normal.timeAttackMap(), map);
+        EXPECT_EQ(ultimate.timeAttackMap(), map);
+    }
+    EXPECT_EQ(BattleMode::ofTimeAttack(kTimeAttackMapCount, TimeAttackVariant::Ultimate).number(),
+              kLastTimeAttackMode);
+    EXPECT_FALSE(
+        BattleMode::ofTimeAttack(kTimeAttackMapCount + 1, TimeAttackVariant::Normal).isTimeAttackStage());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // Entering the result screen: how it classes the mode, what it credits at once and in which
 // order, what it submits, its stat copies and experience table, and the two texture loads it
 // waits for before it builds.
+#include "data/BattleMode.h"
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
-#include "results/ResultMode.h"
 #include "results/ResultTestSupport.h"
 #include "shell/GameServiceIds.h"
 
@@ -25,25 +25,25 @@ using Call = gn::RecordingGameServices::Call;
 TEST_F(SetupTest, ClassesEveryModeNumberIntoOneOfThreeLayouts) {
     struct Case {
         int mode;
-        ResultMode kind;
+        ModeFamily kind;
         const char* picture;  // a picture only that layout's set-up adds
     };
-    for (const Case& row : {Case{0, ResultMode::Main, "Result_GameResult.png"},
-                            Case{1, ResultMode::TimeAttack, "Result_Essence02.png"},
-                            Case{8, ResultMode::TimeAttack, "Result_Essence02.png"},
-                            Case{99, ResultMode::TimeAttack, "Result_Essence02.png"},
-                            Case{100, ResultMode::Tower, "Result_DataBlank2.png"},
-                            Case{151, ResultMode::Tower, "Result_DataBlank2.png"},
-                            Case{-1, ResultMode::Tower, "Result_DataBlank2.png"}}) {
+    for (const Case& row : {Case{0, ModeFamily::Main, "Result_GameResult.png"},
+                            Case{1, ModeFamily::TimeAttack, "Result_Essence02.png"},
+                            Case{8, ModeFamily::TimeAttack, "Result_Essence02.png"},
+                            Case{99, ModeFamily::TimeAttack, "Result_Essence02.png"},
+                            Case{100, ModeFamily::Tower, "Result_DataBlank2.png"},
+                            Case{151, ModeFamily::Tower, "Result_DataBlank2.png"},
+                            Case{-1, ModeFamily::Tower, "Result_DataBlank2.png"}}) {
         restart();
         setMode(row.mode);
         GameResult* result = enter();
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(resultModeOf(row.mode), row.kind) << row.mode;
+        EXPECT_EQ(BattleMode(row.mode).family(), row.kind) << row.mode;
         EXPECT_EQ(result->gi_choiceStage, row.mode);
         EXPECT_TRUE(engine.logged("gi_choiceStage = " + std::to_string(row.mode)));
         EXPECT_NE(engine.findByName(row.picture), nullptr) << row.mode;
-        EXPECT_EQ(result->gb_clearBox, row.kind == ResultMode::TimeAttack) << row.mode;
+        EXPECT_EQ(result->gb_clearBox, row.kind == ModeFamily::TimeAttack) << row.mode;
     }
     restart();
     gn::settings().remove("Lmmwmk23ed");
