@@ -1,6 +1,7 @@
 // Arming a pool entry: the stats of its kind and level, a clean state, its look (a holder with a
-// skeleton, or a trap sprite), its first animation and its entry motion on the play layer; and
-// the main mode's boss re-armed in place for the next sub-stage.
+// skeleton, or a trap sprite), its first animation and its entry motion on the play layer (one
+// small function per kind of entry, in a table); and the main mode's boss re-armed in place for
+// the next sub-stage.
 #include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
@@ -178,6 +179,173 @@ int roll(int n) {
     return gn::random().next() % n + 1;
 }
 
+// What an entry motion works on: the entry, its new holder on the play layer, and its launch
+// position. The motions start with the next frame and move the holder relative to wherever it
+// stands by then.
+struct Arrival {
+    Enemy& enemy;
+    gn::Sprite& holder;
+    gn::Node& playLayer;
+    gn::Vec2 position;
+};
+
+void hop(const Arrival& at) {
+    Enemy& enemy = at.enemy;
+    const RunnerVariant& variant = kRunnerVariants[static_cast<std::size_t>(roll(5) - 1)];
+    enemy.gf_speedBase += enemy.gf_speedBase / 100 * variant.speedPercent;
+    enemy.gf_speed = enemy.gf_speedBase;
+    at.holder.runAction(gn::Sequence::create(
+        gn::JumpBy::create(kFirstHopSeconds, kFirstHop, static_cast<float>(variant.hopHeight), 1),
+        gn::JumpBy::create(kSecondHopSeconds, kSecondHop, static_cast<float>(variant.hopHeight / 3), 1)));
+}
+
+void spin(const Arrival& at) {
+    at.holder.runAction(gn::RepeatForever::create(gn::RotateBy::create(kSpinSeconds, kSpinDegrees)));
+}
+
+void glide(const Arrival& at) {
+    const int step = roll(kGlideSteps);
+    const auto height = static_cast<float>(static_cast<int>(at.position.y + kGlidePointsPerStep * step));
+    at.holder.runAction(gn::Sequence::create(gn::MoveTo::create(kGlideSeconds, {at.position.x, height})));
+}
+
+void glideAndBob(const Arrival& at) {
+    glide(at);
+    at.holder.runAction(gn::RepeatForever::create(
+        gn::Sequence::create(gn::JumpBy::create(kBobSeconds, {0, 0}, -kBobHeight, 1),
+                             gn::JumpBy::create(kBobSeconds, {0, 0}, kBobHeight, 1))));
+}
+
+void fall(const Arrival& at) {
+    if (gn::Action* frames = loopingFrames("TR004_%02d.png", 1, 3, kTrapFrameSeconds))
+        at.holder.runAction(frames);
+    at.holder.setRotation(kFallingTrapDegrees);
+    at.holder.setScale(kFallingTrapScale);
+}
+
+void leap(const Arrival& at) {
+    Enemy& enemy = at.enemy;
+    const int lift = roll(100);
+    const int back = roll(100);
+    at.holder.setRotation(kLeapStartDegrees);
+    at.holder.runAction(gn::RotateTo::create(kLeapSeconds, kLeapEndDegrees));
+    at.holder.runAction(gn::Sequence::create(
+        gn::JumpBy::create(kLeapSeconds, {0, 0}, kLeapHeight + static_cast<float>(lift), 1),
+        gn::CallFunc::create([&enemy] { enemy.death(); })));
+    const bool strong = enemy.gi_kind > kStrongerFormOffset;
+    gn::Sprite* effect = frameOrEmpty(strong ? "Ak_Ef01_SDM003_01.png" : "Ak_Ef01_DM003_01.png");
+    effect->setScale(kLeapEffectScale);
+    effect->setPosition(at.position.x - static_cast<float>(back), kLeapEffectY);
+    if (gn::Animation* frames = gn::Animation::createWithFrameNames(
+            frameNames(strong ? "Ak_Ef01_SDM003_%02d.png" : "Ak_Ef01_DM003_%02d.png", 1, 5),
+            kEffectFrameSeconds)) {
+        effect->runAction(gn::Sequence::create(gn::Animate::create(frames), gn::Hide::create()));
+    }
+    at.playLayer.addChild(effect, depth::kMonsterHolders);
+    enemy.gp_effect = effect;
+}
+
+void windUp(const Arrival& at) {
+    Enemy& enemy = at.enemy;
+    gn::audio().playEffect("ME17.wav", false, 1.0f, 0.0f, 1.0f);
+    at.holder.runAction(gn::Sequence::create(gn::DelayTime::create(kWindUpSeconds),
+                                             gn::CallFunc::create([&enemy] { enemy.mvAnimation(); })));
+}
+
+void summonedTrap(const Arrival& at) {
+    Enemy& enemy = at.enemy;
+    enemy.gp_scene->gf_slow = enemy.gf_slow;
+    at.holder.runAction(gn::Sequence::create(gn::DelayTime::create(kSummonedTrapWalkDelaySeconds),
+                                             gn::CallFunc::create([&enemy] { enemy.mvAnimation(); })));
+    at.holder.runAction(gn::Sequence::create(gn::DelayTime::create(enemy.gf_delay),
+                                             gn::CallFunc::create([&enemy] { enemy.death(); })));
+}
+
+void bossArrives(const Arrival& at) {
+    Enemy& enemy = at.enemy;
+    enemy.gb_boss = true;
+    if (const BattleMode mode = enemy.gp_scene->battleMode(); mode.isTimeAttackStage()) {
+        enemy.gf_hp = static_cast<float>(static_cast<double>(enemy.gf_hp) *
+                                         kTimeAttackBossFactor[static_cast<std::size_t>(mode.number())]);
+        enemy.gf_maxHp = enemy.gf_hp;
+    }
+    if (isKind(enemy.gi_kind, 104)) {
+        gn::SkeletonNode* aura = makeSkeleton("Ef06_DM004");
+        (void)aura->setAnimation(0, "Mv", true);
+        enemy.gp_effect3 = aura;
+    }
+}
+
+// Each entry kind's motion, in the order of Entry; none for the monsters that only walk.
+struct EntryMotion {
+    Entry entry;
+    void (*start)(const Arrival&);
+};
+constexpr std::array kEntryMotions{
+    EntryMotion{Entry::None, nullptr},
+    EntryMotion{Entry::Hops, hop},
+    EntryMotion{Entry::Spin, spin},
+    EntryMotion{Entry::Glide, glide},
+    EntryMotion{Entry::GlideAndBob, glideAndBob},
+    EntryMotion{Entry::FallingTrap, fall},
+    EntryMotion{Entry::Leap, leap},
+    EntryMotion{Entry::WindUp, windUp},
+    EntryMotion{Entry::SummonedTrap, summonedTrap},
+    EntryMotion{Entry::Boss, bossArrives},
+};
+static_assert([] {
+    for (std::size_t i = 0; i < kEntryMotions.size(); ++i) {
+        if (static_cast<std::size_t>(kEntryMotions[i].entry) != i) return false;
+    }
+    return true;
+}());
+
+void startEntry(Entry entry, const Arrival& at) {
+    if (const auto start = kEntryMotions[static_cast<std::size_t>(entry)].start) start(at);
+}
+
+// Boss 103's shield bobs in front of it, and slows its walk while it holds.
+void raiseShield(Enemy& enemy, gn::Sprite& holder) {
+    gn::Sprite* shield = frameOrEmpty("Ef_SDM003_01.png");
+    shield->setPosition(kShieldPosition);
+    shield->runAction(gn::RepeatForever::create(
+        gn::Sequence::create(gn::MoveTo::create(kShieldUpSeconds, kShieldTop),
+                             gn::MoveTo::create(kShieldDownSeconds, kShieldBottom))));
+    holder.addChild(shield);
+    enemy.gp_effect2 = shield;
+    enemy.gf_speed = enemy.gf_shieldSpeed;
+}
+
+// The skeleton stands on the holder's foot point; a boss's shield and aura hang off the holder.
+void dress(Enemy& enemy, gn::Sprite& holder, gn::SkeletonNode& spine) {
+    holder.setAnchorPoint({0.5f, 0});
+    spine.setAnchorPoint({0, 0});
+    spine.setScale(enemy.gf_scale);
+    holder.addChild(&spine);
+    if (isKind(enemy.gi_kind, 103)) raiseShield(enemy, holder);
+    if (gn::SkeletonNode* aura = enemy.gp_effect3.get()) {
+        aura->setPosition(kAuraPosition);
+        aura->setAnchorPoint({0, 0});
+        holder.addChild(aura);
+        aura->setVisible(false);
+    }
+}
+
+// Every flag and node of the entry's earlier life starts afresh; the grabber's working state too.
+void forgetEarlierLife(Enemy& enemy) {
+    enemy.gb_boss = enemy.gb_dash = enemy.gb_attack = enemy.gb_act = enemy.gb_skill = enemy.gb_bossDown =
+        enemy.gb_bossDead = false;
+    enemy.gb_skill1 = enemy.gb_skill2 = enemy.gb_skill3 = false;
+    enemy.gb_work = false;
+    enemy.gf_work1 = enemy.gf_work2 = 0;
+    enemy.gi_frame = 0;
+    enemy.gp_holder = {};
+    enemy.gp_spine = {};
+    enemy.gp_effect = {};
+    enemy.gp_effect2 = {};
+    enemy.gp_effect3 = {};
+}
+
 }  // namespace
 
 void Enemy::storeStats(float scale, const MonsterStatBlock& stats) {
@@ -201,133 +369,19 @@ void Enemy::launch(int kind, gn::Vec2 position, float scale, const MonsterStatBl
     gt_spawn = position;
     storeStats(scale, stats);
     gf_gaugeMax = gf_gauge;
+    forgetEarlierLife(*this);
 
-    gb_boss = gb_dash = gb_attack = gb_act = gb_skill = gb_bossDown = gb_bossDead = false;
-    gb_skill1 = gb_skill2 = gb_skill3 = false;
-    // The grabber's working state and every node of the entry's earlier life start afresh.
-    gb_work = false;
-    gf_work1 = gf_work2 = 0;
-    gi_frame = 0;
-    gp_holder = {};
-    gp_spine = {};
-    gp_effect = {};
-    gp_effect2 = {};
-    gp_effect3 = {};
-
-    // The look, the first animation and the entry motion. The motions start with the next
-    // frame and move the holder relative to wherever it stands by then.
+    // The look, the first animation and the entry motion.
     gn::Sprite* holder = look->trapFrame ? frameOrEmpty(look->trapFrame) : fileOrEmpty("null.png");
     gn::SkeletonNode* spine = look->skeleton ? makeSkeleton(look->skeleton) : nullptr;
     gp_holder = holder;
     gp_spine = spine;
     if (look->entry != Entry::Boss && spine) holder->setOpacity(0);
     if (spine && look->firstAnimation) (void)spine->setAnimation(0, look->firstAnimation, look->loops);
-
-    switch (look->entry) {
-        case Entry::None:
-            break;
-        case Entry::Hops: {
-            const RunnerVariant& variant = kRunnerVariants[static_cast<std::size_t>(roll(5) - 1)];
-            gf_speedBase += gf_speedBase / 100 * variant.speedPercent;
-            gf_speed = gf_speedBase;
-            holder->runAction(gn::Sequence::create(
-                gn::JumpBy::create(kFirstHopSeconds, kFirstHop, static_cast<float>(variant.hopHeight), 1),
-                gn::JumpBy::create(kSecondHopSeconds, kSecondHop, static_cast<float>(variant.hopHeight / 3),
-                                   1)));
-            break;
-        }
-        case Entry::Spin:
-            holder->runAction(gn::RepeatForever::create(gn::RotateBy::create(kSpinSeconds, kSpinDegrees)));
-            break;
-        case Entry::Glide:
-        case Entry::GlideAndBob: {
-            const int step = roll(kGlideSteps);
-            const auto height = static_cast<float>(static_cast<int>(position.y + kGlidePointsPerStep * step));
-            holder->runAction(gn::Sequence::create(gn::MoveTo::create(kGlideSeconds, {position.x, height})));
-            if (look->entry == Entry::GlideAndBob) {
-                holder->runAction(gn::RepeatForever::create(
-                    gn::Sequence::create(gn::JumpBy::create(kBobSeconds, {0, 0}, -kBobHeight, 1),
-                                         gn::JumpBy::create(kBobSeconds, {0, 0}, kBobHeight, 1))));
-            }
-            break;
-        }
-        case Entry::FallingTrap:
-            if (gn::Action* frames = loopingFrames("TR004_%02d.png", 1, 3, kTrapFrameSeconds))
-                holder->runAction(frames);
-            holder->setRotation(kFallingTrapDegrees);
-            holder->setScale(kFallingTrapScale);
-            break;
-        case Entry::Leap: {
-            const int lift = roll(100);
-            const int back = roll(100);
-            holder->setRotation(kLeapStartDegrees);
-            holder->runAction(gn::RotateTo::create(kLeapSeconds, kLeapEndDegrees));
-            holder->runAction(gn::Sequence::create(
-                gn::JumpBy::create(kLeapSeconds, {0, 0}, kLeapHeight + static_cast<float>(lift), 1),
-                gn::CallFunc::create([this] { death(); })));
-            const bool strong = kind > kStrongerFormOffset;
-            gn::Sprite* effect = frameOrEmpty(strong ? "Ak_Ef01_SDM003_01.png" : "Ak_Ef01_DM003_01.png");
-            effect->setScale(kLeapEffectScale);
-            effect->setPosition(position.x - static_cast<float>(back), kLeapEffectY);
-            if (gn::Animation* frames = gn::Animation::createWithFrameNames(
-                    frameNames(strong ? "Ak_Ef01_SDM003_%02d.png" : "Ak_Ef01_DM003_%02d.png", 1, 5),
-                    kEffectFrameSeconds)) {
-                effect->runAction(gn::Sequence::create(gn::Animate::create(frames), gn::Hide::create()));
-            }
-            playLayer->addChild(effect, depth::kMonsterHolders);
-            gp_effect = effect;
-            break;
-        }
-        case Entry::WindUp:
-            gn::audio().playEffect("ME17.wav", false, 1.0f, 0.0f, 1.0f);
-            holder->runAction(gn::Sequence::create(gn::DelayTime::create(kWindUpSeconds),
-                                                   gn::CallFunc::create([this] { mvAnimation(); })));
-            break;
-        case Entry::SummonedTrap:
-            gp_scene->gf_slow = gf_slow;
-            holder->runAction(gn::Sequence::create(gn::DelayTime::create(kSummonedTrapWalkDelaySeconds),
-                                                   gn::CallFunc::create([this] { mvAnimation(); })));
-            holder->runAction(gn::Sequence::create(gn::DelayTime::create(gf_delay),
-                                                   gn::CallFunc::create([this] { death(); })));
-            break;
-        case Entry::Boss:
-            gb_boss = true;
-            if (const BattleMode mode = gp_scene->battleMode(); mode.isTimeAttackStage()) {
-                gf_hp = static_cast<float>(static_cast<double>(gf_hp) *
-                                           kTimeAttackBossFactor[static_cast<std::size_t>(mode.number())]);
-                gf_maxHp = gf_hp;
-            }
-            if (isKind(kind, 104)) {
-                gn::SkeletonNode* aura = makeSkeleton("Ef06_DM004");
-                (void)aura->setAnimation(0, "Mv", true);
-                gp_effect3 = aura;
-            }
-            break;
-    }
+    startEntry(look->entry, {*this, *holder, *playLayer, position});
 
     playLayer->addChild(holder, depth::kMonsterHolders);
-    if (spine) {
-        holder->setAnchorPoint({0.5f, 0});
-        spine->setAnchorPoint({0, 0});
-        spine->setScale(gf_scale);
-        holder->addChild(spine);
-        if (isKind(kind, 103)) {
-            gn::Sprite* shield = frameOrEmpty("Ef_SDM003_01.png");
-            shield->setPosition(kShieldPosition);
-            shield->runAction(gn::RepeatForever::create(
-                gn::Sequence::create(gn::MoveTo::create(kShieldUpSeconds, kShieldTop),
-                                     gn::MoveTo::create(kShieldDownSeconds, kShieldBottom))));
-            holder->addChild(shield);
-            gp_effect2 = shield;
-            gf_speed = gf_shieldSpeed;
-        }
-        if (gn::SkeletonNode* aura = gp_effect3.get()) {
-            aura->setPosition(kAuraPosition);
-            aura->setAnchorPoint({0, 0});
-            holder->addChild(aura);
-            aura->setVisible(false);
-        }
-    }
+    if (spine) dress(*this, *holder, *spine);
     holder->setPosition(position);
     gb_active = true;
     gb_dead = false;
