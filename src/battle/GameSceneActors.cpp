@@ -8,6 +8,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
+#include "data/HeroStats.h"
 #include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/SkeletonNode.h"
@@ -43,7 +44,7 @@ struct HeroKindRow {
     float skillTimeScale;
     gn::Vec2 gunPosition;  // in the hero skeleton
 };
-constexpr std::array<HeroKindRow, 6> kHeroKinds{{
+constexpr std::array<HeroKindRow, kHeroCount> kHeroKinds{{
     {false, {570, 330}, 2.0f, 1.0f, {19, 117}},
     {true, {700, 290}, 2.0f, 1.0f, {16, 111}},
     {false, {700, 450}, 2.0f, 1.0f, {16, 118}},
@@ -178,7 +179,7 @@ void bob(gn::Node* node) {
 }  // namespace
 
 void GameScene::initSprite() {
-    const int hero = gi_valtrixNum >= 1 && gi_valtrixNum <= 6 ? gi_valtrixNum : 1;
+    const int hero = gi_valtrixNum >= 1 && gi_valtrixNum <= kHeroCount ? gi_valtrixNum : 1;
     const HeroKindRow& kind = kHeroKinds[static_cast<std::size_t>(hero - 1)];
 
     gp_valtrixLayer = gn::Node::create();

@@ -2,6 +2,7 @@
 // main mode on the bar of the sub-stage), with a short-lived trail over the stretch just lost.
 // On the tower's kill-quota floors the same bar counts the kills still to go.
 #include "battle/GameScene.h"
+#include "data/InfinityFloors.h"
 #include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/ProgressTimer.h"
@@ -15,7 +16,6 @@ namespace {
 // The bars are 724 points wide, centred at x 568: the left end lies at x 206.
 constexpr float kBarLeftX = 206;
 constexpr float kPointsPerPercent = 7.24f;
-constexpr int kKillQuotaFloor = 1;
 
 // A big loss leaves a slow trail, a small one a quick flash.
 struct TrailTiming {
@@ -35,7 +35,7 @@ void GameScene::bossHP_Decrease(float max, float value) {
     const float unit = max / 100;
     if (gi_killLeft <= 0) {
         gi_killLeft = static_cast<int>(value);
-        if (gi_stage2GameMode == kKillQuotaFloor) infinityModeStop();
+        if (isFloorMission(gi_stage2GameMode, Stage2GameMode::stage2Kill)) infinityModeStop();
     }
 
     const float shownAt = value / unit * kPointsPerPercent;

@@ -8,6 +8,7 @@
 #include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
+#include "data/InfinityFloors.h"
 #include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/engine/Director.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr int kStopwatchStepMilliseconds = 16;  // per frame step, as the game has always counted
 constexpr int kWarningSeconds = 10;             // the clock turns red at this and below
 
-// The tower floors whose clock is a time limit.
-constexpr int kSurviveFloor = 3;     // the limit reached wins the floor
-constexpr int kBossInTimeFloor = 4;  // the limit reached loses it
 constexpr float kLostFloorTimeScale = 0.1f;
 constexpr float kLostFloorDelay = 0.3f;  // game time: 3 s at the slowed speed
 
@@ -81,12 +79,14 @@ void GameScene::timeSum(float /*dt*/) {
         return;
     }
 
-    // The tower: only the timed floors show their clock and end at 0.
-    if (gi_stage2GameMode != kSurviveFloor && gi_stage2GameMode != kBossInTimeFloor) return;
+    // The tower: only the timed floors show their clock and end at 0, the survive floor won, the
+    // boss-in-time floor lost.
+    const bool survive = isFloorMission(gi_stage2GameMode, Stage2GameMode::stage2Survive);
+    if (!survive && !isFloorMission(gi_stage2GameMode, Stage2GameMode::stage2BossTime)) return;
     showCountdown();
     if (gi_timeLeft > 0 || gb_timeOut) return;
     gb_timeOut = true;
-    if (gi_stage2GameMode == kSurviveFloor) {
+    if (survive) {
         infinityModeStop();
         return;
     }

@@ -9,6 +9,7 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 #include "data/EventPeriod.h"
+#include "data/HeroStats.h"
 #include "data/ServantSlots.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
@@ -46,7 +47,6 @@ constexpr int kTutorialStartSeconds = 99;
 constexpr float kLoadDelaySeconds = 0.1f;
 constexpr int kTutorialPicture = 111;
 constexpr int kTutorialFirstRunItem = 1;  // the small energy battery
-constexpr int kHeroKinds = 6;
 constexpr int kLastItemId = 10;
 constexpr int kSecondItemBoxIndex = 5;
 
@@ -192,7 +192,7 @@ bool GameScene::init() {
     // A damaged hero kind would request no hero texture and leave the loading waiting for
     // ever, so it is read as the first hero.
     gi_choiceValtrix = LoadData("DB_Choice", 0);
-    if (gi_choiceValtrix < 1 || gi_choiceValtrix > kHeroKinds) {
+    if (gi_choiceValtrix < 1 || gi_choiceValtrix > kHeroCount) {
         gn::engineLog("DB_Choice = %d is no hero; hero 1 plays", gi_choiceValtrix);
         gi_choiceValtrix = 1;
     }

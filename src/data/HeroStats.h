@@ -11,6 +11,7 @@ namespace gravenook {
 
 // The hero kinds (`valtrixType`), as stored in "DB_Choice".
 enum class ValtrixType : int { Zizere = 1, Veronica = 2, Karmina = 3, Zion = 4, Cavalis = 5, Asharan = 6 };
+inline constexpr int kHeroCount = static_cast<int>(ValtrixType::Asharan);
 
 constexpr int kUpgradeSlotsInArray = 7;
 

@@ -23,6 +23,11 @@ enum class Stage2GameMode : int {
     stage2BossTime = 4,  // kill the floor's boss before the clock runs out
 };
 
+// Whether the mission type the battle keeps (gi_stage2GameMode) is `type`.
+[[nodiscard]] constexpr bool isFloorMission(int stored, Stage2GameMode type) {
+    return stored == static_cast<int>(type);
+}
+
 // What a won floor pays (`floorRewardKind`).
 enum class FloorRewardKind : int {
     Gold = 1,

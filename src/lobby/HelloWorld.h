@@ -50,7 +50,6 @@ class HelloWorld : public gn::Layer,
                    public HeroStatBlock,
                    public ServantStatBlock {
 public:
-    static constexpr int kHeroCount = 6;
     static constexpr int kHeroRoom = 10;  // the per-hero arrays have room for ten; six are used
     static constexpr int kSlideButtons = 4;
     static constexpr int kInfoLabels = 6;

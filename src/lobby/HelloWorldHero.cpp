@@ -2,6 +2,7 @@
 // arrow that switches to the next hero, the shown hero's experience bar and stats, and the info
 // panel that slides in from the right with the hero's texts and, for a locked hero, the unlock
 // and diamond-shop buttons with the price.
+#include "data/HeroStats.h"
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/LobbyTexts.h"
@@ -49,7 +50,7 @@ constexpr float kArrowSecondsPerFrame = 0.15f;
 constexpr std::array kArrowFrames{1, 2, 3, 4, 1, 1, 1, 1, 1, 1};
 
 constexpr float kSkeletonY = 295;
-constexpr std::array<float, HelloWorld::kHeroCount> kSkeletonX{315, 300, 315, 315, 315, 275};
+constexpr std::array<float, kHeroCount> kSkeletonX{315, 300, 315, 315, 315, 275};
 constexpr gn::Vec2 kNamePosition{620, 496};
 
 // The hero's name image by the text language; any other code shows the plain (English) one.

@@ -1,6 +1,7 @@
 // Switching the shown hero to the next one (the old hero slides out to the left while the new
 // one slides in, their names cross-fade and the info panel follows), and unlocking the shown
 // hero for diamonds once the player has confirmed.
+#include "data/HeroStats.h"
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
 #include "platform/actions/Actions.h"
@@ -26,7 +27,7 @@ constexpr gn::Color4B kAffordable{255, 255, 255, 255};
 constexpr gn::Color4B kTooDear{255, 0, 0, 255};
 
 // The game-services achievement for owning each hero; the first hero is owned from the start.
-constexpr std::array<const char*, HelloWorld::kHeroCount> kHeroUnlockAchievement{
+constexpr std::array<const char*, kHeroCount> kHeroUnlockAchievement{
     nullptr,
     gameServiceIds::achvHero2,
     gameServiceIds::achvHero3,

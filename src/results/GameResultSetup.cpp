@@ -2,6 +2,7 @@
 // credits made at once (keys, essences, the mission flag cleared), the hero's and servant's
 // stat copies, the experience table, the first pictures and labels, and 0.1 s later the two
 // texture loads whose completion starts the build (GameResultBuild.cpp).
+#include "data/HeroStats.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/resources/SpriteFrameCache.h"
@@ -36,7 +37,6 @@ constexpr const char* kMusic = "BGM004.ogg";
 constexpr const char* kSheet = "ResultSheet.plist";
 constexpr float kLoadDelaySeconds = 0.1f;
 
-constexpr int kHeroKinds = 6;
 constexpr int kFallbackHero = 1;
 constexpr int kAchievementCounters = 18;
 constexpr int kProfileCounters = 9;
@@ -195,7 +195,7 @@ void GameResult::readRun() {
     gi_totalGold = LoadData("DB_GOLD", 0);
     // A damaged hero number would name no hero and no skeleton; the battle plays hero 1 then.
     gi_choice = LoadData("DB_Choice", 0);
-    if (gi_choice < 1 || gi_choice > kHeroKinds) {
+    if (gi_choice < 1 || gi_choice > kHeroCount) {
         gn::engineLog("DB_Choice = %d is no hero; hero 1 is shown", gi_choice);
         gi_choice = kFallbackHero;
     }

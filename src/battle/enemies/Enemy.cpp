@@ -9,8 +9,6 @@ namespace {
 
 // Where a freed holder waits, off the right edge, until the graph lets it go.
 constexpr gn::Vec2 kParkedPosition{1400, 172};
-constexpr int kSummonedTrapKind = 39;
-constexpr int kGrabberKind = 21;
 
 void removeWithCleanup(gn::Node* node) {
     if (node) node->removeFromParentAndCleanup(true);

@@ -31,6 +31,12 @@ inline constexpr bool isKind(int kind, int base) {
     return kind == base || kind == base + kStrongerFormOffset;
 }
 
+// Kinds more than one file names: the bomber the second boss's dash summons, the grabber, and the
+// trap the fourth boss summons, which slows the hero while it lives.
+inline constexpr int kBomberKind = 13;
+inline constexpr int kGrabberKind = 21;
+inline constexpr int kSummonedTrapKind = 39;
+
 // The stage bosses 101..104 and their stronger forms 1101..1104.
 inline constexpr bool isBossKind(int kind) {
     return (kind >= 101 && kind <= 104) || (kind >= 1101 && kind <= 1104);

@@ -6,6 +6,7 @@
 #include "battle/GameScene.h"
 #include "battle/enemies/Enemy.h"
 #include "battle/enemies/EnemyDrops.h"
+#include "data/InfinityFloors.h"
 #include "data/StageProgress.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
@@ -22,14 +23,10 @@
 namespace gravenook {
 namespace {
 
-constexpr int kBomberKind = 13;  // summoned by the second boss's dash: pays score and exp only
 constexpr int kFinalBossKind = 1104;
 constexpr float kFinalBossTimeScale = 0.2f;
 constexpr float kDeathPauseSeconds = 3.0f;
 constexpr float kRetreatSeconds = 1.0f;
-constexpr int kKillQuotaFloor = 1;
-constexpr int kBossInTimeFloor = 4;
-constexpr int kBossFloor = 2;
 constexpr std::size_t kHoldIcon = 3;
 
 // The tumble off the field and the fade that gives the entry back 0.7 s after the death.
@@ -143,8 +140,10 @@ void Enemy::destroy() {
         scene.enemyKill(1);
         const gn::Vec2 at = holder ? holder->getPosition() : gn::Vec2{};
         scene.soulPoint(at.x, at.y, 1, kSoulArc, 0);
-        if (mode.isTower() && (scene.gi_stage2GameMode == kKillQuotaFloor ||
-                               (scene.gi_stage2GameMode == kBossInTimeFloor && scene.gi_killTarget > 0))) {
+        const int floorMission = scene.gi_stage2GameMode;
+        if (mode.isTower() &&
+            (isFloorMission(floorMission, Stage2GameMode::stage2Kill) ||
+             (isFloorMission(floorMission, Stage2GameMode::stage2BossTime) && scene.gi_killTarget > 0))) {
             --scene.gi_killLeft;
             scene.bossHP_Decrease(static_cast<float>(scene.gi_killMax),
                                   static_cast<float>(scene.gi_killLeft));
@@ -252,7 +251,8 @@ void Enemy::BossLvUp() {
         scene.stageNext();
     } else if (mode.isTimeAttack()) {
         scene.gameOver();
-    } else if (scene.gi_stage2GameMode == kBossFloor || scene.gi_stage2GameMode == kBossInTimeFloor) {
+    } else if (isFloorMission(scene.gi_stage2GameMode, Stage2GameMode::stage2Boss) ||
+               isFloorMission(scene.gi_stage2GameMode, Stage2GameMode::stage2BossTime)) {
         scene.infinityModeStop();
     }
 }

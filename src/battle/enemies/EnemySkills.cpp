@@ -22,7 +22,6 @@ constexpr float kBlinkGapSeconds = 0.1f;
 
 constexpr float kTimedSkillSeconds = 5.0f;   // stage 1
 constexpr float kShortSkillSeconds = 1.26f;  // stages 2 and 4
-constexpr int kSummonedTrapKind = 39;        // stage 4
 constexpr float kSummonOffsetX = -100;
 constexpr float kSummonY = 173;
 constexpr float kSummonScale = 2.0f;

@@ -41,7 +41,6 @@ constexpr float kWaveStunSeconds = 1.2f;
 
 // The bombers of the dash back: off the right edge, in the air.
 constexpr int kBomberCount = 8;
-constexpr int kBomberKind = 13;
 constexpr unsigned kBomberSpreadX = 200;
 constexpr unsigned kBomberSpreadY = 180;
 constexpr float kBomberBaseX = 1200;

@@ -22,8 +22,6 @@ constexpr float kFrameSeconds = 0.1f;
 
 // Monsters this far or farther from the shot in x are not tested at all.
 constexpr float kReachX = 300;
-// The summoned trap: single-target shots fly through it.
-constexpr int kSlowTrapKind = 39;
 // A piercing shot ticks once in six frames.
 constexpr int kPierceTickFrames = 5;
 
@@ -157,7 +155,8 @@ void Bullet::update() {
         const gn::Rect box = shotBox();
         for (const auto& entry : gp_scene->gv_enemies) {
             Enemy& enemy = *entry;
-            if (enemy.gi_kind == kSlowTrapKind || !withinReach(enemy, at)) continue;
+            // The summoned trap: single-target shots fly through it.
+            if (enemy.gi_kind == kSummonedTrapKind || !withinReach(enemy, at)) continue;
             if (!box.intersectsRect(gp_scene->gv_hitBoxes.boxOf(enemy))) continue;
             // Whatever the hit does to the monsters, no box of before it is used again.
             gp_scene->gv_hitBoxes.forget();

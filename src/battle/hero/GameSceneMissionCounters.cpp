@@ -4,6 +4,7 @@
 // counter less one, for one that fails below 0 the counter itself).
 #include "battle/GameScene.h"
 #include "data/Challenge.h"
+#include "data/Missions.h"
 #include "platform/scene/Label.h"
 
 #include <array>
@@ -12,8 +13,6 @@
 
 namespace gravenook {
 namespace {
-
-constexpr int kMissionKinds = 24;
 
 // Main-mode mission kinds (the same at every tier).
 constexpr int kStageSkillsAndBoosters = 4;
@@ -31,7 +30,7 @@ void GameScene::showMissionCount(int count) {
 }
 
 void GameScene::heroMission(HeroAction action) {
-    const int stageKind = gi_missionNum > 0 ? (gi_missionNum - 1) % kMissionKinds + 1 : 0;
+    const int stageKind = gi_missionNum > 0 ? (gi_missionNum - 1) % kMissionKindCount + 1 : 0;
     const TimeChallengeKind timeKind = timeChallengeKind(gi_challengeNum);
 
     // A count of allowed actions, spent even after the mission is decided; the last one fails it.

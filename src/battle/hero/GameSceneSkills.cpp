@@ -17,7 +17,6 @@ namespace gravenook {
 namespace {
 
 constexpr std::size_t kSkillsAndBoosters = 5;  // gi_achvNum entry of "ACHV_Num" 6
-constexpr int kGrabber = 21;
 
 struct SkillRow {
     const char* sound;
@@ -83,7 +82,7 @@ void GameScene::BoosterIn() {
     for (const auto& enemy : gv_enemies) {
         if (!enemy->gb_active || enemy->gb_dead || enemy->gb_boss) continue;
         enemy->gb_attack = false;
-        if (enemy->gi_kind == kGrabber) {
+        if (enemy->gi_kind == kGrabberKind) {
             enemy->gf_hp = 0;
             enemy->damage(1);
         }
