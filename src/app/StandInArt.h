@@ -239,6 +239,99 @@ inline constexpr std::array kStandInImages{
                  sizeUnder(kHorizon, kBackdropScale), kGroundTint, true, 0, 4},
     StandInImage{"Bg_Under%02d.png", sizeUnder(kDesignWidth, kBackdropScale),
                  sizeUnder(kHorizon, kBackdropScale), kGroundTint, true, 1, 2},
+    // The shop's backdrop covers the surface from its centre at 1.25 times its size.
+    StandInImage{"Common_Background.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
+    // The shop's frame: back at (101, 587), the page arrows at the edges at y 329, the tab
+    // switch at (1048, 568) over its three marks 27 points apart at y 493, the page marks 61
+    // apart at y 177, the money panel at (946, 96) reaching its amounts' right ends at x 1071
+    // (y 65 and 124), and the cash-shop button at (728, 96).
+    StandInImage{"Common_Back_Out.png", 150, 80, kButtonTint},
+    StandInImage{"Common_Back_In.png", 150, 80, kButtonTint},
+    StandInImage{"Common_ArrowLeft_Out.png", 90, 130, kButtonTint},
+    StandInImage{"Common_ArrowLeft_In.png", 90, 130, kButtonTint},
+    StandInImage{"Common_ArrowRight_Out.png", 90, 130, kButtonTint},
+    StandInImage{"Common_ArrowRight_In.png", 90, 130, kButtonTint},
+    StandInImage{"Common_ShopChange_%02d.png", 140, 100, kButtonTint, true, 1, 4},
+    StandInImage{"Common_NumberS%02d_Out.png", 24, 24, kBarTint, true, 1, 3},
+    StandInImage{"Common_NumberS%02d_In.png", 24, 24, kGaugeTint, true, 1, 3},
+    StandInImage{"Common_NumberB%02d_Out.png", 40, 40, kBarTint, true, 1, 5},
+    StandInImage{"Common_NumberB%02d_In.png", 40, 40, kGaugeTint, true, 1, 5},
+    StandInImage{"Shop01_Money.png", 280, 110, kPanelTint},
+    StandInImage{"Common_Cash_Out.png", 120, 80, kButtonTint},
+    StandInImage{"Common_Cash_In.png", 120, 80, kButtonTint},
+    // The four columns, 191 points apart from (281, 321): from their prices at y 222 up past
+    // their names at y 410; the price marks beside the prices, the selection over a column.
+    StandInImage{"Common_Blank.png", 180, 250, kPanelTint},
+    StandInImage{"Common_BlankSelect.png", 180, 250, kGaugeTint},
+    StandInImage{"Common_S.png", 30, 30, kBannerTint},
+    StandInImage{"CashShop_Money%02d.png", 30, 30, kBannerTint, true, 1, 5},
+    // The detail buttons over a column at y 292 and 342, the arrow between the two effects.
+    StandInImage{"Common_Upgrade_Out.png", 160, 44, kButtonTint},
+    StandInImage{"Common_Upgrade_In.png", 160, 44, kButtonTint},
+    StandInImage{"Common_Buy_Out.png", 160, 44, kButtonTint},
+    StandInImage{"Common_Buy_In.png", 160, 44, kButtonTint},
+    StandInImage{"Common_Equip_Out.png", 160, 44, kButtonTint},
+    StandInImage{"Common_Equip_In.png", 160, 44, kButtonTint},
+    StandInImage{"Common_LvUp_Out.png", 160, 44, kButtonTint},
+    StandInImage{"Common_LvUp_In.png", 160, 44, kButtonTint},
+    StandInImage{"Shop01_Arrow.png", 60, 40, kBannerTint},
+    // The cards' pictures inside the columns, between a column's name and its level.
+    StandInImage{"Shop01_Skill%02d.png", 150, 140, kPictureTint, true, 1, 8},
+    StandInImage{"Shop02_Unit%02d.png", 150, 140, kPictureTint, true, 1, 15},
+    StandInImage{"Shop03_Item%02d.png", 150, 140, kPictureTint, true, 1, 12},
+    // The servant tab: the roulette's column, the star rows over the cards at y 436, the
+    // experience bars at y 222, the ability panel's plate from (284, 119) under its lines at
+    // y 92 and 149, its button and lock at (284, 30), the level-up marks.
+    StandInImage{"Shop02_Roulette_Out.png", 170, 240, kButtonTint},
+    StandInImage{"Shop02_Roulette_In.png", 170, 240, kButtonTint},
+    StandInImage{"Shop02_Star%02d.png", 110, 28, kBannerTint, true, 1, 5},
+    StandInImage{"Shop02_ExpBar.png", 160, 18, kBarTint},
+    StandInImage{"Shop02_ExpGauge.png", 150, 12, kGaugeTint},
+    StandInImage{"Shop02_UpgradeBlank.png", 520, 130, kPanelTint},
+    StandInImage{"Shop02_Upgrade_Out.png", 150, 40, kButtonTint},
+    StandInImage{"Shop02_Upgrade_In.png", 150, 40, kButtonTint},
+    StandInImage{"Shop02_Upgrade_Lock.png", 150, 40, kBarTint},
+    StandInImage{"Shop02_Lvup.png", 200, 60, kBannerTint},
+    StandInImage{"Shop02_New.png", 200, 60, kBannerTint},
+    // The cards' profile and video buttons at their top right (y 402 and 361), and the profile
+    // popup: its lines from x 51 at y 94 down to 38, its name at (120, 139), its close button
+    // at (224, 163).
+    StandInImage{"Shop02_Profile_Out.png", 40, 38, kButtonTint},
+    StandInImage{"Shop02_Profile_In.png", 40, 38, kButtonTint},
+    StandInImage{"Shop02_VideoUnit_Out.png", 40, 38, kButtonTint},
+    StandInImage{"Shop02_VideoUnit_In.png", 40, 38, kButtonTint},
+    StandInImage{"Shop02_Profile_Blank.png", 250, 190, kPanelTint},
+    StandInImage{"Shop02_Close_Out.png", 40, 40, kButtonTint},
+    StandInImage{"Shop02_Close_In.png", 40, 40, kButtonTint},
+    // The roulette choice's three roulettes 276 points apart at y 331 over their prices and
+    // ticket badges at y 224.
+    StandInImage{"Shop02_Roulette%02d_Out.png", 230, 170, kButtonTint, true, 1, 3},
+    StandInImage{"Shop02_Roulette%02d_In.png", 230, 170, kButtonTint, true, 1, 3},
+    StandInImage{"Shop02_Ticket%02d.png", 60, 36, kBannerTint, true, 1, 3},
+    // The slots, 106 points apart at y 104, each icon at (55, 55) inside; the second slot's
+    // lock over it and its open button below at y 52.
+    StandInImage{"Common_ItemBox.png", 100, 100, kBarTint},
+    StandInImage{"Common_ItemBoxLock.png", 100, 100, kVeilTint},
+    StandInImage{"Shop03_SlotOpen_Out.png", 110, 36, kButtonTint},
+    StandInImage{"Shop03_SlotOpen_In.png", 110, 36, kButtonTint},
+    StandInImage{"Shop03_ItemEquip%02d.png", 90, 90, kButtonTint, true, 1, 10},
+    // The cash shop: two halves at (310, 325) and (826, 325) at 1.02 times their size, from
+    // under the columns' lowest marks at y 105 up past the title at y 591; the packs over the
+    // exchanges, 192 points apart at y 449 and 202, each holding its labels and marks.
+    StandInImage{"CashShop_Background.png", sizeUnder(516, 1.02f), sizeUnder(570, 1.02f), kPanelTint},
+    StandInImage{"CashShop_Title.png", 300, 60, kBannerTint},
+    StandInImage{"CashShop_Diamond%02d.png", 170, 200, kPictureTint, true, 1, 5},
+    StandInImage{"CashShop_Soul%02d.png", 170, 200, kPictureTint, true, 1, 5},
+    StandInImage{"CashShop_Bonus10.png", 56, 28, kGaugeTint},
+    StandInImage{"CashShop_Bonus15.png", 56, 28, kGaugeTint},
+    StandInImage{"CashShop_Bonus20.png", 56, 28, kGaugeTint},
+    StandInImage{"CashShop_Bonus25.png", 56, 28, kGaugeTint},
+    // The confirmation's two buttons at (403, 236) and (775, 236).
+    StandInImage{"Common_CheckYes_Out.png", 200, 90, kButtonTint},
+    StandInImage{"Common_CheckYes_In.png", 200, 90, kButtonTint},
+    StandInImage{"Common_CheckNo_Out.png", 200, 90, kButtonTint},
+    StandInImage{"Common_CheckNo_In.png", 200, 90, kButtonTint},
 };
 
 // Frames the battle takes from its sheets, drawn on one stand-in sheet so they show where the

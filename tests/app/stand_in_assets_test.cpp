@@ -14,6 +14,7 @@
 #include "results/ResultTextSlots.h"
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
+#include "shop/ShopTexts.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -34,10 +35,8 @@ struct ScreenKeys {
 };
 
 const ScreenKeys kScreenKeys[] = {
-    {"title", titleTextSections},
-    {"battle", battleTextSections},
-    {"result", resultTextSections},
-    {"records", recordsTextSections},
+    {"title", titleTextSections},     {"battle", battleTextSections}, {"result", resultTextSections},
+    {"records", recordsTextSections}, {"shop", shopTextSections},
 };
 
 // The names a key list entry stands for: the key itself, or its numbered run.
