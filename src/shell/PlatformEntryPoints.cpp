@@ -29,6 +29,11 @@ void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunctio
     gravenook::postPlatformResult(gravenook::kPurchaseMailboxKey, value);
 }
 
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_awesomeCppFunction(void*, void*,
+                                                                              std::int32_t value) {
+    gravenook::postPlatformResult(gravenook::kPurchaseMailboxKey, value);
+}
+
 void Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(void*, void*, std::int32_t value) {
     gravenook::postPlatformResult(gravenook::kFreeRewardMailboxKey, value);
 }

@@ -27,6 +27,9 @@ void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction
 void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction(void* environment,
                                                                                   void* caller,
                                                                                   std::int32_t value);
+// The shop's name for the same report.
+void Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_awesomeCppFunction(void* environment, void* caller,
+                                                                              std::int32_t value);
 // The platform part's framework-functions class declares this native method.
 void Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction(void* environment, void* caller,
                                                                            std::int32_t value);

@@ -268,15 +268,16 @@ TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {
 
 // A screen still to be built names itself and lets the player back to the title.
 TEST_F(EndToEnd, AScreenNotBuiltYetSaysSoAndTheBackKeyReturnsToTheTitle) {
-    const std::string shot = folder_.file("shop.png");
+    const std::string shot = folder_.file("stages.png");
     const std::string script = writeScript("40 key back\n");
     const ProgramRun result =
         run({"--headless", "--frames", "60", "--assets", kStandInAssets, "--set", "timeServiceBase=none",
-             "--scene", "shop", "--input", script, "--screenshot", shot, "--at", "30"});
+             "--scene", "stages", "--input", script, "--screenshot", shot, "--at", "30"});
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    const std::size_t notice = result.output.find("ShopScene: not built yet");
+    const std::size_t notice = result.output.find("StageScene: not built yet");
     ASSERT_NE(notice, std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("ShopScene: not built yet", notice + 1), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("StageScene: not built yet", notice + 1), std::string::npos)
+        << result.output;
     // The title starts after it: its version check is the first thing it does.
     EXPECT_NE(result.output.find("Logo: the time service address", notice), std::string::npos)
         << result.output;

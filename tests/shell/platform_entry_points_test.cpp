@@ -49,6 +49,7 @@ TEST_F(PlatformEntryPointsTest, EachEntryPointLogsStoresAndFlushes) {
     const Case cases[] = {
         {&Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_getawesomeCppFunction, "dm23kkdfl"},
         {&Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_mainawesomeCppFunction, "dm23kkdfl"},
+        {&Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_awesomeCppFunction, "dm23kkdfl"},
         {&Java_com_riruvevuvez_android_FrameworkFunctions_freeRewardCppFunction, "freeRwd"},
     };
     for (const Case& c : cases) {

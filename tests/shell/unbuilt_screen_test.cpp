@@ -19,7 +19,6 @@ struct UnbuiltCase {
     const char* name;
 };
 const UnbuiltCase kUnbuiltScreens[] = {
-    {Screen::Shop, "ShopScene"},
     {Screen::Stages, "StageScene"},
     {Screen::Tower, "StageScene2"},
 };

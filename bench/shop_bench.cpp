@@ -1,0 +1,71 @@
+// The shop on the headless engine, started as `--scene shop` starts it (on the stand-in art):
+// its whole build, from the texture completion that builds it to the end of the build (the
+// sheets, the text table, every tab, popup and label, the opening tab and its refresh), on a
+// shop made afresh each time; and one refresh of the upgrade tab on the running shop, whose six
+// store reads go to the program's own settings file. Each is meant to stay within one frame
+// (16.67 ms), the refresh within 1 ms.
+#include "GameRun.h"
+#include "platform/base/Ref.h"
+#include "platform/engine/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Purchases.h"
+#include "shop/ShopScene.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFramesToBuild = 30;  // the shop's 0.1 s delay and its texture loads
+
+gravenook::ShopScene* runningShop() {
+    gn::Scene* scene = gn::Director::shared().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<gravenook::ShopScene*>(scene->getChildren().front().get());
+}
+
+// The running shop once built; null (the benchmark skipped) when it could not be started.
+gravenook::ShopScene* startShop(gn::bench::GameRun& run, benchmark::State& state) {
+    if (!run.error().empty()) {
+        state.SkipWithError(run.error().c_str());
+        return nullptr;
+    }
+    for (int i = 0; i < kFramesToBuild; ++i) run.frame();
+    gravenook::ShopScene* shop = runningShop();
+    if (!shop || !shop->gp_buyConfirm) state.SkipWithError("the shop was not built");
+    return shop && shop->gp_buyConfirm ? shop : nullptr;
+}
+
+void BM_ShopBuild(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), {"--scene", "shop"});
+    if (!startShop(run, state)) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gn::RefPtr<gravenook::ShopScene> shop(gravenook::ShopScene::create());
+        shop->loadImages(0);
+        shop->textureBatch.complete(nullptr);
+        shop->textureBatch.complete(nullptr);
+        state.ResumeTiming();
+        shop->textureBatch.complete(nullptr);  // the third completion builds
+        state.PauseTiming();
+        gn::purchases().removeListener();
+        shop->cleanup();
+        shop = nullptr;
+        run.frame();  // the four real completions, dropped with the shop that was cleaned up
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShopBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopUpgradeTabRefresh(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), {"--scene", "shop", "--set", "ShopMenu=1"});
+    gravenook::ShopScene* shop = startShop(run, state);
+    if (!shop) return;
+    shop->gi_choice_SubMenu = 3;  // the detail of a chosen upgrade too
+    for (auto _ : state) shop->fontChange();
+}
+BENCHMARK(BM_ShopUpgradeTabRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

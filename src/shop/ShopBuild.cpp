@@ -1,0 +1,52 @@
+#include "shop/ShopBuild.h"
+
+#include "platform/scene/Layer.h"
+#include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Sprite.h"
+#include "shell/SceneNodes.h"
+#include "shop/ShopScene.h"
+
+namespace gravenook {
+namespace {
+
+constexpr gn::Vec2 kFromTheLeft{0, 0.5f};
+constexpr gn::Vec2 kAlongX{1, 0};
+
+}  // namespace
+
+gn::Sprite* addNumberedImage(gn::Node* parent, const ImageRow& row, int place, gn::Vec2 step, int number) {
+    return addImage(parent, withArt(nth(row, place, step), artNumbered(row.art, number)));
+}
+
+gn::ProgressTimer* addGauge(gn::Node* parent, const ImageRow& row) {
+    gn::ProgressTimer* gauge = gn::ProgressTimer::create(makeImage(row.art));
+    gauge->setType(gn::ProgressTimer::Type::Bar);
+    gauge->setMidpoint(kFromTheLeft);
+    gauge->setBarChangeRate(kAlongX);
+    gauge->setPercentage(0);
+    gauge->setPosition(row.position);
+    gauge->setVisible(!row.hidden);
+    return attach(parent, gauge, row.z);
+}
+
+gn::Layer* addLayer(gn::Node* parent, int z, bool hidden) {
+    gn::Layer* layer = gn::Layer::create();
+    layer->setPosition({0, 0});
+    layer->setVisible(!hidden);
+    return attach(parent, layer, z);
+}
+
+ButtonPress menuPress(ShopScene& shop) {
+    return [&shop](int tag) { shop.menuCallback(tag); };
+}
+ButtonPress subPress(ShopScene& shop) {
+    return [&shop](int tag) { shop.subCallback(tag); };
+}
+ButtonPress confirmPress(ShopScene& shop) {
+    return [&shop](int tag) { shop.buyMenuCallback(tag); };
+}
+ButtonPress closePress(ShopScene& shop) {
+    return [&shop](int tag) { shop.ClosemenuCallback(tag); };
+}
+
+}  // namespace gravenook
