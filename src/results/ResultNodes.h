@@ -24,12 +24,9 @@ namespace gravenook {
 // A button of these screens: two sheet frames, the menu named after the normal one.
 [[nodiscard]] constexpr ButtonRow button(int tag, std::string_view normal, std::string_view pressed,
                                          gn::Vec2 position, int z) {
-    return {.tag = tag,
-            .normal = frame(normal),
-            .pressed = frame(pressed),
-            .position = position,
-            .z = z,
-            .named = true};
+    ButtonRow row = frameButton(normal, pressed, position, tag, z);
+    row.named = true;
+    return row;
 }
 
 // The bonus figures' outline, twice the usual width.

@@ -43,17 +43,21 @@ gn::Sprite* makeImage(Art art) {
     return art.from == Art::From::Frame ? frameOrEmpty(name) : fileOrEmpty(name);
 }
 
+void applyRow(gn::Node& node, const ImageRow& row) {
+    if (row.named) node.setName(std::string(row.art.name));
+    node.setAnchorPoint(row.anchor);
+    node.setPosition(row.position);
+    node.setScale(row.scale);
+    node.setOpacity(row.opacity);
+    if (!(row.tint == gn::colors::kWhite)) node.setColor(row.tint);
+    node.setFlippedX(row.flipX);
+    node.setFlippedY(row.flipY);
+    node.setVisible(!row.hidden);
+}
+
 gn::Sprite* addImage(gn::Node* parent, const ImageRow& row) {
     gn::Sprite* image = makeImage(row.art);
-    if (row.named) image->setName(std::string(row.art.name));
-    image->setAnchorPoint(row.anchor);
-    image->setPosition(row.position);
-    image->setScale(row.scale);
-    image->setOpacity(row.opacity);
-    if (!(row.tint == gn::colors::kWhite)) image->setColor(row.tint);
-    image->setFlippedX(row.flipX);
-    image->setFlippedY(row.flipY);
-    image->setVisible(!row.hidden);
+    applyRow(*image, row);
     return attach(parent, image, row.z);
 }
 
@@ -101,12 +105,16 @@ void addButtons(gn::Node* parent, std::span<const ButtonRow> rows, const ButtonP
     for (const ButtonRow& row : rows) (void)addButton(parent, row, pressed);
 }
 
+gn::Label* addLabel(gn::Node* parent, const LabelRow& row, const RowContext& screen) {
+    return addLabel(parent, row, textOf(row, screen.texts), screen.fontIndex);
+}
+
 void addRows(gn::Node* parent, std::span<const ScreenRow> rows, const RowContext& screen) {
     for (const ScreenRow& row : rows) {
         if (const auto* image = std::get_if<ImageRow>(&row)) {
             (void)addImage(parent, *image);
         } else if (const auto* label = std::get_if<LabelRow>(&row)) {
-            (void)addLabel(parent, *label, textOf(*label, screen.texts), screen.fontIndex);
+            (void)addLabel(parent, *label, screen);
         } else if (const auto* button = std::get_if<ButtonRow>(&row)) {
             (void)addButton(parent, *button, screen.pressed);
         }

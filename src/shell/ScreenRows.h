@@ -10,8 +10,7 @@
 //   constexpr LabelRow kPrice{Font::Number, 25, {870, 220}, kRightAnchor, 11, kBlackOutline};
 //   gp_price = addLabel(layer, kPrice, std::to_string(price), gi_fontIndex);
 //
-//   constexpr ButtonRow kClose{.tag = kCloseTag, .normal = frame("Close_Out.png"),
-//                              .pressed = frame("Close_In.png"), .position = {965, 498}, .z = 4};
+//   constexpr ButtonRow kClose = frameButton("Close_Out.png", "Close_In.png", {965, 498}, kCloseTag, 4);
 //   addButton(layer, kClose, [this](int tag) { menuCallback(tag); });
 //
 // A panel whose images, captions and buttons interleave is one table of ScreenRow built by
@@ -71,7 +70,7 @@ struct Art {
 [[nodiscard]] gn::Sprite* makeImage(Art art);
 
 struct ImageRow {
-    Art art;
+    Art art{};
     gn::Vec2 position{};
     int z = 0;
     gn::Vec2 anchor = kCentreAnchor;
@@ -87,6 +86,9 @@ struct ImageRow {
 // Adds the row's image to `parent`; never null.
 gn::Sprite* addImage(gn::Node* parent, const ImageRow& row);
 void addImages(gn::Node* parent, std::span<const ImageRow> rows);
+// Gives `node` the row's place, look and start state as addImage gives its image, for a node
+// that stands where an image row says (a bar over the image, a character-map label of it).
+void applyRow(gn::Node& node, const ImageRow& row);
 
 enum class Font : std::uint8_t { Text, Number };  // the language's text font, or the number font
 
@@ -123,7 +125,8 @@ struct LabelRow {
     gn::TextVAlignment verticalAlign = gn::TextVAlignment::Top;
     float scale = 1.0f;
     bool hidden = false;
-    // Read by addRows only: the text is the RowContext's texts[slot], or `text` without a slot.
+    // The text when a screen's texts give it (addRows, and addLabel with a RowContext): the
+    // texts' entry `slot`, or `text` without a slot.
     int slot = -1;
     std::string_view text{};
 };
@@ -139,14 +142,20 @@ using ButtonPress = std::function<void(int tag)>;
 // `position` (the battle's HUD lays its buttons out so).
 struct ButtonRow {
     int tag = 0;
-    Art normal;
-    Art pressed;
+    Art normal{};
+    Art pressed{};
     gn::Vec2 position{};
     int z = 0;
     bool hidden = false;
     bool named = false;  // the menu named after its normal image
     bool menuAtOrigin = false;
 };
+
+// A button of two sheet frames, the kind most screens have.
+[[nodiscard]] constexpr ButtonRow frameButton(std::string_view normal, std::string_view pressed,
+                                              gn::Vec2 position, int tag, int z) {
+    return {.tag = tag, .normal = frame(normal), .pressed = frame(pressed), .position = position, .z = z};
+}
 
 // Adds the row's menu to `parent`; never null. Missing art becomes an empty image.
 gn::Menu* addButton(gn::Node* parent, const ButtonRow& row, const ButtonPress& pressed);
@@ -164,5 +173,7 @@ struct RowContext {
 
 // Adds every row to `parent` in table order, each through the builder of its kind.
 void addRows(gn::Node* parent, std::span<const ScreenRow> rows, const RowContext& screen);
+// Adds one label row as addRows does: its text is the screen's texts[slot], or its own text.
+gn::Label* addLabel(gn::Node* parent, const LabelRow& row, const RowContext& screen);
 
 }  // namespace gravenook
