@@ -12,11 +12,11 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Menu.h"
-#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
 #include "shell/Palette.h"
 #include "shell/SafeFormat.h"
+#include "shell/ScreenRows.h"
 #include "shell/TextTable.h"
 
 #include <algorithm>
@@ -91,11 +91,10 @@ void into(GameScene& scene, int entry, gn::Node* node) {
 }
 
 enum class Kind {
-    Frame,           // an image from the battle's sheets
-    File,            // an image file ("null.png" holders, the pause background)
-    Bar,             // a progress bar over a frame, filled from its left end
-    NumberLabel,     // a character-map label of a file
-    Button,          // a one-button menu calling menuCallback with the tag
+    Image,           // the shell's image row
+    Button,          // the shell's button row: a one-button menu calling menuCallback with the tag
+    Bar,             // a progress bar over the row's image, filled from its left end
+    NumberMap,       // a character-map label of the row's image file, cells of `cells`
     Layer,           // an empty layer
     SecondItemBox,   // the item box image, locked unless two boxes were bought
     ItemIcons,       // the icons of the equipped items
@@ -105,12 +104,6 @@ enum class Kind {
 enum class Parent { Battle, KillIcon, Combo, PauseLayer };
 
 enum class Motion { None, Spin, ReloadFrames, SkillSlotFrames };
-
-constexpr gn::Vec2 kCentre{0.5f, 0.5f};
-constexpr gn::Vec2 kLeft{0.0f, 0.5f};
-constexpr gn::Vec2 kRight{1.0f, 0.5f};
-constexpr gn::Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr gn::Vec2 kTopLeft{0.0f, 1.0f};
 
 // The character cells of the number maps, in texture pixels.
 struct Cells {
@@ -129,22 +122,23 @@ constexpr float kPauseBackgroundScale = 1.25f;
 constexpr float kCountdownScale = 0.7f;
 constexpr std::uint8_t kDimmerOpacity = 180;
 
+constexpr int kHud = depth::kHud;
+constexpr int kMarks = depth::kHudMarks;
+constexpr int kPanels = depth::kPanels;
+constexpr int kLabels = depth::kHudLabels;
+
+// One row of the HUD: the shell's image or button row, or one of the HUD's own kinds placed as
+// its image row says, with the parent it hangs on, the battles that build it, the entries one
+// row makes and the member that keeps them. Every node is named after its image, and every
+// button's menu after its tag ("menu5").
 struct HudRow {
-    Kind kind = Kind::Frame;
-    std::string_view image{};  // a pattern with %02d or %d when count > 1 or number != 0
-    std::string_view pressed{};
-    int tag = 0;
-    gn::Vec2 position{};
-    gn::Vec2 anchor = kCentre;
-    int z = depth::kHud;
+    Kind kind = Kind::Image;
+    // A pattern with %02d or %d when count > 1 or number != 0.
+    ImageRow image{};
+    ButtonRow button{};
     Parent parent = Parent::Battle;
     When when = When::Always;
-    bool hidden = false;
     bool hiddenOnTower = false;
-    bool transparent = false;
-    float scale = 1.0f;
-    std::uint8_t opacity = 255;
-    gn::Color3B colour = gn::colors::kWhite;
     Motion motion = Motion::None;
     int count = 1;            // entries made from one row
     int number = 0;           // the first entry's number in the image pattern; -1 the hero kind
@@ -158,221 +152,185 @@ constexpr int kHeroNumber = -1;
 
 // The countdown's panel. The main mode's HUD has it; a timed tower floor adds it once its
 // mission is loaded (buildTimerPanel).
-constexpr HudRow kTimerPanel{.image = "Main_Timer.png", .position = {506, 521}, .when = When::MainMode};
+constexpr HudRow kTimerPanel{.image = {frame("Main_Timer.png"), {506, 521}, kHud}, .when = When::MainMode};
+
+// A button of the HUD: two sheet frames, the menu at the battle's origin and the button in place.
+constexpr ButtonRow hudButton(int tag, std::string_view normal, std::string_view pressed, gn::Vec2 position,
+                              int z) {
+    ButtonRow row = frameButton(normal, pressed, position, tag, z);
+    row.menuAtOrigin = true;
+    return row;
+}
 
 constexpr std::array kUiRows{
-    HudRow{.kind = Kind::File, .image = "null.png", .count = 5, .keep = into<&GameScene::gp_spawner>},
-    HudRow{.image = "Play_BossBar.png", .position = {568, 583}, .keep = into<&GameScene::gp_bossBar>},
-    HudRow{.image = "Play_NowBest.png", .position = {577, 550}, .when = When::MainOrTimeAttack},
+    HudRow{.image = {file("null.png"), {}, kHud}, .count = 5, .keep = into<&GameScene::gp_spawner>},
+    HudRow{.image = {frame("Play_BossBar.png"), {568, 583}, kHud}, .keep = into<&GameScene::gp_bossBar>},
+    HudRow{.image = {frame("Play_NowBest.png"), {577, 550}, kHud}, .when = When::MainOrTimeAttack},
     kTimerPanel,
     HudRow{.kind = Kind::Bar,
-           .image = "Play_BossGauge%02d.png",
-           .position = {568, 608},
+           .image = {frame("Play_BossGauge%02d.png"), {568, 608}, kHud},
            .when = When::MainMode,
            .count = 5,
            .number = 1,
            .descending = true,
            .keep = into<&GameScene::gp_bossGauge>},
-    HudRow{.image = "Play_X%d.png",
-           .position = {901, 608},
-           .z = depth::kHudMarks,
+    HudRow{.image = {.art = frame("Play_X%d.png"), .position = {901, 608}, .z = kMarks, .hidden = true},
            .when = When::MainMode,
-           .hidden = true,
            .count = 3,
            .number = 2,
            .keep = into<&GameScene::gp_bossX>},
     HudRow{.kind = Kind::Bar,
-           .image = "Play_BossGauge04.png",
-           .position = {568, 608},
+           .image = {frame("Play_BossGauge04.png"), {568, 608}, kHud},
            .when = When::NormalTimeAttack,
            .keep = into<&GameScene::gp_bossGauge>},
     HudRow{.kind = Kind::Bar,
-           .image = "Play_BossGauge05.png",
-           .position = {568, 608},
+           .image = {frame("Play_BossGauge05.png"), {568, 608}, kHud},
            .when = When::OneBarModes,
            .keep = into<&GameScene::gp_bossGauge>},
-    HudRow{.image = "Play_BossBarLight.png",
-           .position = {0, 608},
-           .anchor = kLeft,
-           .z = depth::kHudMarks,
-           .transparent = true,
+    HudRow{.image = {.art = frame("Play_BossBarLight.png"),
+                     .position = {0, 608},
+                     .z = kMarks,
+                     .anchor = kLeftAnchor,
+                     .opacity = 0},
            .keep = into<&GameScene::gp_bossBarLight>},
-    HudRow{.image = "Play_X01.png", .position = {949, 60}},
-    HudRow{.image = "Play_X01.png",
-           .position = {949, 60},
-           .z = depth::kHudMarks,
-           .hidden = true,
-           .colour = palette::kRedTint,
+    HudRow{.image = {frame("Play_X01.png"), {949, 60}, kHud}},
+    HudRow{.image = {.art = frame("Play_X01.png"),
+                     .position = {949, 60},
+                     .z = kMarks,
+                     .tint = palette::kRedTint,
+                     .hidden = true},
            .keep = into<&GameScene::gp_ammoLow>},
-    HudRow{.kind = Kind::NumberLabel,
-           .image = "Common_NumberBlue.png",
-           .position = {940, 60},
-           .anchor = kRight,
-           .z = depth::kHudLabels,
-           .scale = kAmmoNumberScale,
+    HudRow{.kind = Kind::NumberMap,
+           .image = {file("Common_NumberBlue.png"), {940, 60}, kLabels, kRightAnchor, kAmmoNumberScale},
            .cells = kNumberCells,
            .keep = into<&GameScene::gp_ammoNumber>},
-    HudRow{.kind = Kind::NumberLabel,
-           .image = "Common_NumberRed.png",
-           .position = {940, 60},
-           .anchor = kRight,
-           .z = depth::kHudLabels,
-           .hidden = true,
-           .scale = kAmmoNumberScale,
+    HudRow{.kind = Kind::NumberMap,
+           .image = {.art = file("Common_NumberRed.png"),
+                     .position = {940, 60},
+                     .z = kLabels,
+                     .anchor = kRightAnchor,
+                     .scale = kAmmoNumberScale,
+                     .hidden = true},
            .cells = kNumberCells,
            .keep = into<&GameScene::gp_ammoNumberRed>},
-    HudRow{.image = "Play_Soul.png",
-           .position = {412, 39},
+    HudRow{.image = {frame("Play_Soul.png"), {412, 39}, kHud},
            .hiddenOnTower = true,
            .keep = into<&GameScene::gp_soulIcon>},
-    HudRow{.image = "play_key.png",
-           .position = {422, 81},
+    HudRow{.image = {frame("play_key.png"), {422, 81}, kHud},
            .when = When::MainMode,
            .keep = into<&GameScene::gp_keyIcon>},
-    HudRow{.kind = Kind::File,
-           .image = "null.png",
-           .position = {167, 606},
-           .keep = into<&GameScene::gp_killIcon>},
-    HudRow{.image = "Play_Kill.png", .parent = Parent::KillIcon},
-    HudRow{.kind = Kind::File,
-           .image = "null.png",
-           .position = {1024, 438},
-           .scale = kPoppedDownScale,
+    HudRow{.image = {file("null.png"), {167, 606}, kHud}, .keep = into<&GameScene::gp_killIcon>},
+    HudRow{.image = {frame("Play_Kill.png"), {}, kHud}, .parent = Parent::KillIcon},
+    HudRow{.image = {file("null.png"), {1024, 438}, kHud, kCentreAnchor, kPoppedDownScale},
            .keep = into<&GameScene::gp_combo>},
-    HudRow{.image = "Play_Combo.png", .parent = Parent::Combo},
-    HudRow{.kind = Kind::NumberLabel,
-           .image = "Number_Combo.png",
-           .position = {-5, 55},
-           .z = depth::kHudLabels,
+    HudRow{.image = {frame("Play_Combo.png"), {}, kHud}, .parent = Parent::Combo},
+    HudRow{.kind = Kind::NumberMap,
+           .image = {file("Number_Combo.png"), {-5, 55}, kLabels},
            .parent = Parent::Combo,
            .cells = kComboCells,
            .keep = into<&GameScene::gp_comboNumber>},
-    HudRow{.kind = Kind::NumberLabel,
-           .image = "Number_Score.png",
-           .position = {50, -29},
-           .anchor = kRight,
-           .z = depth::kHudLabels,
+    HudRow{.kind = Kind::NumberMap,
+           .image = {file("Number_Score.png"), {50, -29}, kLabels, kRightAnchor},
            .parent = Parent::Combo,
            .cells = kScoreCells,
            .keep = into<&GameScene::gp_comboBonus>},
-    HudRow{.image = "Play_HpMpBar.png", .position = {554, 140}},
+    HudRow{.image = {frame("Play_HpMpBar.png"), {554, 140}, kHud}},
     HudRow{.kind = Kind::Bar,
-           .image = "Play_HpGauge01.png",
-           .position = {579, 152},
+           .image = {frame("Play_HpGauge01.png"), {579, 152}, kHud},
            .keep = into<&GameScene::gp_hpGauge>},
     HudRow{.kind = Kind::Bar,
-           .image = "Play_MpGauge.png",
-           .position = {579, 128},
+           .image = {frame("Play_MpGauge.png"), {579, 128}, kHud},
            .keep = into<&GameScene::gp_mpGauge>},
     HudRow{.kind = Kind::Button,
-           .image = "Play_Pause_Out.png",
-           .pressed = "Play_Pause_In.png",
-           .tag = GameScene::kPauseTag,
-           .position = {1081, 597}},
+           .button =
+               hudButton(GameScene::kPauseTag, "Play_Pause_Out.png", "Play_Pause_In.png", {1081, 597}, kHud)},
     HudRow{.kind = Kind::StageSkipOffer},
-    HudRow{.image = "Play_Shock%02d.png",
-           .position = kStatusIconsAt,
-           .hidden = true,
-           .count = 4,
-           .number = 1,
-           .dx = kStatusIconStep,
-           .keep = into<&GameScene::gp_status>},
-    HudRow{.image = "Play_Essence01.png", .position = {843, 565}, .when = When::MainMode},
-    HudRow{.image = "Play_Essence02.png", .position = {843, 565}, .when = When::TimeAttack},
-    HudRow{.image = "Play_Reload01_In.png", .position = {1028, 88}},
     HudRow{
-        .image = "Play_Reload01_Out.png", .position = {1028, 88}, .keep = into<&GameScene::gp_reloadButton>},
-    HudRow{.image = "Play_Auto01.png",
-           .position = {904, 125},
+        .image = {.art = frame("Play_Shock%02d.png"), .position = kStatusIconsAt, .z = kHud, .hidden = true},
+        .count = 4,
+        .number = 1,
+        .dx = kStatusIconStep,
+        .keep = into<&GameScene::gp_status>},
+    HudRow{.image = {frame("Play_Essence01.png"), {843, 565}, kHud}, .when = When::MainMode},
+    HudRow{.image = {frame("Play_Essence02.png"), {843, 565}, kHud}, .when = When::TimeAttack},
+    HudRow{.image = {frame("Play_Reload01_In.png"), {1028, 88}, kHud}},
+    HudRow{.image = {frame("Play_Reload01_Out.png"), {1028, 88}, kHud},
+           .keep = into<&GameScene::gp_reloadButton>},
+    HudRow{.image = {frame("Play_Auto01.png"), {904, 125}, kHud},
            .hiddenOnTower = true,
            .keep = into<&GameScene::gp_autoButton>},
-    HudRow{.image = "Play_Auto02.png",
-           .position = {904, 125},
-           .hidden = true,
+    HudRow{.image = {.art = frame("Play_Auto02.png"), .position = {904, 125}, .z = kHud, .hidden = true},
            .motion = Motion::Spin,
            .keep = into<&GameScene::gp_autoOn>},
-    HudRow{.image = "Play_Reload02_01.png",
-           .position = {1028, 88},
-           .hidden = true,
+    HudRow{.image = {.art = frame("Play_Reload02_01.png"), .position = {1028, 88}, .z = kHud, .hidden = true},
            .motion = Motion::ReloadFrames,
            .keep = into<&GameScene::gp_reloadAni>},
-    HudRow{.image = "Play_Jump_In.png", .position = {108, 89}},
-    HudRow{.image = "Play_Jump_Out.png", .position = {108, 89}, .keep = into<&GameScene::gp_jumpButton>},
+    HudRow{.image = {frame("Play_Jump_In.png"), {108, 89}, kHud}},
+    HudRow{.image = {frame("Play_Jump_Out.png"), {108, 89}, kHud}, .keep = into<&GameScene::gp_jumpButton>},
     // The skill button shows the hero's own skill; its dimmed copy is the backdrop.
-    HudRow{.image = "Play_Skill%02d.png",
-           .position = {334, 62},
-           .colour = palette::kDimmedTint,
+    HudRow{.image = {.art = frame("Play_Skill%02d.png"),
+                     .position = {334, 62},
+                     .z = kHud,
+                     .tint = palette::kDimmedTint},
            .number = kHeroNumber},
-    HudRow{.image = "Play_Skill%02d.png",
-           .position = {334, 62},
+    HudRow{.image = {frame("Play_Skill%02d.png"), {334, 62}, kHud},
            .number = kHeroNumber,
            .keep = into<&GameScene::gp_skillButton>},
-    HudRow{.image = "Play_Skill11.png", .position = {228, 62}, .colour = palette::kDimmedTint},
-    HudRow{.image = "Play_Skill11.png", .position = {228, 62}, .keep = into<&GameScene::gp_boosterButton>},
-    HudRow{.image = "Play_SkillSlotEffect01.png",
-           .position = {334, 62},
+    HudRow{.image = {.art = frame("Play_Skill11.png"),
+                     .position = {228, 62},
+                     .z = kHud,
+                     .tint = palette::kDimmedTint}},
+    HudRow{.image = {frame("Play_Skill11.png"), {228, 62}, kHud}, .keep = into<&GameScene::gp_boosterButton>},
+    HudRow{.image = {frame("Play_SkillSlotEffect01.png"), {334, 62}, kHud},
            .motion = Motion::SkillSlotFrames,
            .keep = into<&GameScene::gp_skillSlot>},
-    HudRow{.image = "Play_SkillSlotEffect01.png",
-           .position = {228, 62},
+    HudRow{.image = {frame("Play_SkillSlotEffect01.png"), {228, 62}, kHud},
            .motion = Motion::SkillSlotFrames,
            .keep = into<&GameScene::gp_boosterSlot>},
-    HudRow{.image = "Play_ItemBox.png", .position = {685, 62}, .when = When::MainOrTimeAttack},
+    HudRow{.image = {frame("Play_ItemBox.png"), {685, 62}, kHud}, .when = When::MainOrTimeAttack},
     HudRow{.kind = Kind::SecondItemBox,
-           .image = "Play_ItemBox.png",
-           .position = {785, 62},
+           .image = {frame("Play_ItemBox.png"), {785, 62}, kHud},
            .when = When::MainOrTimeAttack},
     HudRow{.kind = Kind::ItemIcons,
-           .image = "Play_ItemEquip%02d.png",
-           .position = {685, 62},
+           .image = {frame("Play_ItemEquip%02d.png"), {685, 62}, kHud},
            .when = When::MainOrTimeAttack,
            .count = 2,
            .dx = 100,
            .keep = into<&GameScene::gp_itemIcon>},
-    HudRow{.kind = Kind::Layer, .z = depth::kPanels, .hidden = true, .keep = into<&GameScene::gp_pauseLayer>},
-    HudRow{.image = "Play_Background_Black.png",
-           .anchor = kBottomLeft,
-           .z = depth::kPanels,
+    HudRow{.kind = Kind::Layer,
+           .image = {.z = kPanels, .hidden = true},
+           .keep = into<&GameScene::gp_pauseLayer>},
+    HudRow{.image = {.art = frame("Play_Background_Black.png"),
+                     .z = kPanels,
+                     .anchor = kBottomLeftAnchor,
+                     .scale = kDimmerScale,
+                     .opacity = kDimmerOpacity},
            .parent = Parent::PauseLayer,
-           .scale = kDimmerScale,
-           .opacity = kDimmerOpacity,
            .keep = into<&GameScene::gp_blackBg>},
-    HudRow{.kind = Kind::File,
-           .image = "Play_PauseBackground.png",
-           .position = {0, -35},
-           .anchor = kBottomLeft,
-           .z = depth::kPanels,
-           .parent = Parent::PauseLayer,
-           .scale = kPauseBackgroundScale,
-           .keep = into<&GameScene::gp_pauseBg>},
+    HudRow{
+        .image =
+            {file("Play_PauseBackground.png"), {0, -35}, kPanels, kBottomLeftAnchor, kPauseBackgroundScale},
+        .parent = Parent::PauseLayer,
+        .keep = into<&GameScene::gp_pauseBg>},
     HudRow{.kind = Kind::Button,
-           .image = "Play_PauseQuit_Out.png",
-           .pressed = "Play_PauseQuit_In.png",
-           .tag = GameScene::kQuitTag,
-           .position = {273, 230},
-           .z = depth::kPanels,
+           .button = hudButton(GameScene::kQuitTag, "Play_PauseQuit_Out.png", "Play_PauseQuit_In.png",
+                               {273, 230}, kPanels),
            .parent = Parent::PauseLayer},
     HudRow{.kind = Kind::Button,
-           .image = "Play_PauseUnpause_Out.png",
-           .pressed = "Play_PauseUnpause_In.png",
-           .tag = GameScene::kResumeTag,
-           .position = {568, 230},
-           .z = depth::kPanels,
+           .button = hudButton(GameScene::kResumeTag, "Play_PauseUnpause_Out.png", "Play_PauseUnpause_In.png",
+                               {568, 230}, kPanels),
            .parent = Parent::PauseLayer},
     // Retry restarts a main-mode battle only; elsewhere a battle costs keys to enter.
     HudRow{.kind = Kind::Button,
-           .image = "Play_PauseRetry_Out.png",
-           .pressed = "Play_PauseRetry_In.png",
-           .tag = GameScene::kRetryTag,
-           .position = {862, 230},
-           .z = depth::kPanels,
+           .button = hudButton(GameScene::kRetryTag, "Play_PauseRetry_Out.png", "Play_PauseRetry_In.png",
+                               {862, 230}, kPanels),
            .parent = Parent::PauseLayer},
-    HudRow{.image = "Play_Lock.png",
-           .position = {862, 230},
-           .z = depth::kPanels,
+    HudRow{.image = {frame("Play_Lock.png"), {862, 230}, kPanels},
            .parent = Parent::PauseLayer,
            .when = When::NotMainMode},
-    HudRow{.image = "Play_LockOn.png", .transparent = true, .count = 10, .keep = into<&GameScene::gp_lockOn>},
+    HudRow{.image = {.art = frame("Play_LockOn.png"), .z = kHud, .opacity = 0},
+           .count = 10,
+           .keep = into<&GameScene::gp_lockOn>},
 };
 
 constexpr float kSpinDegrees = -180.0f;
@@ -408,54 +366,57 @@ gn::Action* motionOf(Motion motion) {
     return nullptr;
 }
 
-gn::Menu* buttonMenu(GameScene& scene, const HudRow& row) {
-    const int tag = row.tag;
-    gn::MenuItemSprite* item =
-        gn::MenuItemSprite::create(gn::Sprite::createWithSpriteFrameName(std::string(row.image)),
-                                   gn::Sprite::createWithSpriteFrameName(std::string(row.pressed)),
-                                   [&scene, tag](gn::Ref*) { scene.menuCallback(tag); });
-    if (item) {
-        item->setTag(tag);
-        item->setPosition(row.position);
-    }
-    gn::Menu* menu = gn::Menu::create(item);
-    if (tag == GameScene::kRetryTag) menu->setEnabled(scene.battleMode().isMain());
-    menu->setName(numbered("menu%d", tag));
-    return menu;
+// A character-map label of `look`'s image file, placed as the row says.
+gn::Node* addNumberMap(gn::Node* parent, const ImageRow& look, Cells cells, const std::string& text) {
+    gn::LabelAtlas* map =
+        gn::LabelAtlas::create(text, std::string(look.art.name), cells.width, cells.height, '0');
+    if (!map) return nullptr;
+    applyRow(*map, look);
+    return attach(parent, map, look.z);
 }
 
-// The node of one entry of a row; null where the art is missing or the entry has nothing to show.
-gn::Node* makeNode(GameScene& scene, const HudRow& row, int entry, const std::string& image) {
+void addHudButton(GameScene& scene, const HudRow& row) {
+    gn::Menu* menu =
+        addButton(parentNode(scene, row.parent), row.button, [&scene](int tag) { scene.menuCallback(tag); });
+    if (row.button.tag == GameScene::kRetryTag) menu->setEnabled(scene.battleMode().isMain());
+    menu->setName(numbered("menu%d", row.button.tag));
+}
+
+// The node of one entry of a row, placed as `look` says; null where the entry has nothing to show.
+gn::Node* addEntry(GameScene& scene, const HudRow& row, int entry, ImageRow look) {
+    gn::Node* parent = parentNode(scene, row.parent);
     switch (row.kind) {
-        case Kind::Frame:
-            return gn::Sprite::createWithSpriteFrameName(image);
-        case Kind::File:
-            return gn::Sprite::create(image);
+        case Kind::Image:
+            return addImage(parent, look);
         case Kind::SecondItemBox:
-            return gn::Sprite::createWithSpriteFrameName(scene.gf_itemBox >= 2 ? image
-                                                                               : "Play_ItemBoxLock.png");
+            if (scene.gf_itemBox < 2) look.art.name = "Play_ItemBoxLock.png";
+            return addImage(parent, look);
         case Kind::ItemIcons: {
             // An empty slot has no icon; the entry stays null.
             const int item = scene.gi_itemSlot[static_cast<std::size_t>(entry)];
-            return item != 0
-                       ? gn::Sprite::createWithSpriteFrameName(numbered(std::string(row.image).c_str(), item))
-                       : nullptr;
+            if (item == 0) return nullptr;
+            const std::string icon = numbered(std::string(row.image.art.name).c_str(), item);
+            look.art.name = icon;
+            return addImage(parent, look);
         }
         case Kind::Bar: {
-            gn::ProgressTimer* bar = gn::ProgressTimer::create(gn::Sprite::createWithSpriteFrameName(image));
+            gn::ProgressTimer* bar = gn::ProgressTimer::create(makeImage(look.art));
             if (!bar) return nullptr;
             bar->setType(gn::ProgressTimer::Type::Bar);
             bar->setMidpoint({0, 0.5f});
             bar->setBarChangeRate({1, 0});
             bar->setPercentage(gn::ProgressTimer::kMaxPercent);
-            return bar;
+            applyRow(*bar, look);
+            return attach(parent, bar, look.z);
         }
-        case Kind::NumberLabel:
-            return gn::LabelAtlas::create({}, image, row.cells.width, row.cells.height, '0');
+        case Kind::NumberMap:
+            return addNumberMap(parent, look, row.cells, {});
+        case Kind::Layer: {
+            gn::Layer* layer = gn::Layer::create();
+            applyRow(*layer, look);
+            return attach(parent, layer, look.z);
+        }
         case Kind::Button:
-            return buttonMenu(scene, row);
-        case Kind::Layer:
-            return gn::Layer::create();
         case Kind::StageSkipOffer:
             return nullptr;
     }
@@ -463,40 +424,42 @@ gn::Node* makeNode(GameScene& scene, const HudRow& row, int entry, const std::st
 }
 
 void buildRow(GameScene& scene, const HudRow& row) {
+    if (row.kind == Kind::Button) {
+        addHudButton(scene, row);
+        return;
+    }
     const BattleMode mode = scene.battleMode();
     for (int n = 0; n < row.count; ++n) {
         const int entry = row.descending ? row.count - 1 - n : n;
-        std::string image(row.image);
+        std::string image(row.image.art.name);
         if (row.number > 0) image = numbered(image.c_str(), entry + row.number);
         if (row.number == kHeroNumber) image = numbered(image.c_str(), scene.gi_valtrixNum);
 
-        gn::Node* node = makeNode(scene, row, entry, image);
-        if (row.kind == Kind::Button) {
-            // A menu keeps its own name and lays out its item itself.
-            attach(parentNode(scene, row.parent), node, row.z);
-            continue;
-        }
+        ImageRow look = row.image;
+        look.art.name = image;
+        look.position.x += row.dx * static_cast<float>(entry);
+        look.hidden = look.hidden || (row.hiddenOnTower && mode.isTower());
+        gn::Node* node = addEntry(scene, row, entry, look);
         if (node) {
             node->setName(image);
-            if (row.kind != Kind::Layer) {
-                node->setPosition(row.position + gn::Vec2{row.dx * static_cast<float>(entry), 0});
-                node->setAnchorPoint(row.anchor);
-            }
-            node->setScale(row.scale);
-            node->setVisible(!row.hidden && !(row.hiddenOnTower && mode.isTower()));
-            node->setOpacity(row.transparent ? 0 : row.opacity);
-            if (!(row.colour == gn::colors::kWhite)) node->setColor(row.colour);
             if (gn::Action* motion = motionOf(row.motion)) node->runAction(motion);
-            attach(parentNode(scene, row.parent), node, row.z);
         }
         if (row.keep) row.keep(scene, entry, node);
     }
 }
 
-// The stage-skip offer: the price, when the offer blinks and for how long.
+// The stage-skip offer: its button over the middle of the screen, hidden until offered, and the
+// price on the button.
 constexpr int kStageSkipFirstPrice = GameScene::kStageSkipPrice[1];
-constexpr gn::Vec2 kStageSkipPricePosition{140, 31};
-constexpr float kStageSkipPriceSize = 18;
+constexpr ButtonRow kStageSkipButton{.tag = GameScene::kStageSkipTag,
+                                     .normal = frame("Play_StageSkip.png"),
+                                     .pressed = frame("Play_StageSkip.png"),
+                                     .position = gn::DesignSurface::kDesignCentre,
+                                     .z = depth::kOverlays,
+                                     .hidden = true,
+                                     .menuAtOrigin = true};
+constexpr LabelRow kStageSkipPriceLabel{Font::Number,     18,           {140, 31}, kLeftAnchor,
+                                        depth::kOverlays, kBlackOutline};
 
 }  // namespace
 
@@ -522,120 +485,76 @@ void GameScene::buildTimerPanel() {
 
 void GameScene::buildStageSkipOffer() {
     if (!battleMode().isMain() || gi_tutorial == 1) return;
-    gn::MenuItemSprite* item =
-        gn::MenuItemSprite::create(gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
-                                   gn::Sprite::createWithSpriteFrameName("Play_StageSkip.png"),
-                                   [this](gn::Ref*) { menuCallback(kStageSkipTag); });
-    gp_stageSkip = gn::Menu::create(item);
+    gp_stageSkip = addButton(this, kStageSkipButton, [this](int tag) { menuCallback(tag); });
     gp_stageSkip->setName("stageSkip");
-    gp_stageSkip->setVisible(false);
-    addChild(gp_stageSkip.get(), depth::kOverlays);
-    if (item) {
-        item->setTag(kStageSkipTag);
-        item->setPosition(gn::DesignSurface::kDesignCentre);
-        gp_stageSkipPrice = makeBattleLabel(std::to_string(kStageSkipFirstPrice), fontList[kNumberFontIndex],
-                                            kStageSkipPriceSize);
-        gp_stageSkipPrice->enableOutline(palette::kBlack, 1);
-        gp_stageSkipPrice->setAnchorPoint(kLeft);
-        gp_stageSkipPrice->setPosition(kStageSkipPricePosition);
-        item->addChild(gp_stageSkipPrice.get(), depth::kOverlays);
-    }
+    gn::Node* button = gp_stageSkip->getChildren().front().get();
+    gp_stageSkipPrice =
+        addLabel(button, kStageSkipPriceLabel, std::to_string(kStageSkipFirstPrice), gi_fontIndex);
     // The later stages' offers come with the stage change.
     if (stageSkipAffordable(1)) offerStageSkip(kStageSkipFirstPrice);
 }
 
 namespace {
 
-enum class LabelKind { Text, Number };
-enum class Font { Number, Battle };  // the number font, or the font of the player's language
-
-struct LabelRow {
-    LabelKind kind = LabelKind::Text;
-    std::string_view text{};  // the start text
-    std::string_view map{};   // number labels: the character map, cells of kNumberCells
-    Font font = Font::Number;
-    float size = 18;
-    gn::Vec2 position{};
-    gn::Vec2 anchor = kCentre;
+// One label of the HUD: the shell's text label with its start text, or a number map of the
+// character map its image row names (cells of kNumberCells), with the parent it hangs on, the
+// battles that build it and the member that keeps it.
+struct HudLabel {
+    LabelRow text{};
+    ImageRow numbers{};
+    std::string_view start{};  // a number map's start text
     Parent parent = Parent::Battle;
-    gn::Color4B outline{};
-    int outlineWidth = 0;
-    float scale = 1.0f;
-    bool hidden = false;
     When when = When::Always;
     Keep keep = nullptr;
 };
 
+constexpr LabelRow hudText(float size, gn::Vec2 position, gn::Vec2 anchor, Edge edge,
+                           std::string_view text = {}) {
+    return {.font = Font::Number,
+            .size = size,
+            .position = position,
+            .anchor = anchor,
+            .z = kLabels,
+            .edge = edge,
+            .text = text};
+}
+
+// The countdown, blue and, under 11 seconds, red; the mode's set-up shows the one it starts with.
+constexpr LabelRow countdown(gn::Color4B colour) {
+    return {.font = Font::Number,
+            .size = 48,
+            .position = {568, 515},
+            .z = kLabels,
+            .edge = outline(colour, 2),
+            .scale = kCountdownScale,
+            .hidden = true,
+            .text = "60"};
+}
+
 // Every label of the battle, in build order; the mode's texts are set after (initFont).
 constexpr std::array kLabelRows{
-    LabelRow{.kind = LabelKind::Number,
-             .map = "Common_NumberRed.png",
-             .position = {-30, 0},
-             .anchor = kRight,
+    HudLabel{.numbers = {file("Common_NumberRed.png"), {-30, 0}, kLabels, kRightAnchor, kCounterScale},
              .parent = Parent::KillIcon,
-             .scale = kCounterScale,
              .keep = into<&GameScene::gp_killLabel>},
-    LabelRow{.text = "0",
-             .position = {540, 572},
-             .anchor = kRight,
-             .outline = palette::kBlue,
-             .outlineWidth = 1,
+    HudLabel{.text = hudText(18, {540, 572}, kRightAnchor, kBlueOutline, "0"),
              .keep = into<&GameScene::gp_scoreLabel>},
-    LabelRow{.position = {595, 572},
-             .anchor = kLeft,
-             .outline = palette::kRed,
-             .outlineWidth = 1,
+    HudLabel{.text = hudText(18, {595, 572}, kLeftAnchor, outline(palette::kRed)),
              .keep = into<&GameScene::gp_bestLabel>},
-    LabelRow{.kind = LabelKind::Number,
-             .map = "Common_NumberBlue.png",
-             .position = {426, 38},
-             .anchor = kLeft,
-             .scale = kCounterScale,
+    HudLabel{.numbers = {file("Common_NumberBlue.png"), {426, 38}, kLabels, kLeftAnchor, kCounterScale},
              .keep = into<&GameScene::gp_soulLabel>},
-    LabelRow{.kind = LabelKind::Number,
-             .map = "Common_NumberBlue.png",
-             .position = {447, 85},
-             .anchor = kLeft,
-             .scale = kCounterScale,
+    HudLabel{.numbers = {file("Common_NumberBlue.png"), {447, 85}, kLabels, kLeftAnchor, kCounterScale},
              .when = When::MainMode,
              .keep = into<&GameScene::gp_keyLabel>},
-    LabelRow{.size = 15,
-             .position = {110, 588},
-             .anchor = kTopLeft,
-             .outline = palette::kBlack,
-             .outlineWidth = 1,
+    HudLabel{.text = hudText(15, {110, 588}, kTopLeftAnchor, kBlackOutline),
              .keep = into<&GameScene::gp_missionLabel>},
-    LabelRow{.text = "60",
-             .size = 48,
-             .position = {568, 515},
-             .outline = palette::kBlue,
-             .outlineWidth = 2,
-             .scale = kCountdownScale,
-             .hidden = true,
-             .keep = into<&GameScene::gp_timeLabel>},
-    LabelRow{.text = "60",
-             .size = 48,
-             .position = {568, 515},
-             .outline = palette::kRed,
-             .outlineWidth = 2,
-             .scale = kCountdownScale,
-             .hidden = true,
-             .keep = into<&GameScene::gp_timeLabelRed>},
-    // The main mode's wave, the tower's floor.
-    LabelRow{.font = Font::Battle,
-             .size = 22,
-             .position = {945, 607},
-             .anchor = kLeft,
-             .outline = palette::kBlack,
-             .outlineWidth = 3,
+    HudLabel{.text = countdown(palette::kBlue), .keep = into<&GameScene::gp_timeLabel>},
+    HudLabel{.text = countdown(palette::kRed), .keep = into<&GameScene::gp_timeLabelRed>},
+    // The main mode's wave, the tower's floor, in the language's font.
+    HudLabel{.text = {Font::Text, 22, {945, 607}, kLeftAnchor, kLabels, outline(palette::kBlack, 3)},
              .when = When::WaveLine,
              .keep = into<&GameScene::gp_waveLabel>},
-    LabelRow{.kind = LabelKind::Number,
-             .text = "0",
-             .map = "Common_NumberBlue.png",
-             .position = {875, 565},
-             .anchor = kLeft,
-             .scale = kCounterScale,
+    HudLabel{.numbers = {file("Common_NumberBlue.png"), {875, 565}, kLabels, kLeftAnchor, kCounterScale},
+             .start = "0",
              .when = When::MainOrTimeAttack,
              .keep = into<&GameScene::gp_essenceLabel>},
 };
@@ -657,31 +576,16 @@ std::string bestTimeText(int milliseconds) {
     return milliseconds > 0 ? stopwatchText(milliseconds) : kNoBestTime;
 }
 
-gn::Node* makeLabel(const GameScene& scene, const LabelRow& row) {
-    if (row.kind == LabelKind::Number) {
-        return gn::LabelAtlas::create(std::string(row.text), std::string(row.map), kNumberCells.width,
-                                      kNumberCells.height, '0');
-    }
-    const int font = row.font == Font::Battle ? scene.gi_fontIndex : kNumberFontIndex;
-    gn::Label* label = makeBattleLabel(std::string(row.text), fontList[font], row.size);
-    label->enableOutline(row.outline, row.outlineWidth);
-    return label;
-}
-
 }  // namespace
 
 void GameScene::initFont() {
     const BattleMode mode = battleMode();
-    for (const LabelRow& row : kLabelRows) {
+    for (const HudLabel& row : kLabelRows) {
         if (!builds(row.when, mode)) continue;
-        gn::Node* node = makeLabel(*this, row);
-        if (node) {
-            node->setPosition(row.position);
-            node->setAnchorPoint(row.anchor);
-            node->setScale(row.scale);
-            node->setVisible(!row.hidden);
-            attach(parentNode(*this, row.parent), node, depth::kHudLabels);
-        }
+        gn::Node* parent = parentNode(*this, row.parent);
+        gn::Node* node = row.numbers.art.name.empty()
+                             ? addLabel(parent, row.text, std::string(row.text.text), gi_fontIndex)
+                             : addNumberMap(parent, row.numbers, kNumberCells, std::string(row.start));
         row.keep(*this, 0, node);
     }
     if (gp_timeLabelRed) {
@@ -697,7 +601,7 @@ void GameScene::initFont() {
     auto makeStopwatch = [this](bool visible) {
         if (!gp_scoreLabel) return;
         gp_scoreLabel->setString(stopwatchText(0));
-        gp_scoreLabel->setAnchorPoint(kLeft);
+        gp_scoreLabel->setAnchorPoint(kLeftAnchor);
         gp_scoreLabel->setPosition(kTimeAttackScorePosition);
         gp_scoreLabel->setVisible(visible);
     };

@@ -9,8 +9,7 @@
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "shell/Palette.h"
-#include "shell/TextTable.h"
+#include "shell/ScreenRows.h"
 
 #include <string_view>
 
@@ -20,24 +19,22 @@ namespace {
 constexpr std::string_view kPlateImage = "Result_MissionBlank.png";
 constexpr std::string_view kCoinImage = "Common_S.png";
 constexpr gn::Vec2 kCoinPosition{875, 127};
-constexpr int kOutlineWidth = 1;
 
-enum class Font { Battle, Number };
-
-// One label of the plate; the text label is centred, the numbers hang off their left or
-// right end so they stay put whatever their length.
+// One label of the plate, with the name it is found by; the text label is centred, the numbers
+// hang off their left or right end so they stay put whatever their length.
 struct BannerLabel {
     const char* name;
-    Font font;
-    float size;
-    gn::Vec2 position;
-    gn::Vec2 anchor;
+    LabelRow row;
 };
-
-constexpr BannerLabel kTextLabel{MissionBanner::kTextName, Font::Battle, 30, {485, 61}, {0.5f, 0.5f}};
-constexpr BannerLabel kTitleLabel{MissionBanner::kTitleName, Font::Number, 25, {50, 115}, {0.0f, 0.5f}};
-constexpr BannerLabel kRewardLabel{MissionBanner::kRewardName, Font::Number, 20, {860, 128}, {1.0f, 0.5f}};
-constexpr BannerLabel kZeroLabel{MissionBanner::kZeroName, Font::Number, 20, {860, 128}, {1.0f, 0.5f}};
+constexpr int kLabelZ = depth::kBannerLabels;
+constexpr BannerLabel kTextLabel{MissionBanner::kTextName,
+                                 {Font::Text, 30, {485, 61}, kCentreAnchor, kLabelZ, kBlackOutline}};
+constexpr BannerLabel kTitleLabel{MissionBanner::kTitleName,
+                                  {Font::Number, 25, {50, 115}, kLeftAnchor, kLabelZ, kBlackOutline}};
+constexpr BannerLabel kRewardLabel{MissionBanner::kRewardName,
+                                   {Font::Number, 20, {860, 128}, kRightAnchor, kLabelZ, kBlackOutline}};
+constexpr BannerLabel kZeroLabel{MissionBanner::kZeroName,
+                                 {Font::Number, 20, {860, 128}, kRightAnchor, kLabelZ, kBlackOutline}};
 constexpr const char* kZeroText = "0";
 
 // Where each family of mission texts starts in the battle's text table.
@@ -53,24 +50,15 @@ gn::Sprite* frameOrFile(std::string_view image) {
     return gn::Sprite::create(name);
 }
 
-gn::Label* makeLabel(gn::Node* plate, const BannerLabel& row, int fontIndex, const std::string& text) {
-    const std::string_view font = row.font == Font::Number ? fontList[kNumberFontIndex] : fontList[fontIndex];
-    gn::Label* label = gn::Label::createWithTTF(text, std::string(font), row.size, {},
-                                                gn::TextHAlignment::Left, gn::TextVAlignment::Top);
-    if (!label) return nullptr;
-    label->setName(row.name);
-    label->setAnchorPoint(row.anchor);
-    label->setPosition(row.position);
-    label->enableOutline(palette::kBlack, kOutlineWidth);
-    return attach(plate, label, depth::kBannerLabels);
+gn::Label* makeLabel(gn::Node* plate, const BannerLabel& label, int fontIndex, const std::string& text) {
+    gn::Label* node = addLabel(plate, label.row, text, fontIndex);
+    if (node) node->setName(label.name);
+    return node;
 }
 
 }  // namespace
 
 MissionBanner MissionBanner::build(gn::Node* parent, int fontIndex, bool showsCoin) {
-    // A font index outside the list would read past it; the number font is always there.
-    if (fontIndex < 0 || fontIndex >= static_cast<int>(fontList.size())) fontIndex = kNumberFontIndex;
-
     MissionBanner banner;
     gn::Sprite* plate = frameOrFile(kPlateImage);
     if (!plate) plate = gn::Sprite::create();
