@@ -9,9 +9,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/Scale9Sprite.h"
-#include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
-#include "shell/SceneNodes.h"
 #include "shell/TextTable.h"
 
 #include <array>
@@ -33,59 +31,33 @@ constexpr gn::Vec2 kStateAt{569, 400};
 constexpr float kStateSize = 30;
 
 // The popup's buttons and captions in drawing order; `ui` is the gp_loginUi entry (-1: none).
+// The buttons answer loginCallback.
 struct AccountChild {
-    enum class Kind { Button, Caption } kind;
+    std::variant<ButtonRow, LabelRow> row;
     int ui;
-    gn::Vec2 position;
-    std::string_view normal{};
-    std::string_view selected{};
-    int tag = 0;
-    int slot = -1;
-    float size = 0;
 };
 
 constexpr std::array kAccountChildren{
-    AccountChild{AccountChild::Kind::Button,
-                 1,
-                 {768, 309},
-                 "Tilte_button2_Out.png",
-                 "Tilte_button2_In.png",
-                 H::tagSignUp},
-    AccountChild{AccountChild::Kind::Caption, 3, {768, 309}, {}, {}, 0, textSlot("Menu", 14), 27},
-    AccountChild{AccountChild::Kind::Button,
-                 0,
-                 {889, 309},
-                 "Tilte_button2_Out.png",
-                 "Tilte_button2_In.png",
-                 H::tagLogin},
-    AccountChild{AccountChild::Kind::Caption, 4, {889, 309}, {}, {}, 0, textSlot("Menu", 15), 27},
-    AccountChild{AccountChild::Kind::Button,
-                 2,
-                 {80, 416},
-                 "Tilte_button3_Out.png",
-                 "Tilte_button3_In.png",
-                 H::tagPasswordReset},
-    AccountChild{AccountChild::Kind::Caption, -1, {80, 416}, {}, {}, 0, textSlot("Menu", 16), 18},
-    AccountChild{AccountChild::Kind::Button,
-                 -1,
-                 {970, 436},
-                 "CashShop_Close_Out.png",
-                 "CashShop_Close_In.png",
-                 H::tagAccountClose},
+    AccountChild{popupButton("Tilte_button2_Out.png", "Tilte_button2_In.png", {768, 309}, H::tagSignUp), 1},
+    AccountChild{popupCaption(textSlot("Menu", 14), 27, {768, 309}), 3},
+    AccountChild{popupButton("Tilte_button2_Out.png", "Tilte_button2_In.png", {889, 309}, H::tagLogin), 0},
+    AccountChild{popupCaption(textSlot("Menu", 15), 27, {889, 309}), 4},
+    AccountChild{popupButton("Tilte_button3_Out.png", "Tilte_button3_In.png", {80, 416}, H::tagPasswordReset),
+                 2},
+    AccountChild{popupCaption(textSlot("Menu", 16), 18, {80, 416}), -1},
+    AccountChild{closeButton({970, 436}, kPopupZ, H::tagAccountClose), -1},
 };
 
-constexpr std::array kAccountPanel{
-    PopupChild{.kind = PopupChild::Kind::File,
-               .image = "Stage_background_popup.png",
-               .position = {568, 320},
-               .scale = 1.25f},
-};
+constexpr auto kAccountPanel = std::to_array<ScreenRow>({
+    popupFile("Stage_background_popup.png", {568, 320}, 1.25f),
+});
+constexpr LabelRow kState = popupCaption(textSlot("Menu", 17), kStateSize, kStateAt);
 
 gn::EditBox* accountBox(HelloWorld& lobby, int placeholderSlot, bool password, gn::Vec2 position) {
     gn::EditBox* box =
         gn::EditBox::create(kBoxSize, gn::Scale9Sprite::createWithSpriteFrameName(std::string(kBoxFrame)));
     box->setPosition(position);
-    box->setFont(std::string(fontList[lobby.gi_fontIndex]), kPlaceholderSize);
+    box->setFont(std::string(fontFile(Font::Text, lobby.gi_fontIndex)), kPlaceholderSize);
     box->setFontColor({255, 255, 255});
     box->setPlaceHolder(lobby.gs_text[placeholderSlot]);
     box->setPlaceholderFontSize(kPlaceholderSize);
@@ -104,30 +76,25 @@ void HelloWorld::initLoginPopup() {
     gs_password.clear();
     gp_loginPopup = gn::RefPtr<gn::Layer>(buildPopup(*this, kAccountPanel));
 
-    gp_loginState = gn::RefPtr<gn::Label>(
-        captionLabel(gs_text[textSlot("Menu", 17)], fontList[gi_fontIndex], kStateSize));
-    gp_loginState->setPosition(kStateAt);
-    gp_loginPopup->addChild(gp_loginState.get(), kPopupZ);
+    const RowContext rows = popupRows(*this);
+    gp_loginState = gn::RefPtr<gn::Label>(addLabel(gp_loginPopup.get(), kState, rows));
 
     gp_emailBox = gn::RefPtr<gn::EditBox>(accountBox(*this, textSlot("Menu", 19), false, kEmailBoxAt));
     gp_loginPopup->addChild(gp_emailBox.get(), kPopupZ);
     gp_passwordBox = gn::RefPtr<gn::EditBox>(accountBox(*this, textSlot("Menu", 20), true, kPasswordBoxAt));
     gp_loginPopup->addChild(gp_passwordBox.get(), kPopupZ);
 
+    const auto login = [this](int tag) { loginCallback(tag); };
     for (const AccountChild& child : kAccountChildren) {
         gn::Node* node = nullptr;
-        if (child.kind == AccountChild::Kind::Button) {
-            node = buttonMenu(
-                frameOrEmpty(std::string(child.normal)), frameOrEmpty(std::string(child.selected)), child.tag,
-                [this](int tag) { loginCallback(tag); }, child.position);
+        if (const auto* button = std::get_if<ButtonRow>(&child.row)) {
+            node = addButton(gp_loginPopup.get(), *button, login);
         } else {
-            gn::Label* caption = captionLabel(gs_text[child.slot], fontList[gi_fontIndex], child.size);
-            caption->setPosition(child.position);
+            gn::Label* caption = addLabel(gp_loginPopup.get(), std::get<LabelRow>(child.row), rows);
             if (child.ui < 0) gp_passwordResetLabel = gn::RefPtr<gn::Label>(caption);
             node = caption;
         }
         if (child.ui >= 0) gp_loginUi[static_cast<std::size_t>(child.ui)] = gn::RefPtr<gn::Node>(node);
-        gp_loginPopup->addChild(node, kPopupZ);
     }
 
     if (gn::settings().getBool(kLoginKey)) showAccountActive(kActiveAtBuildFormat);

@@ -8,7 +8,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
-#include "shell/SceneNodes.h"
 
 #include <array>
 #include <cstddef>
@@ -17,7 +16,6 @@ namespace gravenook {
 namespace {
 
 using H = HelloWorld;
-using K = PopupChild::Kind;
 
 constexpr float kCaptionSize = 20;
 constexpr float kClockSize = 23;
@@ -28,39 +26,33 @@ constexpr gn::Vec2 kRightTab{755, 549};
 
 // The frame, shared in look with the free-video popup, the clock, the tabs' captions and the
 // close button.
-constexpr std::array kFrame{
-    PopupChild{.kind = K::File, .image = "Common_Popup.png", .position = {399, 319}},
-    PopupChild{.kind = K::File, .image = "Common_Popup.png", .position = {741, 319}, .mirrored = true},
-    popupFrame("Achv_Bar.png", {569, 515}),
-    PopupChild{.kind = K::Frame, .image = "Achv_Bar.png", .position = {569, 71}, .upsideDown = true},
+constexpr auto kFrame = std::to_array<ScreenRow>({
+    kPopupLeftHalf,
+    kPopupRightHalf,
+    kPopupTopBar,
+    kPopupBottomBar,
     popupFrame("Main_Achv_Out.png", {279, 565}),
     popupCaption(textSlot("Menu", 6), kCaptionSize, {279, 543}),
-};
-constexpr std::array kTabCaptions{
-    PopupChild{.kind = K::Caption,
-               .position = kLeftTab,
-               .slot = textSlot("DayAchvName", 1),
-               .size = kCaptionSize,
-               .z = kFrontZ},
-    PopupChild{.kind = K::Caption,
-               .position = kRightTab,
-               .slot = textSlot("DayAchvName", 2),
-               .size = kCaptionSize,
-               .z = kFrontZ},
-    popupButton("CashShop_Close_Out.png", "CashShop_Close_In.png", {895, 574}, H::tagClose),
-};
+});
+// The day's clock: its text is set as the day runs.
+constexpr LabelRow kClock = lobbyCaption(kClockSize, {398, 549}, kFrontZ);
+constexpr auto kTabCaptions = std::to_array<ScreenRow>({
+    popupCaption(textSlot("DayAchvName", 1), kCaptionSize, kLeftTab, kFrontZ),
+    popupCaption(textSlot("DayAchvName", 2), kCaptionSize, kRightTab, kFrontZ),
+    closeButton({895, 574}, kPopupZ, H::tagClose),
+});
 // On each page the tab of the page on show is a plain picture, the other one a button.
-constexpr std::array kDayMissionTabs{
+constexpr auto kDayMissionTabs = std::to_array<ScreenRow>({
     popupFrame("Achv_Mission_Out.png", kLeftTab),
     popupButton("Achv_Mission_In.png", "Achv_Mission_Out.png", kRightTab, H::tagAchvPage),
-};
-constexpr std::array kAchvTabs{
+});
+constexpr auto kAchvTabs = std::to_array<ScreenRow>({
     popupFrame("Achv_Mission_Out.png", kRightTab),
     popupButton("Achv_Mission_In.png", "Achv_Mission_Out.png", kLeftTab, H::tagDayMissionPage),
-};
-constexpr std::array kClockFrame{popupFrame("Main_MissionTime.png", {398, 555})};
+});
+constexpr auto kClockFrame = std::to_array<ScreenRow>({popupFrame("Main_MissionTime.png", {398, 555})});
 
-gn::Layer* addPage(HelloWorld& lobby, gn::Layer* popup, std::span<const PopupChild> tabs, bool shown) {
+gn::Layer* addPage(HelloWorld& lobby, gn::Layer* popup, std::span<const ScreenRow> tabs, bool shown) {
     gn::Layer* page = gn::Layer::create();
     page->setPosition({0, 0});
     page->setVisible(shown);
@@ -75,10 +67,7 @@ void HelloWorld::initAchvPopup() {
     gn::Layer* popup = buildPopup(*this, kFrame);
     gp_achvPopup = popup;
 
-    gn::Label* clock = captionLabel("00 : 00", fontList[gi_fontIndex], kClockSize);
-    clock->setPosition({398, 549});
-    popup->addChild(clock, kFrontZ);
-    gp_missionTime = clock;
+    gp_missionTime = addLabel(popup, kClock, "00 : 00", gi_fontIndex);
     addPopupChildren(*this, popup, kTabCaptions);
 
     gp_dayMissionPage = addPage(*this, popup, kDayMissionTabs, true);

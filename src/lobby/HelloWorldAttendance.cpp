@@ -5,6 +5,7 @@
 // opens only from the help page, as built, and pays nothing.
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/LobbyPopup.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/rewards/AttendancePrizes.h"
 #include "lobby/rewards/OnlineAccount.h"
@@ -16,7 +17,6 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/SafeFormat.h"
 #include "shell/SaveStore.h"
-#include "shell/SceneNodes.h"
 #include "shell/TextTable.h"
 
 #include <array>
@@ -27,11 +27,10 @@ namespace gravenook {
 namespace {
 
 constexpr int kBoardZ = 4;
-constexpr gn::Vec2 kFramePosition{570, 307};
-constexpr float kFrameScale = 1.25f;
-constexpr gn::Vec2 kTotalPosition{262, 80};  // the total ends here
-constexpr float kTotalSize = 17;
-constexpr gn::Vec2 kClosePosition{1103, 565};
+constexpr ImageRow kFrame{frame("Main_Attendance.png"), {570, 307}, kBoardZ, kCentreAnchor, 1.25f};
+constexpr LabelRow kTotal = lobbyNumber(17, {262, 80}, kRightAnchor, kBoardZ);  // the total ends here
+constexpr ButtonRow kClose = closeButton({1103, 565}, kBoardZ, HelloWorld::tagClose);
+constexpr ImageRow kMark{.art = frame("Main_AttendanceCheck.png"), .z = kBoardZ, .hidden = true};
 constexpr int kNewDay = 1;
 
 // The pop-in of a new day; attendanceIn runs 0.7 s after it starts.
@@ -39,17 +38,12 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kBeforePaySeconds = 0.3f;
 constexpr float kAfterPaySeconds = 1.5f;
 
-struct BoardCaption {
-    int slot;
-    float size;
-    gn::Vec2 position;
-};
-constexpr std::array kCaptions{
-    BoardCaption{textSlot("Menu", 22), 25, {142, 507}},
-    BoardCaption{textSlot("Menu", 23), 25, {152, 435}},
-    BoardCaption{textSlot("Menu", 24), 25, {103, 167}},
-    BoardCaption{textSlot("Menu", 25), 22, {94, 82}},
-};
+constexpr auto kCaptions = std::to_array<ScreenRow>({
+    lobbyCaption(25, {142, 507}, kBoardZ, textSlot("Menu", 22)),
+    lobbyCaption(25, {152, 435}, kBoardZ, textSlot("Menu", 23)),
+    lobbyCaption(25, {103, 167}, kBoardZ, textSlot("Menu", 24)),
+    lobbyCaption(22, {94, 82}, kBoardZ, textSlot("Menu", 25)),
+});
 
 std::string totalText(int days) {
     return safeFormat("%d Day", {days});
@@ -70,26 +64,13 @@ void HelloWorld::initAttendance() {
     gp_attendancePopup->setVisible(false);
     gn::Node* board = gp_attendancePopup.get();
 
-    gn::Sprite* frame = attach(board, frameOrEmpty("Main_Attendance.png"), kBoardZ);
-    frame->setPosition(kFramePosition);
-    frame->setScale(kFrameScale);
-
-    gn::Label* total = numberLabel({}, kTotalSize);
-    total->setAnchorPoint({1, 0.5f});
-    total->setPosition(kTotalPosition);
-    gp_attendanceDay = gn::RefPtr<gn::Label>(attach(board, total, kBoardZ));
-
-    attach(board,
-           buttonMenu(
-               frameOrEmpty("CashShop_Close_Out.png"), frameOrEmpty("CashShop_Close_In.png"), tagClose,
-               [this](int tag) { menuCallback(tag); }, kClosePosition),
-           kBoardZ);
-
+    (void)addImage(board, kFrame);
+    gp_attendanceDay = gn::RefPtr<gn::Label>(addLabel(board, kTotal, {}, gi_fontIndex));
+    (void)addButton(board, kClose, [this](int tag) { menuCallback(tag); });
     for (int n = 0; n < kAttendanceDays; ++n) {
-        gn::Sprite* mark = attach(board, frameOrEmpty("Main_AttendanceCheck.png"), kBoardZ);
-        mark->setPosition({attendanceMarkX(n), attendanceMarkY(n)});
-        mark->setVisible(false);
-        gp_attendanceMark[static_cast<std::size_t>(n)] = gn::RefPtr<gn::Sprite>(mark);
+        ImageRow mark = kMark;
+        mark.position = {attendanceMarkX(n), attendanceMarkY(n)};
+        gp_attendanceMark[static_cast<std::size_t>(n)] = gn::RefPtr<gn::Sprite>(addImage(board, mark));
     }
     const int position = attendancePosition(LoadData("DB_Day", 1));
     for (int n = 0; n < position; ++n) gp_attendanceMark[static_cast<std::size_t>(n)]->setVisible(true);
@@ -114,11 +95,7 @@ void HelloWorld::initAttendance() {
         gn::engineLog("gi_Wday = %d", gi_Wday);
     }
 
-    for (const BoardCaption& caption : kCaptions) {
-        gn::Label* label = captionLabel(gs_text[caption.slot], fontList[gi_fontIndex], caption.size);
-        label->setPosition(caption.position);
-        attach(board, label, kBoardZ);
-    }
+    addRows(board, kCaptions, popupRows(*this));
 }
 
 }  // namespace gravenook

@@ -5,6 +5,7 @@
 // are eventCallback's (rewards/StampEvent.cpp).
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/LobbyPopup.h"
 #include "lobby/rewards/EventEntries.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
-#include "shell/SceneNodes.h"
 #include "shell/TextTable.h"
 
 #include <cstddef>
@@ -22,23 +22,21 @@ namespace gravenook {
 namespace {
 
 constexpr int kCardZ = 4;
-constexpr gn::Vec2 kFramePosition{569, 316};
-constexpr float kFrameScale = 1.25f;
-constexpr gn::Vec2 kTitlePosition{47, 544};
-constexpr float kTitleSize = 20;
-constexpr gn::Color4B kBlack{0, 0, 0, 255};
-constexpr gn::Vec2 kClosePosition{1107, 573};
+constexpr ImageRow kFrame{frame("Main_GiftPopup.png"), {569, 316}, kCardZ, kCentreAnchor, 1.25f};
+constexpr LabelRow kTitle = lobbyCaption(20, {47, 544}, kCardZ, textSlot("Menu", 42));
+constexpr ButtonRow kClose = closeButton({1107, 573}, kCardZ, HelloWorld::tagClose);
+constexpr ImageRow kStamp{.art = frame("Main_AttendanceCheck.png"), .z = kCardZ, .hidden = true};
 constexpr float kCountSize = 18;
 constexpr std::array<gn::Vec2, 4> kCountPositions{{{232, 302}, {771, 302}, {232, 180}, {771, 180}}};
 constexpr std::array<gn::Vec2, kEssenceKinds> kBoxPositions{{{482, 209}, {1021, 209}}};
 constexpr float kBoxScale = 0.6f;
 constexpr float kBoxPulseScale = 0.75f;
 constexpr float kBoxPulseSeconds = 0.3f;
-constexpr gn::Vec2 kPeriodPosition{581, 545};
-constexpr float kPeriodSize = 24;
+constexpr ImageRow kBox{.art = file("Event_Itembox00.png"), .z = kCardZ, .scale = kBoxScale, .hidden = true};
+constexpr LabelRow kPeriod{Font::Text, 24, {581, 545}, kCentreAnchor, kCardZ};
 
-gn::Sprite* entryImage(const EventEntry& entry, std::string_view image) {
-    return entry.imageFile ? fileOrEmpty(std::string(image)) : frameOrEmpty(std::string(image));
+Art entryArt(const EventEntry& entry, std::string_view image) {
+    return entry.imageFile ? file(image) : frame(image);
 }
 
 }  // namespace
@@ -49,40 +47,37 @@ void HelloWorld::initEventCard() {
     addChild(gp_eventPopup.get(), kCardZ);
     gp_eventPopup->setVisible(false);
     gn::Node* card = gp_eventPopup.get();
-    const std::string font(fontList[gi_fontIndex]);
+    const RowContext rows = popupRows(*this);
 
-    gn::Sprite* frame = attach(card, frameOrEmpty("Main_GiftPopup.png"), kCardZ);
-    frame->setPosition(kFramePosition);
-    frame->setScale(kFrameScale);
-    attach(card, captionLabel(gs_text[textSlot("Menu", 42)], font, kTitleSize), kCardZ)
-        ->setPosition(kTitlePosition);
+    (void)addImage(card, kFrame);
+    (void)addLabel(card, kTitle, rows);
 
+    const auto addDescription = [&](const EventEntry& entry) {
+        (void)addLabel(card, lobbyCaption(entry.descriptionSize, entry.descriptionPosition, kCardZ),
+                       gs_text[entry.descriptionSlot], gi_fontIndex);
+    };
     for (const EventEntry& entry : kEventEntryTable) {
         if (entry.nameSlot < 0) continue;
-        gn::Label* name = plainLabel(gs_text[entry.nameSlot], font, kEntryTextSize);
-        name->setTextColor(entry.nameColour);
-        name->enableOutline(kBlack, 1);
-        name->setPosition(entry.namePosition);
-        attach(card, name, kCardZ);
-        attach(card, captionLabel(gs_text[entry.descriptionSlot], font, entry.descriptionSize), kCardZ)
-            ->setPosition(entry.descriptionPosition);
+        const LabelRow name{Font::Text,    kEntryTextSize, entry.namePosition,
+                            kCentreAnchor, kCardZ,         kBlackOutline};
+        addLabel(card, name, gs_text[entry.nameSlot], gi_fontIndex)->setTextColor(entry.nameColour);
+        addDescription(entry);
     }
-    const EventEntry& final = eventEntry(kEventEntries);
-    attach(card, captionLabel(gs_text[final.descriptionSlot], font, final.descriptionSize), kCardZ)
-        ->setPosition(final.descriptionPosition);
+    addDescription(eventEntry(kEventEntries));
 
     for (std::size_t i = 0; i < kEventEntryTable.size(); ++i) {
-        gn::Sprite* stamp = attach(card, frameOrEmpty("Main_AttendanceCheck.png"), kCardZ);
-        stamp->setPosition(kEventEntryTable[i].stamp);
-        stamp->setVisible(false);
-        gp_eventStamp[i] = gn::RefPtr<gn::Sprite>(stamp);
+        ImageRow stamp = kStamp;
+        stamp.position = kEventEntryTable[i].stamp;
+        gp_eventStamp[i] = gn::RefPtr<gn::Sprite>(addImage(card, stamp));
     }
     for (std::size_t i = 0; i < kEventEntryTable.size(); ++i) {
         const EventEntry& entry = kEventEntryTable[i];
-        gn::Menu* menu =
-            buttonMenu(entryImage(entry, entry.normalImage), entryImage(entry, entry.pressedImage),
-                       static_cast<int>(i) + 1, [this](int tag) { eventCallback(tag); }, {0, 0});
-        gp_eventButton[i] = gn::RefPtr<gn::Menu>(attach(card, menu, kCardZ));
+        const ButtonRow button{.tag = static_cast<int>(i) + 1,
+                               .normal = entryArt(entry, entry.normalImage),
+                               .pressed = entryArt(entry, entry.pressedImage),
+                               .z = kCardZ};
+        gp_eventButton[i] =
+            gn::RefPtr<gn::Menu>(addButton(card, button, [this](int tag) { eventCallback(tag); }));
     }
 
     // An older event generation starts the event over, once and whole.
@@ -106,36 +101,28 @@ void HelloWorld::initEventCard() {
     }
 
     for (std::size_t kind = 0; kind < gp_eventItemBox.size(); ++kind) {
-        gn::Sprite* box = attach(card, fileOrEmpty("Event_Itembox00.png"), kCardZ);
-        box->setPosition(kBoxPositions[kind]);
-        box->setScale(kBoxScale);
+        ImageRow row = kBox;
+        row.position = kBoxPositions[kind];
+        gn::Sprite* box = addImage(card, row);
         box->runAction(gn::RepeatForever::create(
             gn::Sequence::create(gn::ScaleTo::create(kBoxPulseSeconds, kBoxScale),
                                  gn::ScaleTo::create(kBoxPulseSeconds, kBoxPulseScale))));
-        box->setVisible(false);
         gp_eventItemBox[kind] = gn::RefPtr<gn::Sprite>(box);
     }
 
-    attach(card,
-           buttonMenu(
-               frameOrEmpty("CashShop_Close_Out.png"), frameOrEmpty("CashShop_Close_In.png"), tagClose,
-               [this](int tag) { menuCallback(tag); }, kClosePosition),
-           kCardZ);
+    (void)addButton(card, kClose, rows.pressed);
 
     for (std::size_t i = 0; i < gp_eventCount.size(); ++i) {
-        gn::Label* count = numberLabel({}, kCountSize);
-        count->setAnchorPoint({0, 0.5f});
-        count->setPosition(kCountPositions[i]);
-        gp_eventCount[i] = gn::RefPtr<gn::Label>(attach(card, count, kCardZ));
+        gn::Label* count = addLabel(card, lobbyNumber(kCountSize, kCountPositions[i], kLeftAnchor, kCardZ),
+                                    {}, gi_fontIndex);
+        gp_eventCount[i] = gn::RefPtr<gn::Label>(count);
     }
     refreshEventBoxes();
     for (int kind = 0; kind < kEssenceKinds; ++kind) writeEssenceCounts(kind);
     // The build only ever shows the badge: the main screen built it hidden.
     if (eventNoticeWanted()) gp_eventNotice->setVisible(true);
 
-    gn::Label* period = plainLabel({}, font, kPeriodSize);
-    period->setPosition(kPeriodPosition);
-    gp_eventPeriod = gn::RefPtr<gn::Label>(attach(card, period, kCardZ));
+    gp_eventPeriod = gn::RefPtr<gn::Label>(addLabel(card, kPeriod, {}, gi_fontIndex));
 }
 
 }  // namespace gravenook

@@ -11,7 +11,6 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
-#include "shell/SceneNodes.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
@@ -24,50 +23,53 @@ namespace gravenook {
 namespace {
 
 using H = HelloWorld;
-using K = PopupChild::Kind;
 
 constexpr float kCaptionSize = 20;
 
 // The frame of the page, its title, and the plate behind the credits.
-constexpr std::array kPageFrame{
-    PopupChild{.kind = K::File, .image = "Common_Popup.png", .position = {399, 319}},
-    PopupChild{.kind = K::File, .image = "Common_Popup.png", .position = {741, 319}, .mirrored = true},
+constexpr auto kPageFrame = std::to_array<ScreenRow>({
+    kPopupLeftHalf,
+    kPopupRightHalf,
     popupFrame("Main_Help_Out.png", {279, 565}),
     popupCaption(textSlot("Menu", 8), kCaptionSize, {279, 543}),
-};
+});
 
 // Each switch: its "off" face, with its "on" face drawn over it at the same place.
 struct Switch {
-    std::string_view offFace;
-    std::string_view onFace;
-    gn::Vec2 position;
+    ImageRow offFace;
+    ImageRow onFace;
     gn::RefPtr<gn::Sprite> HelloWorld::*onMember;
     std::string_view mutedKey;
 };
+constexpr gn::Vec2 kEffectSwitch{818, 408};
+constexpr gn::Vec2 kSoundSwitch{818, 505};
 constexpr std::array kSwitches{
-    Switch{"Help_Effect_In.png", "Help_Effect_Out.png", {818, 408}, &HelloWorld::gp_effOn, kEffectsMutedKey},
-    Switch{"Help_Sound_In.png", "Help_Sound_Out.png", {818, 505}, &HelloWorld::gp_bgmOn, kMusicMutedKey},
+    Switch{popupFrame("Help_Effect_In.png", kEffectSwitch), popupFrame("Help_Effect_Out.png", kEffectSwitch),
+           &HelloWorld::gp_effOn, kEffectsMutedKey},
+    Switch{popupFrame("Help_Sound_In.png", kSoundSwitch), popupFrame("Help_Sound_Out.png", kSoundSwitch),
+           &HelloWorld::gp_bgmOn, kMusicMutedKey},
 };
 
-constexpr gn::Vec2 kCreditsPlatePosition{632, 174};
+constexpr ImageRow kCreditsPlate = popupFrame("Help_Developers.png", {632, 174});
 
-constexpr std::array kButtons{
-    popupButton("CashShop_Close_Out.png", "CashShop_Close_In.png", {895, 574}, H::tagClose),
+constexpr auto kButtons = std::to_array<ScreenRow>({
+    closeButton({895, 574}, kPopupZ, H::tagClose),
     popupButton("Help_Tutorial_Out.png", "Help_Tutorial_In.png", {625, 508}, H::tagTutorial),
     popupButton("Help_Facebook_Out.png", "Help_Facebook_In.png", {433, 506}, H::tagSocialPage),
     popupButton("Main_Prologue_Out.png", "Main_Prologue_In.png", {625, 415}, H::tagPrologue),
     popupButton("Help_Homepage_Out.png", "Help_Homepage_In.png", {433, 415}, H::tagHomePage),
     popupButton("Help_AttendanceCheck_Out.png", "Help_AttendanceCheck_In.png", {292, 210},
                 H::tagAttendanceBoard),
-};
+});
 // The coupon button opens the coupon keyboard instead of going through the menu handler.
-constexpr gn::Vec2 kCouponButtonPosition{292, 110};
 constexpr int kCouponOpenKey = 77;
+constexpr ButtonRow kCouponButton =
+    popupButton("Help_Coupon_Out.png", "Help_Coupon_In.png", {292, 110}, kCouponOpenKey);
 
-constexpr std::array kCaptions{
+constexpr auto kCaptions = std::to_array<ScreenRow>({
     popupCaption(textSlot("Menu", 11), kCaptionSize, {292, 185}),
     popupCaption(textSlot("Menu", 41), kCaptionSize, {292, 85}),
-};
+});
 
 // The language selector: the current language's button on top, the other two folded under it
 // and disabled until it unfolds them, the first (in language order) above, the second below.
@@ -108,25 +110,26 @@ void HelloWorld::initHelpPage() {
 
     // A face shown means that sound plays.
     for (const Switch& row : kSwitches) {
-        attach(page, frameOrEmpty(std::string(row.offFace)), kPopupZ)->setPosition(row.position);
-        gn::Sprite* on = attach(page, frameOrEmpty(std::string(row.onFace)), kPopupZ);
-        on->setPosition(row.position);
+        (void)addImage(page, row.offFace);
+        gn::Sprite* on = addImage(page, row.onFace);
         on->setVisible(!plain.getBool(row.mutedKey));
         this->*row.onMember = gn::RefPtr<gn::Sprite>(on);
     }
-    attach(page, frameOrEmpty("Help_Developers.png"), kPopupZ)->setPosition(kCreditsPlatePosition);
+    (void)addImage(page, kCreditsPlate);
 
     gi_language = currentLanguage().setting;
     const auto press = [this](int tag) { menuCallback(tag); };
     const auto addLanguage = [&](int language) {
         const bool current = language == gi_language;
-        const std::string image(kLanguageImages[static_cast<std::size_t>(language - 1)]);
-        gn::Menu* menu =
-            buttonMenu(fileOrEmpty(image), fileOrEmpty(image),
-                       current ? tagLanguageSelect : tagLanguageSelect + language, press, kLanguageFolded);
+        const Art image = file(kLanguageImages[static_cast<std::size_t>(language - 1)]);
+        const ButtonRow button{.tag = current ? tagLanguageSelect : tagLanguageSelect + language,
+                               .normal = image,
+                               .pressed = image,
+                               .position = kLanguageFolded,
+                               .z = kPopupZ};
+        gn::Menu* menu = addButton(page, button, press);
         menu->setEnabled(current);
         gp_languageMenu[static_cast<std::size_t>(language - 1)] = gn::RefPtr<gn::Menu>(menu);
-        page->addChild(menu, kPopupZ);
     };
     for (int language = 1; language <= static_cast<int>(gp_languageMenu.size()); ++language) {
         if (language != gi_language) addLanguage(language);
@@ -134,19 +137,13 @@ void HelloWorld::initHelpPage() {
     addLanguage(gi_language);
 
     addPopupChildren(*this, page, kButtons);
-    page->addChild(buttonMenu(
-                       frameOrEmpty("Help_Coupon_Out.png"), frameOrEmpty("Help_Coupon_In.png"),
-                       kCouponOpenKey, [this](int key) { CuponCallback(key); }, kCouponButtonPosition),
-                   kPopupZ);
+    (void)addButton(page, kCouponButton, [this](int key) { CuponCallback(key); });
     addPopupChildren(*this, page, kCaptions);
 
     const Credits& credits = creditsFor(gi_languageCode);
     for (std::size_t line = 0; line < credits.lines.size(); ++line) {
-        gn::Label* label =
-            captionLabel(std::string(credits.lines[line]), fontList[gi_fontIndex], kCaptionSize);
-        label->setName("credit");
-        label->setPosition(kCreditPositions[line]);
-        page->addChild(label, kPopupZ);
+        const LabelRow row = lobbyCaption(kCaptionSize, kCreditPositions[line], kPopupZ);
+        addLabel(page, row, std::string(credits.lines[line]), gi_fontIndex)->setName("credit");
     }
 }
 

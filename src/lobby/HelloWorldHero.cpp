@@ -5,6 +5,7 @@
 #include "data/HeroStats.h"
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/LobbyPopup.h"
 #include "lobby/LobbyTexts.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
@@ -29,23 +30,27 @@ namespace {
 constexpr int kScreenZ = 2;
 constexpr int kHeroZ = 1;
 constexpr int kPanelZ = 3;
-constexpr gn::Vec2 kLeft{0.0f, 0.5f};
-constexpr gn::Vec2 kRight{1.0f, 0.5f};
-constexpr gn::Vec2 kTopLeft{0.0f, 1.0f};
-constexpr gn::Color4B kBlack{0, 0, 0, 255};
 constexpr gn::Color4B kWhite{255, 255, 255, 255};
 constexpr gn::Color4B kInfoBlue{0, 186, 255, 255};
 
+// The info button: its two faces, one over the other, and its caption.
 constexpr gn::Vec2 kInfoButtonPosition{60, 547};
-constexpr float kInfoCaptionSize = 20;
+constexpr ImageRow kInfoOff{frame("Main_Info_Off.png"), kInfoButtonPosition, kScreenZ};
+constexpr ImageRow kInfoOn{frame("Main_Info_On.png"), kInfoButtonPosition, kScreenZ};
+constexpr LabelRow kInfoCaption = lobbyCaption(20, kInfoButtonPosition, kScreenZ, textSlot("Menu", 7));
 
-constexpr gn::Vec2 kExpFramePosition{940, 451};
+constexpr ImageRow kExpFrame{frame("Common_Exp.png"), {940, 451}, kScreenZ};
 constexpr gn::Vec2 kExpGaugePosition{940, 472.5f};
+// The four stat captions, right-aligned beside their figures.
 constexpr float kStatCaptionSize = 17;
 constexpr std::array<gn::Vec2, 4> kStatCaptionPositions{{{946, 440}, {946, 418}, {946, 396}, {946, 374}}};
 
-// The arrow flicks through its frames, then rests on the first.
+// The arrow flicks through its frames, then rests on the first; its pressed face lies over it,
+// transparent until pressed.
 constexpr gn::Vec2 kArrowPosition{254, 119};
+constexpr ImageRow kArrow{frame("Main_ChChange_Out_01.png"), kArrowPosition, kScreenZ};
+constexpr ImageRow kArrowPressed{
+    .art = frame("Main_ChChange_In.png"), .position = kArrowPosition, .z = kScreenZ, .opacity = 0};
 constexpr float kArrowSecondsPerFrame = 0.15f;
 constexpr std::array kArrowFrames{1, 2, 3, 4, 1, 1, 1, 1, 1, 1};
 
@@ -71,7 +76,8 @@ const char* nameImage(int languageCode) {
     return kDefaultNameImage;
 }
 
-constexpr gn::Vec2 kPanelCardPosition{812, 320};
+constexpr ImageRow kPanelCard{
+    .art = frame("Main_ChInfo01.png"), .position = {812, 320}, .z = kPanelZ, .hidden = true};
 constexpr gn::Vec2 kSkillIconPosition{153, 521};
 
 // The six texts of a hero's card, in the order they are added.
@@ -83,27 +89,20 @@ struct CardText {
     gn::Color4B colour;
 };
 constexpr std::array kCardTexts{
-    CardText{1, 22, {256, 593}, kLeft, kWhite},    CardText{2, 22, {227, 524}, kLeft, kWhite},
-    CardText{3, 22, {300, 430}, kLeft, kWhite},    CardText{4, 18, {300, 405}, kLeft, kInfoBlue},
-    CardText{6, 18, {300, 385}, kLeft, kInfoBlue}, CardText{5, 22, {130, 329}, kTopLeft, kWhite},
+    CardText{1, 22, {256, 593}, kLeftAnchor, kWhite},    CardText{2, 22, {227, 524}, kLeftAnchor, kWhite},
+    CardText{3, 22, {300, 430}, kLeftAnchor, kWhite},    CardText{4, 18, {300, 405}, kLeftAnchor, kInfoBlue},
+    CardText{6, 18, {300, 385}, kLeftAnchor, kInfoBlue}, CardText{5, 22, {130, 329}, kTopLeftAnchor, kWhite},
 };
 
-constexpr gn::Vec2 kLockPricePosition{1084, 50};
-constexpr float kLockPriceSize = 20;
+// The price of a locked hero, shown with the unlock button.
+constexpr LabelRow kLockPrice = lobbyNumber(20, {1084, 50}, kRightAnchor, kPanelZ, true);
 
 // Level, experience and the four stats, beside the experience bar.
-struct InfoLabelRow {
-    float size;
-    gn::Vec2 position;
+constexpr std::array<LabelRow, HelloWorld::kInfoLabels> kInfoLabelRows{
+    lobbyNumber(20, {930, 522}, kLeftAnchor, kScreenZ), lobbyNumber(12, {903, 491}, kLeftAnchor, kScreenZ),
+    lobbyNumber(14, {950, 440}, kLeftAnchor, kScreenZ), lobbyNumber(14, {950, 417}, kLeftAnchor, kScreenZ),
+    lobbyNumber(14, {950, 394}, kLeftAnchor, kScreenZ), lobbyNumber(14, {950, 372}, kLeftAnchor, kScreenZ),
 };
-constexpr std::array<InfoLabelRow, HelloWorld::kInfoLabels> kInfoLabelRows{{
-    {20, {930, 522}},
-    {12, {903, 491}},
-    {14, {950, 440}},
-    {14, {950, 417}},
-    {14, {950, 394}},
-    {14, {950, 372}},
-}};
 
 }  // namespace
 
@@ -128,17 +127,13 @@ void HelloWorld::showLockedHero(bool shown) {
 }
 
 void HelloWorld::initInfoButton() {
-    gp_infoOff = gn::RefPtr<gn::Sprite>(attach(this, frameOrEmpty("Main_Info_Off.png"), kScreenZ));
-    gp_infoOff->setPosition(kInfoButtonPosition);
-    gp_infoOn = gn::RefPtr<gn::Sprite>(attach(this, frameOrEmpty("Main_Info_On.png"), kScreenZ));
-    gp_infoOn->setPosition(kInfoButtonPosition);
-    gn::Label* caption = captionLabel(gs_text[textSlot("Menu", 7)], fontList[gi_fontIndex], kInfoCaptionSize);
-    caption->setPosition(kInfoButtonPosition);
-    addChild(caption, kScreenZ);
+    gp_infoOff = gn::RefPtr<gn::Sprite>(addImage(this, kInfoOff));
+    gp_infoOn = gn::RefPtr<gn::Sprite>(addImage(this, kInfoOn));
+    (void)addLabel(this, kInfoCaption, popupRows(*this));
 }
 
 void HelloWorld::initExpBar() {
-    attach(this, frameOrEmpty("Common_Exp.png"), kScreenZ)->setPosition(kExpFramePosition);
+    (void)addImage(this, kExpFrame);
     gp_expGauge =
         gn::RefPtr<gn::ProgressTimer>(gn::ProgressTimer::create(frameOrEmpty("Common_ExpGuage.png")));
     gp_expGauge->setType(gn::ProgressTimer::Type::Bar);
@@ -147,12 +142,9 @@ void HelloWorld::initExpBar() {
     gp_expGauge->setPosition(kExpGaugePosition);
     addChild(gp_expGauge.get(), kScreenZ);
     for (std::size_t i = 0; i < kStatCaptionPositions.size(); ++i) {
-        gn::Label* caption = plainLabel(gs_text[textSlot("LvInfo", 1) + static_cast<int>(i)],
-                                        fontList[gi_fontIndex], kStatCaptionSize);
-        caption->enableOutline(kBlack, 1);
-        caption->setAnchorPoint(kRight);
-        caption->setPosition(kStatCaptionPositions[i]);
-        addChild(caption, kScreenZ);
+        const LabelRow caption{Font::Text,   kStatCaptionSize, kStatCaptionPositions[i],
+                               kRightAnchor, kScreenZ,         kBlackOutline};
+        (void)addLabel(this, caption, gs_text[textSlot("LvInfo", 1) + static_cast<int>(i)], gi_fontIndex);
     }
     refreshExpGauge();
 }
@@ -164,16 +156,13 @@ void HelloWorld::refreshExpGauge() {
 }
 
 void HelloWorld::initHeroArrow() {
-    gn::Sprite* arrow = attach(this, frameOrEmpty("Main_ChChange_Out_01.png"), kScreenZ);
-    arrow->setPosition(kArrowPosition);
+    gn::Sprite* arrow = addImage(this, kArrow);
     std::vector<std::string> frames;
     for (int frame : kArrowFrames) frames.push_back(numbered("Main_ChChange_Out_%02d.png", frame));
     if (gn::Animation* flick = gn::Animation::createWithFrameNames(frames, kArrowSecondsPerFrame)) {
         arrow->runAction(gn::RepeatForever::create(gn::Animate::create(flick)));
     }
-    gp_valtrixChangeIn = gn::RefPtr<gn::Sprite>(attach(this, frameOrEmpty("Main_ChChange_In.png"), kScreenZ));
-    gp_valtrixChangeIn->setPosition(kArrowPosition);
-    gp_valtrixChangeIn->setOpacity(0);
+    gp_valtrixChangeIn = gn::RefPtr<gn::Sprite>(addImage(this, kArrowPressed));
 }
 
 void HelloWorld::initHeroes() {
@@ -191,10 +180,9 @@ void HelloWorld::initHeroes() {
         layer->addChild(skeleton, kHeroZ);
         gp_valtrixSpine[i] = gn::RefPtr<gn::SkeletonNode>(skeleton);
 
-        gn::Sprite* name = attach(this, frameOrEmpty(numbered(names, i + 1)), kHeroZ);
-        name->setPosition(kNamePosition);
-        name->setOpacity(0);
-        gp_valtrixName[i] = gn::RefPtr<gn::Sprite>(name);
+        const std::string name = numbered(names, i + 1);
+        const ImageRow row{.art = frame(name), .position = kNamePosition, .z = kHeroZ, .opacity = 0};
+        gp_valtrixName[i] = gn::RefPtr<gn::Sprite>(addImage(this, row));
     }
     gb_valtrixChange = false;
 }
@@ -204,19 +192,14 @@ void HelloWorld::initInfoPanel() {
     gp_infoLayer->setPosition(kPanelClosed);
     addChild(gp_infoLayer.get(), kPanelZ);
 
-    const std::string_view font = fontList[gi_fontIndex];
     for (int i = 0; i < gi_valtrixCount; ++i) {
-        gn::Sprite* card = attach(gp_infoLayer.get(), frameOrEmpty("Main_ChInfo01.png"), kPanelZ);
-        card->setPosition(kPanelCardPosition);
-        card->setVisible(false);
-        attach(card, frameOrEmpty(numbered("Title_Skill%02d.png", i + 1)), kPanelZ)
-            ->setPosition(kSkillIconPosition);
+        gn::Sprite* card = addImage(gp_infoLayer.get(), kPanelCard);
+        const std::string skill = numbered("Title_Skill%02d.png", i + 1);
+        (void)addImage(card, ImageRow{frame(skill), kSkillIconPosition, kPanelZ});
         for (const CardText& row : kCardTexts) {
-            gn::Label* text = plainLabel(gs_text[heroInfoSlot(i, row.number)], font, row.size);
-            text->setAnchorPoint(row.anchor);
-            text->setPosition(row.position);
-            text->setTextColor(row.colour);
-            card->addChild(text, kPanelZ);
+            const LabelRow text{Font::Text, row.size, row.position, row.anchor, kPanelZ};
+            addLabel(card, text, gs_text[heroInfoSlot(i, row.number)], gi_fontIndex)
+                ->setTextColor(row.colour);
         }
         gp_valtrixInfo[i] = gn::RefPtr<gn::Sprite>(card);
     }
@@ -229,19 +212,9 @@ void HelloWorld::initInfoPanel() {
 
     addButtons(ButtonGroup::InfoPanel);
     gi_cash = LoadData("DB_CASH", 0);
-    gp_lockPrice = gn::RefPtr<gn::Label>(numberLabel("0/0", kLockPriceSize));
-    gp_lockPrice->setAnchorPoint(kRight);
-    gp_lockPrice->setPosition(kLockPricePosition);
-    gp_lockPrice->setVisible(false);
-    gp_infoLayer->addChild(gp_lockPrice.get(), kPanelZ);
-
-    for (int k = 0; k < kInfoLabels; ++k) {
-        gn::Label* label = numberLabel("1", kInfoLabelRows[k].size);
-        label->setAnchorPoint(kLeft);
-        label->setPosition(kInfoLabelRows[k].position);
-        addChild(label, kScreenZ);
-        gp_infoLabel[k] = gn::RefPtr<gn::Label>(label);
-    }
+    gp_lockPrice = gn::RefPtr<gn::Label>(addLabel(gp_infoLayer.get(), kLockPrice, "0/0", gi_fontIndex));
+    for (int k = 0; k < kInfoLabels; ++k)
+        gp_infoLabel[k] = gn::RefPtr<gn::Label>(addLabel(this, kInfoLabelRows[k], "1", gi_fontIndex));
 }
 
 void HelloWorld::changFont() {

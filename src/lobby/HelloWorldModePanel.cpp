@@ -11,7 +11,6 @@ namespace gravenook {
 namespace {
 
 using H = HelloWorld;
-using K = PopupChild::Kind;
 
 constexpr std::uint8_t kBackdropOpacity = 180;
 constexpr float kModeCaptionSize = 23;
@@ -22,24 +21,18 @@ constexpr gn::Vec2 modeCaption(int index) {
     return kFirstModeCaption + gn::Vec2{kModeCaptionSpacing * static_cast<float>(index), 0};
 }
 
-constexpr std::array kModePanel{
-    PopupChild{.kind = K::Frame,
-               .image = "Background_Black.png",
-               .position = {0, 0},
-               .scale = 10,
-               .opacity = kBackdropOpacity,
-               .cornerAnchor = true},
-    PopupChild{
-        .kind = K::File, .image = "Stage_background_popup.png", .position = {569, 320}, .scale = 1.25f},
+constexpr auto kModePanel = std::to_array<ScreenRow>({
+    popupBackdrop("Background_Black.png", kBackdropOpacity),
+    popupFile("Stage_background_popup.png", {569, 320}, 1.25f),
     popupFrame("Stage_Gamemode.png", {570, 465}),
     popupButton("Stage_Veskermode_Out.png", "Stage_Veskermode_In.png", {223, 332}, H::tagVeskerMode),
     popupButton("Stage_Timeattack_Out.png", "Stage_Timeattack_In.png", {569, 332}, H::tagTimeAttack),
     popupButton("Stage_Crackofdevildom_Out.png", "Stage_Crackofdevildom_In.png", {916, 304}, H::tagTower),
-    popupButton("CashShop_Close_Out.png", "CashShop_Close_In.png", {977, 460}, H::tagClose),
+    closeButton({977, 460}, kPopupZ, H::tagClose),
     popupCaption(textSlot("Stage", 1), kModeCaptionSize, modeCaption(0)),
     popupCaption(textSlot("Stage", 2), kModeCaptionSize, modeCaption(1)),
     popupCaption(textSlot("Stage", 3), kModeCaptionSize, modeCaption(2)),
-};
+});
 
 constexpr gn::Vec2 kCheckCentre{568, 319};
 constexpr float kCheckBackdropScale = 10;
@@ -49,19 +42,19 @@ constexpr gn::Vec2 kNoPosition{775, 236};
 constexpr float kUnlockQuestionSize = 45;
 constexpr float kExitQuestionSize = 50;
 
-constexpr std::array kUnlockPopup{
+constexpr auto kUnlockPopup = std::to_array<ScreenRow>({
     popupFrame("Common_CheckBackground.png", kCheckCentre, kCheckBackdropScale),
     popupCaption(textSlot("BuyTitle"), kUnlockQuestionSize, kQuestionPosition),
     popupButton("Common_CheckYes_Out.png", "Common_CheckYes_In.png", kYesPosition, H::tagUnlockYes),
     popupButton("Common_CheckNo_Out.png", "Common_CheckNo_In.png", kNoPosition, H::tagUnlockNo),
-};
+});
 
-constexpr std::array kExitPopup{
+constexpr auto kExitPopup = std::to_array<ScreenRow>({
     popupFrame("Common_CheckBackground.png", kCheckCentre, kCheckBackdropScale),
     popupButton("Common_CheckYes_Out.png", "Common_CheckYes_In.png", kYesPosition, H::tagExitYes),
     popupButton("Common_CheckNo_Out.png", "Common_CheckNo_In.png", kNoPosition, H::tagExitNo),
     popupCaption(textSlot("Menu", 38), kExitQuestionSize, kQuestionPosition),
-};
+});
 
 }  // namespace
 

@@ -18,26 +18,25 @@ namespace {
 
 constexpr int kPanelZ = 4;
 constexpr gn::Vec2 kPanelCentre{568, 320};
-constexpr float kPanelScale = 1.25f;
-constexpr gn::Vec2 kAmountPosition{558, 250};  // the amount starts here, under the icon
-constexpr float kAmountSize = 23;
+constexpr ImageRow kPanel{.art = file("Stage_background_popup.png"),
+                          .position = kPanelCentre,
+                          .z = kPanelZ,
+                          .scale = 1.25f,
+                          .opacity = 0};
+// The amount starts here, under the icon.
+constexpr LabelRow kAmount = lobbyNumber(23, {558, 250}, kLeftAnchor, kPanelZ, true);
 constexpr int kFirstItemPicture = 3;  // battle item 1 shows picture 03
 constexpr int kFirstHeroPicture = 2;  // the hero row starts with hero 2
 
-gn::Sprite* addIcon(HelloWorld* lobby, const std::string& frame) {
-    gn::Sprite* icon = attach(lobby, frameOrEmpty(frame), kPanelZ);
-    icon->setPosition(kPanelCentre);
-    icon->setScale(0);
-    return icon;
+// An icon waits at scale 0 in the middle of the panel until its reward pops it up.
+gn::Sprite* addIcon(HelloWorld* lobby, const std::string& image) {
+    return addImage(lobby, ImageRow{frame(image), kPanelCentre, kPanelZ, kCentreAnchor, 0.0f});
 }
 
 }  // namespace
 
 void HelloWorld::initRewardPanel() {
-    gp_rewardPopup = gn::RefPtr<gn::Sprite>(attach(this, fileOrEmpty("Stage_background_popup.png"), kPanelZ));
-    gp_rewardPopup->setPosition(kPanelCentre);
-    gp_rewardPopup->setScale(kPanelScale);
-    gp_rewardPopup->setOpacity(0);
+    gp_rewardPopup = gn::RefPtr<gn::Sprite>(addImage(this, kPanel));
 
     gn::SkeletonNode* light = gn::SkeletonNode::createWithFile("Light.json", "Light.atlas", 1.0f);
     (void)light->setAnimation(0, "Mv", true);
@@ -60,11 +59,7 @@ void HelloWorld::initRewardPanel() {
         gp_rewardItem[i] = gn::RefPtr<gn::Sprite>(addIcon(this, frame));
     }
 
-    gn::Label* amount = numberLabel("0", kAmountSize);
-    amount->setAnchorPoint({0, 0.5f});
-    amount->setPosition(kAmountPosition);
-    amount->setVisible(false);
-    gp_rewardAmount = gn::RefPtr<gn::Label>(attach(this, amount, kPanelZ));
+    gp_rewardAmount = gn::RefPtr<gn::Label>(addLabel(this, kAmount, "0", gi_fontIndex));
 }
 
 }  // namespace gravenook

@@ -5,7 +5,6 @@
 #include "platform/engine/Director.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/WebView.h"
-#include "shell/SceneNodes.h"
 
 namespace gravenook {
 namespace {
@@ -22,10 +21,8 @@ void HelloWorld::initVideoView() {
     gp_webView->setPosition({window.width / 2, window.height / 2});
     addChild(gp_webView.get(), kViewZ);
     gp_webView->setVisible(false);
-    gp_webView->addChild(buttonMenu(
-                             frameOrEmpty("CashShop_Close_Out.png"), frameOrEmpty("CashShop_Close_In.png"),
-                             tagClose, [this](int tag) { menuCallback(tag); }, kClosePosition),
-                         kViewZ);
+    (void)addButton(gp_webView.get(), closeButton(kClosePosition, kViewZ, tagClose),
+                    [this](int tag) { menuCallback(tag); });
 }
 
 }  // namespace gravenook

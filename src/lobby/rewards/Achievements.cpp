@@ -2,7 +2,6 @@
 // and the notice badge on the achievements button; the free-video rows are built here too, by
 // the same row builder, as the three lists are made together.
 #include "lobby/HelloWorld.h"
-#include "lobby/LobbyNodes.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/rewards/AchievementTable.h"
 #include "lobby/rewards/FreeVideoRows.h"
@@ -19,6 +18,7 @@
 #include "shell/SafeFormat.h"
 #include "shell/SaveStore.h"
 #include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "shell/TextTable.h"
 
 #include <algorithm>
@@ -48,64 +48,47 @@ constexpr float kDailyStampDelaySeconds = 2.0f;
 
 constexpr int kClaimsProfile = 4;       // "DB_Profile" 4: claims, lifetime
 constexpr int kClaimsBoardLimit = 996;  // higher counts are not believed
-constexpr gn::Color4B kBlack{0, 0, 0, 255};
 
-enum class RowFont { Text, Number };
-enum class RowStyle { Outline, Shadow };
-
-// One label of a row: where, how big, in which font and style.
-struct RowText {
-    gn::Vec2 position;
-    float size;
-    RowFont font = RowFont::Text;
-    gn::Vec2 anchor{0.5f, 0.5f};
-    int z = kRowZ;
-    RowStyle style = RowStyle::Outline;
-};
+// The labels of a row, each in the number font or the language's, with a black outline unless
+// it says otherwise.
+constexpr LabelRow rowText(Font font, float size, gn::Vec2 position, gn::Vec2 anchor = kCentreAnchor,
+                           int z = kRowZ) {
+    return {font, size, position, anchor, z, kBlackOutline};
+}
 
 // The achievement and daily rows.
-constexpr RowText kNumberText{{38, 55}, 20, RowFont::Number};
-constexpr RowText kGoalText{{221, 55}, 28};
-constexpr RowText kRewardText{{490, 91}, 15, RowFont::Number, {0, 0.5f}};
-constexpr RowText kProgressText{{483, 20}, 15, RowFont::Number};
+constexpr LabelRow kNumberText = rowText(Font::Number, 20, {38, 55});
+constexpr LabelRow kGoalText = rowText(Font::Text, 28, {221, 55});
+constexpr LabelRow kRewardText = rowText(Font::Number, 15, {490, 91}, kLeftAnchor);
+constexpr LabelRow kProgressText = rowText(Font::Number, 15, {483, 20});
 constexpr gn::Vec2 kBarPosition{481, 52};
 constexpr gn::Vec2 kClaimPosition{481, 36};
-constexpr gn::Vec2 kStampPosition{481, 61};
+constexpr ImageRow kStamp{
+    .art = frame("Main_AttendanceCheck.png"), .position = {481, 61}, .z = kRowZ, .hidden = true};
+constexpr ImageRow kBadge{frame("Achv_Notice.png"), kNumberText.position, kRowZ, kCentreAnchor, kBadgeScale};
 constexpr gn::Vec2 kRewardIconPosition{430, 91};
 
 // The free-video rows.
-constexpr RowText kFreeCaptionText{{125, 84}, 30, RowFont::Text, {0, 0.5f}};
-constexpr RowText kFreeLineText{{125, 58}, 18, RowFont::Text, {0, 1}};
-constexpr RowText kFreeAmountText{{505, 16}, 13, RowFont::Number, {0.5f, 0.5f}, kRowFrontZ};
-constexpr RowText kFreeStateText{{592, 27}, 18, RowFont::Text, {1, 0.5f}, kRowFrontZ, RowStyle::Shadow};
-constexpr gn::Vec2 kFreeEdgePosition{-3, -3};
+constexpr LabelRow kFreeCaptionText = rowText(Font::Text, 30, {125, 84}, kLeftAnchor);
+constexpr LabelRow kFreeLineText = rowText(Font::Text, 18, {125, 58}, kTopLeftAnchor);
+constexpr LabelRow kFreeAmountText = rowText(Font::Number, 13, {505, 16}, kCentreAnchor, kRowFrontZ);
+constexpr LabelRow kFreeStateText{.font = Font::Text,
+                                  .size = 18,
+                                  .position = {592, 27},
+                                  .anchor = kRightAnchor,
+                                  .z = kRowFrontZ,
+                                  .edge = kShadow,
+                                  .align = gn::TextHAlignment::Right};
+constexpr ImageRow kFreeEdge{frame("Free_Edge.png"), {-3, -3}, kRowZ, kBottomLeftAnchor};
 constexpr gn::Vec2 kFreeIconPosition{5, 57};
 constexpr gn::Vec2 kFreeButtonPosition{535, 57};
 
-// The one row builder: a row's background in its list, and its labels and pictures.
+// The one row builder: a row's background in its list; its labels and pictures are the shell's
+// rows on it.
 gn::Sprite* addRow(gn::Node* list, const std::string& background, int fromBottom) {
-    gn::Sprite* row = attach(list, frameOrEmpty(background), kRowZ);
-    row->setPosition({kFirstRowCentre.x, kFirstRowCentre.y + kRowPitch * static_cast<float>(fromBottom)});
-    return row;
-}
-
-gn::Label* addRowText(const HelloWorld& lobby, gn::Node* row, const RowText& spec, const std::string& text) {
-    const std::string_view font =
-        spec.font == RowFont::Number ? fontList[kNumberFontIndex] : fontList[lobby.gi_fontIndex];
-    gn::Label* label = spec.style == RowStyle::Shadow ? captionLabel(text, font, spec.size)
-                                                      : plainLabel(text, font, spec.size);
-    if (spec.style == RowStyle::Outline) label->enableOutline(kBlack, 1);
-    if (spec.anchor.x == 1) label->setAlignment(gn::TextHAlignment::Right);
-    label->setAnchorPoint(spec.anchor);
-    label->setPosition(spec.position);
-    row->addChild(label, spec.z);
-    return label;
-}
-
-gn::Sprite* addRowImage(gn::Node* row, gn::Sprite* image, gn::Vec2 position, int z = kRowZ) {
-    image->setPosition(position);
-    row->addChild(image, z);
-    return image;
+    const gn::Vec2 position{kFirstRowCentre.x,
+                            kFirstRowCentre.y + kRowPitch * static_cast<float>(fromBottom)};
+    return addImage(list, ImageRow{frame(background), position, kRowZ});
 }
 
 // A list's scroll view on `parent`, showing `content`'s `rows` rows; `offset` places the
@@ -150,10 +133,10 @@ void HelloWorld::initScroll() {
     const auto buildAchvRow = [this](gn::Node* list, int fromBottom, int entry, int shownNumber) {
         const std::size_t i = static_cast<std::size_t>(entry - 1);
         gn::Sprite* row = addRow(list, "Achv_Blank.png", fromBottom);
-        addRowText(*this, row, kNumberText, std::to_string(shownNumber));
-        gp_achvGoal[i] = addRowText(*this, row, kGoalText, {});
-        gp_achvReward[i] = addRowText(*this, row, kRewardText, {});
-        gp_achvProgress[i] = addRowText(*this, row, kProgressText, {});
+        (void)addLabel(row, kNumberText, std::to_string(shownNumber), gi_fontIndex);
+        gp_achvGoal[i] = addLabel(row, kGoalText, {}, gi_fontIndex);
+        gp_achvReward[i] = addLabel(row, kRewardText, {}, gi_fontIndex);
+        gp_achvProgress[i] = addLabel(row, kProgressText, {}, gi_fontIndex);
         gn::ProgressTimer* bar = gn::ProgressTimer::create(frameOrEmpty("Achv_GuageB.png"));
         bar->setType(gn::ProgressTimer::Type::Bar);
         bar->setMidpoint({0, 0.5f});
@@ -162,27 +145,25 @@ void HelloWorld::initScroll() {
         bar->setPosition(kBarPosition);
         row->addChild(bar, kRowZ);
         gp_achvBar[i] = bar;
-        gn::Menu* claim = buttonMenu(
-            frameOrEmpty("Achv_Complete_Out.png"), frameOrEmpty("Achv_Complete_In.png"), kAchvTagBase + entry,
-            [this](int tag) { achvCallback(tag); }, kClaimPosition);
-        claim->setVisible(false);
-        row->addChild(claim, kRowZ);
-        gp_achvClaim[i] = claim;
+        const ButtonRow claim{.tag = kAchvTagBase + entry,
+                              .normal = frame("Achv_Complete_Out.png"),
+                              .pressed = frame("Achv_Complete_In.png"),
+                              .position = kClaimPosition,
+                              .z = kRowZ,
+                              .hidden = true};
+        gp_achvClaim[i] = addButton(row, claim, [this](int tag) { achvCallback(tag); });
         // The refresh at the end of the build lights it again when something can be claimed.
         setShown(gp_achvNotice.get(), false);
         if (isDailyEntry(entry)) {
-            gn::Sprite* stamp = addRowImage(row, frameOrEmpty("Main_AttendanceCheck.png"), kStampPosition);
-            stamp->setVisible(false);
-            gp_dayMissionStamp[static_cast<std::size_t>(shownNumber - 1)] = stamp;
+            gp_dayMissionStamp[static_cast<std::size_t>(shownNumber - 1)] = addImage(row, kStamp);
         }
-        gn::Sprite* badge = addRowImage(row, frameOrEmpty("Achv_Notice.png"), kNumberText.position);
-        badge->setScale(kBadgeScale);
+        gn::Sprite* badge = addImage(row, kBadge);
         badge->runAction(
             gn::RepeatForever::create(gn::JumpBy::create(kBadgeJumpSeconds, {0, 0}, kBadgeJumpHeight, 1)));
         gp_achvRowNotice[i] = badge;
-        gn::Sprite* icon =
-            addRowImage(row, frameOrEmpty(rewardIconImage(achvEntry(entry).reward)), kRewardIconPosition);
-        icon->setScale(kRewardIconScale);
+        const std::string icon = rewardIconImage(achvEntry(entry).reward);
+        (void)addImage(row,
+                       ImageRow{frame(icon), kRewardIconPosition, kRowZ, kCentreAnchor, kRewardIconScale});
     };
 
     gn::Layer* achvList = gn::Layer::create();
@@ -210,26 +191,24 @@ void HelloWorld::initScroll() {
         const bool usable = spec.video != FreeVideo::None;
         gn::Sprite* row = addRow(freeList, "Free_Blank.png", r);
         gp_freeCaption[i] =
-            addRowText(*this, row, kFreeCaptionText, usable ? gs_text[textSlot("Menu", 36)] : "");
-        gp_freeText[i] = addRowText(*this, row, kFreeLineText, usable ? gs_text[textSlot("Menu", 37)] : "");
-        gp_freeAmount[i] = addRowText(*this, row, kFreeAmountText, std::string(spec.amount));
-        gp_freeState[i] =
-            addRowText(*this, row, kFreeStateText,
-                       spec.stateText > 0 ? gs_text[textSlot("Menu", 33) + spec.stateText - 33] : "");
-        if (spec.edge) {
-            gn::Sprite* edge = addRowImage(row, frameOrEmpty("Free_Edge.png"), kFreeEdgePosition);
-            edge->setAnchorPoint({0, 0});
-        }
-        gn::Sprite* icon = addRowImage(row, usable ? frameOrEmpty("Main_Video.png") : fileOrEmpty("null.png"),
-                                       kFreeIconPosition);
-        icon->setAnchorPoint({0, 0.5f});
-        const std::string button(spec.button);
-        gn::Menu* menu = buttonMenu(
-            frameOrEmpty(button), frameOrEmpty(button), freeRow, [this](int tag) { freeStampCallback(tag); },
-            kFreeButtonPosition);
-        menu->setVisible(usable);
-        row->addChild(menu, kRowZ);
-        gp_freeButton[i] = menu;
+            addLabel(row, kFreeCaptionText, usable ? gs_text[textSlot("Menu", 36)] : "", gi_fontIndex);
+        gp_freeText[i] =
+            addLabel(row, kFreeLineText, usable ? gs_text[textSlot("Menu", 37)] : "", gi_fontIndex);
+        gp_freeAmount[i] = addLabel(row, kFreeAmountText, std::string(spec.amount), gi_fontIndex);
+        gp_freeState[i] = addLabel(
+            row, kFreeStateText,
+            spec.stateText > 0 ? gs_text[textSlot("Menu", 33) + spec.stateText - 33] : "", gi_fontIndex);
+        if (spec.edge) (void)addImage(row, kFreeEdge);
+        // A row without a video holds an invisible image where the video's icon would be.
+        const Art icon = usable ? frame("Main_Video.png") : file("null.png");
+        (void)addImage(row, ImageRow{icon, kFreeIconPosition, kRowZ, kLeftAnchor});
+        const ButtonRow button{.tag = freeRow,
+                               .normal = frame(spec.button),
+                               .pressed = frame(spec.button),
+                               .position = kFreeButtonPosition,
+                               .z = kRowZ,
+                               .hidden = !usable};
+        gp_freeButton[i] = addButton(row, button, [this](int tag) { freeStampCallback(tag); });
     }
     gp_freeScroll = addScrollList(gp_freePopup.get(), freeList, kFreeRows, std::nullopt);
 }

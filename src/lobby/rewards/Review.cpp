@@ -4,6 +4,7 @@
 // (tag 800 opens the store page and thanks the player, 801 closes it). It grants nothing.
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/LobbyPopup.h"
 #include "lobby/LobbyTexts.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
@@ -11,7 +12,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
-#include "shell/SceneNodes.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
 
@@ -23,12 +23,23 @@ namespace {
 constexpr int kReviewZ = 4;
 enum ReviewNode { kBackdrop, kText, kReviewButton, kCancelButton };
 
-constexpr gn::Vec2 kBackdropPosition{568, 360};
-constexpr float kBackdropScale = 1.25f;
-constexpr gn::Vec2 kTextPosition{568, 310};
-constexpr float kTextSize = 35;
-constexpr gn::Vec2 kReviewButtonPosition{985, 226};
-constexpr gn::Vec2 kCancelButtonPosition{154, 226};
+// The backdrop fades in from transparent.
+constexpr ImageRow kBackdropRow{.art = frame("Main_ReviewBackground.png"),
+                                .position = {568, 360},
+                                .z = kReviewZ,
+                                .scale = 1.25f,
+                                .opacity = 0};
+constexpr LabelRow kTextRow = lobbyCaption(35, {568, 310}, kReviewZ, textSlot("Menu", 29));
+constexpr ButtonRow kReviewButtonRow{.tag = HelloWorld::tagReviewOk,
+                                     .normal = frame("Main_Review_Out.png"),
+                                     .pressed = frame("Main_Review_In.png"),
+                                     .position = {985, 226},
+                                     .z = kReviewZ};
+constexpr ButtonRow kCancelButtonRow{.tag = HelloWorld::tagReviewCancel,
+                                     .normal = frame("Main_Cancel_Out.png"),
+                                     .pressed = frame("Main_Cancel_In.png"),
+                                     .position = {154, 226},
+                                     .z = kReviewZ};
 constexpr float kFadeSeconds = 0.1f;
 
 // Once the player went to the store page the request never comes back.
@@ -47,25 +58,11 @@ constexpr float kBackdropStaySeconds = 3.5f;
 
 void HelloWorld::setReview() {
     if (gp_mainMenu) gp_mainMenu->setEnabled(false);
-    const auto press = [this](int tag) { menuCallback(tag); };
-
-    gn::Sprite* backdrop = attach(this, frameOrEmpty("Main_ReviewBackground.png"), kReviewZ);
-    backdrop->setPosition(kBackdropPosition);
-    backdrop->setScale(kBackdropScale);
-    backdrop->setOpacity(0);
-    gn::Label* text = attach(
-        this, captionLabel(gs_text[textSlot("Menu", 29)], fontList[gi_fontIndex], kTextSize), kReviewZ);
-    text->setPosition(kTextPosition);
-    gn::Menu* review =
-        attach(this,
-               buttonMenu(frameOrEmpty("Main_Review_Out.png"), frameOrEmpty("Main_Review_In.png"),
-                          tagReviewOk, press, kReviewButtonPosition),
-               kReviewZ);
-    gn::Menu* cancel =
-        attach(this,
-               buttonMenu(frameOrEmpty("Main_Cancel_Out.png"), frameOrEmpty("Main_Cancel_In.png"),
-                          tagReviewCancel, press, kCancelButtonPosition),
-               kReviewZ);
+    const RowContext rows = popupRows(*this);
+    gn::Sprite* backdrop = addImage(this, kBackdropRow);
+    gn::Label* text = addLabel(this, kTextRow, rows);
+    gn::Menu* review = addButton(this, kReviewButtonRow, rows.pressed);
+    gn::Menu* cancel = addButton(this, kCancelButtonRow, rows.pressed);
     backdrop->runAction(gn::FadeIn::create(kFadeSeconds));
 
     gp_review[kBackdrop] = gn::RefPtr<gn::Node>(backdrop);
