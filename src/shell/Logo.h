@@ -69,9 +69,6 @@ protected:
     bool init();
 
 private:
-    // A label of the title's texts: its font, a black shadow.
-    void addTitleLabel(const std::string& text, float size, gn::Vec2 position, int z, bool rightAligned);
-
     int gi_fontIndex = 0;                  // into fontList
     std::array<std::string, 3> textTable;  // "Logo1", "Logo2", "Logo3"
     int gi_version = 0;

@@ -4,9 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
-#include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
-#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
@@ -14,6 +12,7 @@
 #include "shell/LegacyStore.h"
 #include "shell/Logo.h"
 #include "shell/SaveStore.h"
+#include "shell/ScreenRows.h"
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
@@ -26,32 +25,52 @@ namespace gravenook {
 namespace {
 
 constexpr gn::Vec2 kScreenCentre = gn::DesignSurface::kDesignCentre;
-constexpr float kBackgroundScale = 1.25f;
 constexpr float kSplashHoldSeconds = 1.8f;
 constexpr float kSplashFadeSeconds = 0.7f;
 constexpr float kLoadDelaySeconds = 0.1f;
 constexpr float kLoadingFrameSeconds = 0.1f;
 constexpr int kLoadingFrames = 6;
 
-constexpr gn::Vec2 kVersionPosition{1070, 620};
-constexpr float kVersionFontSize = 24;
-constexpr gn::Vec2 kUpdateMenuPosition{1010, 541};
-constexpr gn::Vec2 kLoadingPosition{568, 160};
-
-struct TitleLabel {
-    int slot;
-    float size;
-    gn::Vec2 position;
-    int z;
-    bool rightAligned;
-};
-constexpr TitleLabel kCaption{0, 40, {760, 263}, 1, false};
-constexpr TitleLabel kFootLine{2, 22, {570, 51}, 1, false};
-constexpr TitleLabel kUpdateNotice{1, 20, {995, 538}, 3, true};
-constexpr gn::Vec2 kShadowOffset{2, -2};
-constexpr int kShadowBlur = 1;
-
 enum ZOrder { kZBackground = 0, kZTitle = 1, kZOverlay = 3 };
+
+constexpr LabelRow kVersion{Font::Text, 24, {1070, 620}, kCentreAnchor, kZOverlay};
+// The update button shows once the version check reports a newer version.
+constexpr ButtonRow kUpdateButton{.tag = gn::Node::kInvalidTag,
+                                  .normal = file("Tilte_Updata_Out.png"),
+                                  .pressed = file("Tilte_Updata_In.png"),
+                                  .position = {1010, 541},
+                                  .z = kZOverlay,
+                                  .hidden = true};
+constexpr ImageRow kBackground{file("Tilte_Background.png"), kScreenCentre, kZBackground, kCentreAnchor,
+                               1.25f};
+constexpr ImageRow kSplash{file("Intro.png"), kScreenCentre, kZOverlay};
+constexpr ImageRow kLoading{frame("Title_Loading_01.png"), {568, 160}, kZTitle};
+
+// The title's texts, each in the language's font with a black shadow: the caption and the foot
+// line, and the notice beside the update button.
+constexpr std::array<ScreenRow, 2> kTitleTexts{
+    LabelRow{.size = 40,
+             .position = {760, 263},
+             .z = kZTitle,
+             .edge = kShadow,
+             .align = gn::TextHAlignment::Center,
+             .slot = 0},
+    LabelRow{.size = 22,
+             .position = {570, 51},
+             .z = kZTitle,
+             .edge = kShadow,
+             .align = gn::TextHAlignment::Center,
+             .slot = 2},
+};
+constexpr std::array<ScreenRow, 1> kUpdateNotice{
+    LabelRow{.size = 20,
+             .position = {995, 538},
+             .anchor = kRightAnchor,
+             .z = kZOverlay,
+             .edge = kShadow,
+             .align = gn::TextHAlignment::Right,
+             .slot = 1},
+};
 
 }  // namespace
 
@@ -72,18 +91,8 @@ bool Logo::init() {
     TransiationString();
     gi_version = kGameVersion;
 
-    const std::string font(fontList[static_cast<std::size_t>(gi_fontIndex)]);
-    gn::Label* version = gn::Label::createWithTTF(std::string(kGameVersionText), font, kVersionFontSize);
-    version->setPosition(kVersionPosition);
-    addChild(version, kZOverlay);
-
-    auto* update = gn::MenuItemSprite::createWithFiles("Tilte_Updata_Out.png", "Tilte_Updata_In.png",
-                                                       [this](gn::Ref*) { UpdateLink(); });
-    if (!update) gn::engineLog("Logo: the update button has no image");
-    gp_updateMenu = gn::Menu::create(update);
-    gp_updateMenu->setPosition(kUpdateMenuPosition);
-    gp_updateMenu->setVisible(false);
-    addChild(gp_updateMenu, kZOverlay);
+    (void)addLabel(this, kVersion, std::string(kGameVersionText), gi_fontIndex);
+    gp_updateMenu = addButton(this, kUpdateButton, [this](int) { UpdateLink(); });
 
     // Nothing reaches any listener until the title's texts are up: a touch during the splash
     // would otherwise start a game on a store the migration has not seen yet.
@@ -94,23 +103,10 @@ bool Logo::init() {
     if (store.getBool(kMusicMutedKey, false)) gn::audio().setBackgroundMusicVolume(0.0f);
     if (store.getBool(kEffectsMutedKey, false)) gn::audio().setEffectsVolume(0.0f);
 
-    gp_background = gn::Sprite::create("Tilte_Background.png");
-    if (gp_background) {
-        gp_background->setPosition(kScreenCentre);
-        gp_background->setScale(kBackgroundScale);
-        addChild(gp_background, kZBackground);
-    } else {
-        gn::engineLog("Logo: no title background");
-    }
-
-    if (gn::Sprite* splash = gn::Sprite::create("Intro.png")) {
-        splash->setPosition(kScreenCentre);
-        addChild(splash, kZOverlay);
-        splash->runAction(gn::Sequence::create(gn::DelayTime::create(kSplashHoldSeconds),
-                                               gn::FadeOut::create(kSplashFadeSeconds)));
-    } else {
-        gn::engineLog("Logo: no splash image");
-    }
+    gp_background = addImage(this, kBackground);
+    addImage(this, kSplash)
+        ->runAction(gn::Sequence::create(gn::DelayTime::create(kSplashHoldSeconds),
+                                         gn::FadeOut::create(kSplashFadeSeconds)));
 
     gs_legacyKeySource = std::string(legacyKeyMaterial().source);
 
@@ -133,41 +129,16 @@ void Logo::loadImages(float) {
     });
 }
 
-void Logo::addTitleLabel(const std::string& text, float size, gn::Vec2 position, int z, bool rightAligned) {
-    const std::string font(fontList[static_cast<std::size_t>(gi_fontIndex)]);
-    gn::Label* label = gn::Label::createWithTTF(text, font, size);
-    if (rightAligned) {
-        label->setAlignment(gn::TextHAlignment::Right);
-        label->setAnchorPoint({1.0f, 0.5f});
-    } else {
-        label->setAlignment(gn::TextHAlignment::Center);
-    }
-    label->enableShadow(kShadowOffset, kShadowBlur);
-    label->setPosition(position);
-    addChild(label, z);
-}
-
 void Logo::TitleStart() {
-    gp_loadingSprite = gn::Sprite::createWithSpriteFrameName("Title_Loading_01.png");
-    if (gp_loadingSprite) {
-        gp_loadingSprite->setPosition(kLoadingPosition);
-        addChild(gp_loadingSprite, kZTitle);
-        gn::Action* spin = loopingFrames("Title_Loading_%02d.png", 1, kLoadingFrames, kLoadingFrameSeconds);
-        if (spin) gp_loadingSprite->runAction(spin);
-    } else {
-        gn::engineLog("Logo: no title animation frames");
-    }
+    gp_loadingSprite = addImage(this, kLoading);
+    if (gn::Action* spin = loopingFrames("Title_Loading_%02d.png", 1, kLoadingFrames, kLoadingFrameSeconds))
+        gp_loadingSprite->runAction(spin);
 
-    for (const TitleLabel& row : {kCaption, kFootLine}) {
-        addTitleLabel(textTable[static_cast<std::size_t>(row.slot)], row.size, row.position, row.z,
-                      row.rightAligned);
-    }
+    const RowContext title{.fontIndex = gi_fontIndex, .texts = textTable};
+    addRows(this, kTitleTexts, title);
     // A newer version already reported: its notice goes beside the button. Reported later, the
     // button shows alone.
-    if (gp_updateMenu->isVisible()) {
-        addTitleLabel(textTable[static_cast<std::size_t>(kUpdateNotice.slot)], kUpdateNotice.size,
-                      kUpdateNotice.position, kUpdateNotice.z, kUpdateNotice.rightAligned);
-    }
+    if (gp_updateMenu->isVisible()) addRows(this, kUpdateNotice, title);
 
     gn::Director::shared().getInput().setEnabled(true);
 }

@@ -6,13 +6,13 @@
 #include "platform/engine/DesignSurface.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Menu.h"
-#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ScreenRows.h"
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextTable.h"
@@ -30,7 +30,6 @@ constexpr std::array<TextureSheet, 1> kSheet{{{"PrologSheet.png", "PrologSheet.p
 constexpr float kArtScale = 1.25f;
 constexpr float kSkipScale = 0.85f;
 constexpr std::uint8_t kSkipOpacity = 190;
-constexpr gn::Vec2 kSkipMenuPosition{89, 601};
 constexpr gn::Vec2 kScreenCentre = gn::DesignSurface::kDesignCentre;
 constexpr float kSkeletonTimeScale = 1.1f;  // the animation runs 10 % faster than authored
 
@@ -42,27 +41,37 @@ constexpr float kStripJump = 2 * kStripWrap;
 
 enum ZOrder { kZBack = 0, kZFront = 2 };
 
-struct PrologueSprite {
-    std::string_view frame;
-    gn::Vec2 position;
-    gn::Vec2 anchor;
-    bool flippedY;
+// The picture, the strips that scroll above and below it and the two bars, all at 1.25 times
+// their size; the strips run from their left ends.
+constexpr ImageRow prologueArt(std::string_view frameName, gn::Vec2 position, int z,
+                               gn::Vec2 anchor = kCentreAnchor, bool flipY = false) {
+    return {.art = frame(frameName),
+            .position = position,
+            .z = z,
+            .anchor = anchor,
+            .scale = kArtScale,
+            .flipY = flipY};
+}
+constexpr ImageRow kBackground = prologueArt("Prolog_Background.png", kScreenCentre, kZBack);
+constexpr std::array kUpperStrips{
+    prologueArt("Prolog_Up.png", {0, 600}, kZFront, kLeftAnchor),
+    prologueArt("Prolog_Up.png", {-1136, 600}, kZFront, kLeftAnchor),
 };
-constexpr gn::Vec2 kCentred{0.5f, 0.5f};
-constexpr gn::Vec2 kLeftEdge{0.0f, 0.5f};
-constexpr PrologueSprite kBackground{"Prolog_Background.png", kScreenCentre, kCentred, false};
-constexpr std::array<PrologueSprite, 2> kUpperStrips{{
-    {"Prolog_Up.png", {0, 600}, kLeftEdge, false},
-    {"Prolog_Up.png", {-1136, 600}, kLeftEdge, false},
-}};
-constexpr std::array<PrologueSprite, 2> kLowerStrips{{
-    {"Prolog_Down.png", {0, 40}, kLeftEdge, false},
-    {"Prolog_Down.png", {1136, 40}, kLeftEdge, false},
-}};
-constexpr std::array<PrologueSprite, 2> kBars{{
-    {"Prolog_Bar.png", {568, 17}, kCentred, false},
-    {"Prolog_Bar.png", {568, 621}, kCentred, true},
-}};
+constexpr std::array kLowerStrips{
+    prologueArt("Prolog_Down.png", {0, 40}, kZFront, kLeftAnchor),
+    prologueArt("Prolog_Down.png", {1136, 40}, kZFront, kLeftAnchor),
+};
+constexpr std::array kBars{
+    prologueArt("Prolog_Bar.png", {568, 17}, kZFront),
+    prologueArt("Prolog_Bar.png", {568, 621}, kZFront, kCentreAnchor, true),
+};
+
+// The skip button, half transparent, at the top left corner.
+constexpr ButtonRow kSkipButton{.tag = prologSkipTag,
+                                .normal = frame("Prolog_Skip_Out.png"),
+                                .pressed = frame("Prolog_Skip_In.png"),
+                                .position = {89, 601},
+                                .z = kZFront};
 
 struct SkeletonFiles {
     int languageCode;
@@ -135,37 +144,18 @@ void StoryScene::initStart() {
         flush(store);
     }
 
-    // A missing frame leaves an empty sprite in its place, so the strips still have a node to move.
-    const auto place = [this](const PrologueSprite& art, int z) {
-        gn::Sprite* sprite = gn::Sprite::createWithSpriteFrameName(std::string(art.frame));
-        if (!sprite) sprite = gn::Sprite::create();
-        sprite->setAnchorPoint(art.anchor);
-        sprite->setPosition(art.position);
-        sprite->setScale(kArtScale);
-        sprite->setFlippedY(art.flippedY);
-        gp_prologLayer->addChild(sprite, z);
-        return sprite;
-    };
-    place(kBackground, kZBack);
-    for (std::size_t i = 0; i < kUpperStrips.size(); ++i) gp_upperStrip[i] = place(kUpperStrips[i], kZFront);
-    for (std::size_t i = 0; i < kLowerStrips.size(); ++i) gp_lowerStrip[i] = place(kLowerStrips[i], kZFront);
-    for (const PrologueSprite& bar : kBars) place(bar, kZFront);
+    // A missing frame leaves an empty image in its place, so the strips still have a node to move.
+    (void)addImage(gp_prologLayer, kBackground);
+    for (std::size_t i = 0; i < kUpperStrips.size(); ++i)
+        gp_upperStrip[i] = addImage(gp_prologLayer, kUpperStrips[i]);
+    for (std::size_t i = 0; i < kLowerStrips.size(); ++i)
+        gp_lowerStrip[i] = addImage(gp_prologLayer, kLowerStrips[i]);
+    addImages(gp_prologLayer, kBars);
 
-    gn::Sprite* skipOut = gn::Sprite::createWithSpriteFrameName("Prolog_Skip_Out.png");
-    gn::Sprite* skipIn = gn::Sprite::createWithSpriteFrameName("Prolog_Skip_In.png");
-    auto* skip =
-        gn::MenuItemSprite::create(skipOut, skipIn, [this](gn::Ref*) { menuCallback(prologSkipTag); });
-    if (skip) {
-        skip->setTag(prologSkipTag);
-        skip->setScale(kSkipScale);
-    } else {
-        gn::engineLog("StoryScene: the skip button has no image");
-    }
-    gn::Menu* menu = gn::Menu::create(skip);
-    menu->setPosition(kSkipMenuPosition);
-    menu->setCascadeOpacityEnabled(true);
-    menu->setOpacity(kSkipOpacity);
-    gp_prologLayer->addChild(menu, kZFront);
+    gn::Menu* skip = addButton(gp_prologLayer, kSkipButton, [this](int tag) { menuCallback(tag); });
+    skip->getChildren().front()->setScale(kSkipScale);
+    skip->setCascadeOpacityEnabled(true);
+    skip->setOpacity(kSkipOpacity);
 
     IntroStart();
 }
