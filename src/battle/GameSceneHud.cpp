@@ -366,13 +366,13 @@ gn::Action* motionOf(Motion motion) {
     return nullptr;
 }
 
-// A character-map label of `look`'s image file, placed as the row says.
-gn::Node* addNumberMap(gn::Node* parent, const ImageRow& look, Cells cells, const std::string& text) {
-    gn::LabelAtlas* map =
-        gn::LabelAtlas::create(text, std::string(look.art.name), cells.width, cells.height, '0');
-    if (!map) return nullptr;
-    applyRow(*map, look);
-    return attach(parent, map, look.z);
+// A character-map label of the character map `map`, placed as `look` says.
+gn::Node* addNumberMap(gn::Node* parent, const ImageRow& look, const std::string& map, Cells cells,
+                       const std::string& text) {
+    gn::LabelAtlas* numbers = gn::LabelAtlas::create(text, map, cells.width, cells.height, '0');
+    if (!numbers) return nullptr;
+    applyRow(*numbers, look);
+    return attach(parent, numbers, look.z);
 }
 
 void addHudButton(GameScene& scene, const HudRow& row) {
@@ -382,25 +382,24 @@ void addHudButton(GameScene& scene, const HudRow& row) {
     menu->setName(numbered("menu%d", row.button.tag));
 }
 
-// The node of one entry of a row, placed as `look` says; null where the entry has nothing to show.
-gn::Node* addEntry(GameScene& scene, const HudRow& row, int entry, ImageRow look) {
+// The node of one entry of a row, the image `image` placed as `look` says; null where the entry
+// has nothing to show.
+gn::Node* addEntry(GameScene& scene, const HudRow& row, int entry, const ImageRow& look,
+                   const std::string& image) {
     gn::Node* parent = parentNode(scene, row.parent);
     switch (row.kind) {
         case Kind::Image:
-            return addImage(parent, look);
+            return addImage(parent, look, image);
         case Kind::SecondItemBox:
-            if (scene.gf_itemBox < 2) look.art.name = "Play_ItemBoxLock.png";
-            return addImage(parent, look);
+            return addImage(parent, look,
+                            scene.gf_itemBox >= 2 ? image : std::string("Play_ItemBoxLock.png"));
         case Kind::ItemIcons: {
             // An empty slot has no icon; the entry stays null.
             const int item = scene.gi_itemSlot[static_cast<std::size_t>(entry)];
-            if (item == 0) return nullptr;
-            const std::string icon = numbered(std::string(row.image.art.name).c_str(), item);
-            look.art.name = icon;
-            return addImage(parent, look);
+            return item != 0 ? addImage(parent, look, numbered(image.c_str(), item)) : nullptr;
         }
         case Kind::Bar: {
-            gn::ProgressTimer* bar = gn::ProgressTimer::create(makeImage(look.art));
+            gn::ProgressTimer* bar = gn::ProgressTimer::create(makeImage(look.art.from, image));
             if (!bar) return nullptr;
             bar->setType(gn::ProgressTimer::Type::Bar);
             bar->setMidpoint({0, 0.5f});
@@ -410,7 +409,7 @@ gn::Node* addEntry(GameScene& scene, const HudRow& row, int entry, ImageRow look
             return attach(parent, bar, look.z);
         }
         case Kind::NumberMap:
-            return addNumberMap(parent, look, row.cells, {});
+            return addNumberMap(parent, look, image, row.cells, {});
         case Kind::Layer: {
             gn::Layer* layer = gn::Layer::create();
             applyRow(*layer, look);
@@ -436,10 +435,9 @@ void buildRow(GameScene& scene, const HudRow& row) {
         if (row.number == kHeroNumber) image = numbered(image.c_str(), scene.gi_valtrixNum);
 
         ImageRow look = row.image;
-        look.art.name = image;
         look.position.x += row.dx * static_cast<float>(entry);
         look.hidden = look.hidden || (row.hiddenOnTower && mode.isTower());
-        gn::Node* node = addEntry(scene, row, entry, look);
+        gn::Node* node = addEntry(scene, row, entry, look, image);
         if (node) {
             node->setName(image);
             if (gn::Action* motion = motionOf(row.motion)) node->runAction(motion);
@@ -585,7 +583,8 @@ void GameScene::initFont() {
         gn::Node* parent = parentNode(*this, row.parent);
         gn::Node* node = row.numbers.art.name.empty()
                              ? addLabel(parent, row.text, std::string(row.text.text), gi_fontIndex)
-                             : addNumberMap(parent, row.numbers, kNumberCells, std::string(row.start));
+                             : addNumberMap(parent, row.numbers, std::string(row.numbers.art.name),
+                                            kNumberCells, std::string(row.start));
         row.keep(*this, 0, node);
     }
     if (gp_timeLabelRed) {

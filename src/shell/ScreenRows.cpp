@@ -36,15 +36,8 @@ std::string textOf(const LabelRow& row, std::span<const std::string> texts) {
     return {};
 }
 
-}  // namespace
-
-gn::Sprite* makeImage(Art art) {
-    const std::string name(art.name);
-    return art.from == Art::From::Frame ? frameOrEmpty(name) : fileOrEmpty(name);
-}
-
-void applyRow(gn::Node& node, const ImageRow& row) {
-    if (row.named) node.setName(std::string(row.art.name));
+// Everything an image row says but the name.
+void place(gn::Node& node, const ImageRow& row) {
     node.setAnchorPoint(row.anchor);
     node.setPosition(row.position);
     node.setScale(row.scale);
@@ -55,9 +48,29 @@ void applyRow(gn::Node& node, const ImageRow& row) {
     node.setVisible(!row.hidden);
 }
 
+}  // namespace
+
+gn::Sprite* makeImage(Art art) {
+    return makeImage(art.from, std::string(art.name));
+}
+
+gn::Sprite* makeImage(Art::From from, const std::string& name) {
+    return from == Art::From::Frame ? frameOrEmpty(name) : fileOrEmpty(name);
+}
+
+void applyRow(gn::Node& node, const ImageRow& row) {
+    if (row.named) node.setName(std::string(row.art.name));
+    place(node, row);
+}
+
 gn::Sprite* addImage(gn::Node* parent, const ImageRow& row) {
-    gn::Sprite* image = makeImage(row.art);
-    applyRow(*image, row);
+    return addImage(parent, row, std::string(row.art.name));
+}
+
+gn::Sprite* addImage(gn::Node* parent, const ImageRow& row, const std::string& name) {
+    gn::Sprite* image = makeImage(row.art.from, name);
+    if (row.named) image->setName(name);
+    place(*image, row);
     return attach(parent, image, row.z);
 }
 

@@ -68,6 +68,8 @@ struct Art {
 
 // The image of `art`, or an empty image where the art is missing. Never null.
 [[nodiscard]] gn::Sprite* makeImage(Art art);
+// The same for an image name the screen has made (a numbered frame).
+[[nodiscard]] gn::Sprite* makeImage(Art::From from, const std::string& name);
 
 struct ImageRow {
     Art art{};
@@ -85,6 +87,9 @@ struct ImageRow {
 
 // Adds the row's image to `parent`; never null.
 gn::Sprite* addImage(gn::Node* parent, const ImageRow& row);
+// The same for the image `name` the screen made from a row whose art names a pattern (a
+// numbered frame such as "Play_X%d.png"): the row's source, place and look, that image.
+gn::Sprite* addImage(gn::Node* parent, const ImageRow& row, const std::string& name);
 void addImages(gn::Node* parent, std::span<const ImageRow> rows);
 // Gives `node` the row's place, look and start state as addImage gives its image, for a node
 // that stands where an image row says (a bar over the image, a character-map label of it).
