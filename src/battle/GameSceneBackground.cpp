@@ -15,7 +15,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "shell/Palette.h"
-#include "shell/TextTable.h"
+#include "shell/ScreenRows.h"
 
 #include <array>
 #include <string>
@@ -136,7 +136,7 @@ void buildDanger(GameScene& scene, int outlineWidth) {
     scene.gp_danger->setOpacity(0);
     scene.addChild(scene.gp_danger.get(), depth::kHud);
     scene.gp_dangerLabel = makeBattleLabel(scene.gs_text[static_cast<std::size_t>(kDangerTextSlot[stage])],
-                                           fontList[scene.gi_fontIndex], kDangerLabelSize);
+                                           fontFile(Font::Text, scene.gi_fontIndex), kDangerLabelSize);
     scene.gp_dangerLabel->setName("dangerLabel");
     scene.gp_dangerLabel->setPosition(kDangerLabelPosition);
     scene.gp_dangerLabel->enableOutline(palette::kBlack, outlineWidth);

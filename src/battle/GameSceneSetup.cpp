@@ -32,9 +32,9 @@
 #include "platform/store/SettingsStore.h"
 #include "shell/Palette.h"
 #include "shell/SaveStore.h"
+#include "shell/ScreenRows.h"
 #include "shell/ScreenScene.h"
 #include "shell/SettingsKeys.h"
-#include "shell/TextTable.h"
 
 #include <array>
 #include <string_view>
@@ -234,7 +234,7 @@ bool GameScene::init() {
 
 void GameScene::buildLoadingScreen() {
     (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile("LoadingSheet.plist");
-    const std::string font(fontList[gi_fontIndex]);
+    const std::string font(fontFile(Font::Text, gi_fontIndex));
     gn::Label* caption = makeBattleLabel(gs_text[0], font, kCaptionSize);
     caption->enableOutline(palette::kBlack, 2);
     gn::Label* title = makeBattleLabel({}, font, kTitleSize);

@@ -10,8 +10,8 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/ScreenRows.h"
 #include "shell/SettingsKeys.h"
-#include "shell/TextTable.h"
 
 #include <algorithm>
 #include <array>
@@ -22,18 +22,10 @@ namespace {
 
 enum class Start { Shown, Hidden, Transparent };
 
-struct TutorialText {
-    int slot = 0;  // 0: none
-    float size = 0;
-    gn::Vec2 position;  // in the panel's own coordinates
-};
-
+// A panel, named after its image so the steps find it, and the texts on it.
 struct Panel {
-    std::string_view frame;
-    gn::Vec2 position;
-    float scale;
-    Start start;
-    std::array<TutorialText, 2> texts;
+    ImageRow image;
+    std::array<LabelRow, 2> texts;  // a text without a slot is none
 };
 
 constexpr gn::Vec2 kScreenCentre = gn::DesignSurface::kDesignCentre;
@@ -41,28 +33,46 @@ constexpr float kBackdropScale = 4;
 constexpr float kBigTextSize = 65;
 constexpr float kTextSize = 30;
 
-// A panel's heading and its lines of text.
-constexpr TutorialText big(int slot, gn::Vec2 position) {
-    return {slot, kBigTextSize, position};
+constexpr ImageRow panel(std::string_view image, gn::Vec2 position, float scale, Start start) {
+    return {.art = frame(image),
+            .position = position,
+            .z = depth::kOverlays,
+            .scale = scale,
+            .opacity = static_cast<std::uint8_t>(start == Start::Transparent ? 0 : 255),
+            .hidden = start == Start::Hidden,
+            .named = true};
 }
-constexpr TutorialText line(int slot, gn::Vec2 position) {
-    return {slot, kTextSize, position};
+
+// A panel's heading and its lines of text, in the language's font with the black shadow; their
+// places are in the panel's own coordinates.
+constexpr LabelRow big(int slot, gn::Vec2 position) {
+    return {.size = kBigTextSize,
+            .position = position,
+            .z = depth::kTutorialTexts,
+            .edge = kShadow,
+            .slot = slot};
+}
+constexpr LabelRow line(int slot, gn::Vec2 position, int z = depth::kTutorialTexts) {
+    return {.size = kTextSize, .position = position, .z = z, .edge = kShadow, .slot = slot};
 }
 
 constexpr std::array kTutorialImages{
-    Panel{"Tutorial_Background06.png", {569, 360}, 1, Start::Transparent, {}},
-    Panel{"Tutorial_Background01.png", kScreenCentre, kBackdropScale, Start::Shown, {}},
-    Panel{"Tutorial_Background02.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
-    Panel{"Tutorial_Background03.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
-    Panel{"Tutorial_Background04.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
-    Panel{"Tutorial_Background05.png", kScreenCentre, kBackdropScale, Start::Hidden, {}},
-    Panel{"Tutorial_Text01.png", {714, 415}, 1, Start::Shown, {line(21, {140, 100})}},
-    Panel{"Tutorial_Text02.png", {655, 436}, 1, Start::Hidden, {big(22, {200, 160}), line(23, {140, 100})}},
-    Panel{"Tutorial_Finger.png", {992, 136}, 1, Start::Shown, {}},
-    Panel{"Tutorial_Text03.png", {817, 209}, 1, Start::Hidden, {big(24, {200, 220}), line(25, {200, 160})}},
-    Panel{"Tutorial_Text04.png", {399, 209}, 1, Start::Hidden, {big(26, {200, 220}), line(27, {200, 160})}},
-    Panel{"Tutorial_Text05.png", {485, 218}, 1, Start::Hidden, {line(28, {200, 160})}},
-    Panel{"Tutorial_Text06.png", {693, 220}, 1, Start::Hidden, {line(29, {200, 160})}},
+    Panel{panel("Tutorial_Background06.png", {569, 360}, 1, Start::Transparent), {}},
+    Panel{panel("Tutorial_Background01.png", kScreenCentre, kBackdropScale, Start::Shown), {}},
+    Panel{panel("Tutorial_Background02.png", kScreenCentre, kBackdropScale, Start::Hidden), {}},
+    Panel{panel("Tutorial_Background03.png", kScreenCentre, kBackdropScale, Start::Hidden), {}},
+    Panel{panel("Tutorial_Background04.png", kScreenCentre, kBackdropScale, Start::Hidden), {}},
+    Panel{panel("Tutorial_Background05.png", kScreenCentre, kBackdropScale, Start::Hidden), {}},
+    Panel{panel("Tutorial_Text01.png", {714, 415}, 1, Start::Shown), {line(21, {140, 100})}},
+    Panel{panel("Tutorial_Text02.png", {655, 436}, 1, Start::Hidden),
+          {big(22, {200, 160}), line(23, {140, 100})}},
+    Panel{panel("Tutorial_Finger.png", {992, 136}, 1, Start::Shown), {}},
+    Panel{panel("Tutorial_Text03.png", {817, 209}, 1, Start::Hidden),
+          {big(24, {200, 220}), line(25, {200, 160})}},
+    Panel{panel("Tutorial_Text04.png", {399, 209}, 1, Start::Hidden),
+          {big(26, {200, 220}), line(27, {200, 160})}},
+    Panel{panel("Tutorial_Text05.png", {485, 218}, 1, Start::Hidden), {line(28, {200, 160})}},
+    Panel{panel("Tutorial_Text06.png", {693, 220}, 1, Start::Hidden), {line(29, {200, 160})}},
 };
 // Each step's page, by image name: step 1's second caption shows while a finger is down.
 constexpr std::array<std::array<std::string_view, 4>, 6> kTutorialPages{{
@@ -86,39 +96,26 @@ constexpr float kReplayFade = 1;
 constexpr float kReplayQuit = 2;
 constexpr std::size_t kClosingCaptions = 3;
 
-// The closing messages, on the battle layer itself.
-constexpr std::array kTutorialClosing{line(30, {569, 310}), line(31, {569, 310}), line(32, {569, 220})};
+// The closing messages, on the battle layer itself, transparent until they fade in.
+constexpr std::array kTutorialClosing{line(30, {569, 310}, depth::kPanels),
+                                      line(31, {569, 310}, depth::kPanels),
+                                      line(32, {569, 220}, depth::kPanels)};
 
 }  // namespace
 
 void GameScene::buildTutorialOverlay() {
-    const std::string font(fontList[gi_fontIndex]);
-    auto makeText = [&](const TutorialText& text) {
-        gn::Label* label = makeBattleLabel(gs_text[text.slot], font, text.size);
-        label->setPosition(text.position);
-        label->enableShadow({2, -2}, 1);
-        return label;
-    };
+    const RowContext texts{.fontIndex = gi_fontIndex, .texts = gs_text};
     for (const Panel& row : kTutorialImages) {
-        gn::Sprite* image = frameOrEmpty(std::string(row.frame));
-        image->setName(std::string(row.frame));
-        image->setPosition(row.position);
-        image->setScale(row.scale);
-        image->setVisible(row.start != Start::Hidden);
-        if (row.start == Start::Transparent) image->setOpacity(0);
-        addChild(image, depth::kOverlays);
+        gn::Sprite* image = addImage(this, row.image);
         gp_tutorial.emplace_back(image);
-        for (const TutorialText& text : row.texts) {
-            if (text.slot == 0) continue;
-            gn::Label* label = makeText(text);
-            image->addChild(label, depth::kTutorialTexts);
-            gp_tutorial.emplace_back(label);
+        for (const LabelRow& text : row.texts) {
+            if (text.slot < 0) continue;
+            gp_tutorial.emplace_back(addLabel(image, text, texts));
         }
     }
-    for (const TutorialText& text : kTutorialClosing) {
-        gn::Label* label = makeText(text);
+    for (const LabelRow& text : kTutorialClosing) {
+        gn::Label* label = addLabel(this, text, texts);
         label->setOpacity(0);
-        addChild(label, depth::kPanels);
         gp_tutorial.emplace_back(label);
     }
 }
