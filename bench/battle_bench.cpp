@@ -12,6 +12,7 @@
 // initFont add) on a battle of each kind, built again on the running battle and taken down
 // between the timed builds. The build only reads the store.
 #include "BattleRun.h"
+#include "platform/base/Ref.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -62,15 +63,20 @@ void BM_HudBuild(benchmark::State& state) {
     if (!battle) return;
     std::unordered_set<const gn::Node*> before;
     for (const auto& child : battle->getChildren()) before.insert(child.get());
+    // What a build added, held until the next one has replaced it in the battle's members, so no
+    // node of a build is destroyed inside the next, timed, build.
+    std::vector<gn::RefPtr<gn::Node>> lastBuild;
     for (auto _ : state) {
         battle->initUiSprite();
         battle->initFont();
         state.PauseTiming();
-        std::vector<gn::Node*> added;
+        lastBuild.clear();
         for (const auto& child : battle->getChildren()) {
-            if (!before.contains(child.get())) added.push_back(child.get());
+            if (!before.contains(child.get())) lastBuild.push_back(child);
         }
-        for (gn::Node* node : added) battle->removeChild(node, true);
+        for (const auto& node : lastBuild) battle->removeChild(node.get(), true);
+        // No frame runs between the builds, so the pool is emptied here as a frame's end would.
+        gn::AutoreleasePool::shared().drain();
         state.ResumeTiming();
     }
 }
