@@ -80,6 +80,8 @@ void BM_HudBuild(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_HudBuild)->Arg(0)->Arg(3)->Arg(101)->Unit(benchmark::kMicrosecond);
+// A fixed count of builds, so two builds of the game compare the same work.
+constexpr int kHudBuilds = 2000;
+BENCHMARK(BM_HudBuild)->Arg(0)->Arg(3)->Arg(101)->Iterations(kHudBuilds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

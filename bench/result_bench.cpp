@@ -85,6 +85,12 @@ void BM_ResultScreenBuild(benchmark::State& state) {
     }
     (void)gn::installSettings(std::move(own));
 }
-BENCHMARK(BM_ResultScreenBuild)->Arg(0)->Arg(3)->Arg(101)->Unit(benchmark::kMicrosecond);
+constexpr int kResultBuilds = 300;  // a fixed count, so two builds of the game compare the same work
+BENCHMARK(BM_ResultScreenBuild)
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(101)
+    ->Iterations(kResultBuilds)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
