@@ -22,6 +22,7 @@
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/FrameAnimation.h"
 #include "shell/SafeFormat.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ void GameScene::stageNext_init() {
         if (backdrop) backdrop->runAction(gn::FadeOut::create(kBackdropFadeOut));
     }
     gn::TextureCache::shared().addImageAsync(
-        safeFormat("PlayBg%02d.png", {gi_stage}), [this](gn::Texture2D*) { initBg(); }, this);
+        numbered("PlayBg%02d.png", gi_stage), [this](gn::Texture2D*) { initBg(); }, this);
 
     show(gp_bossX[kX2].get(), false);
     show(gp_bossX[kX3].get(), false);
@@ -218,8 +219,8 @@ void GameScene::stageNext_init() {
 
 void GameScene::stageNext_remove() {
     const int left = gi_stage - 1;
-    gn::SpriteFrameCache::shared().removeSpriteFramesFromFile(safeFormat("PlayBg%02d.plist", {left}));
-    gn::TextureCache::shared().removeTextureForKey(safeFormat("PlayBg%02d.png", {left}));
+    gn::SpriteFrameCache::shared().removeSpriteFramesFromFile(numbered("PlayBg%02d.plist", left));
+    gn::TextureCache::shared().removeTextureForKey(numbered("PlayBg%02d.png", left));
 }
 
 bool GameScene::stageSkipAffordable(int stage) {

@@ -18,6 +18,7 @@
 #include "platform/scene/EditBox.h"
 #include "platform/scene/Layer.h"
 #include "platform/services/Purchases.h"
+#include "shell/SafeFormat.h"
 #include "shell/TextureBatch.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -314,7 +315,7 @@ public:
     // The account popup's status line, held to the status texts' length.
     void setLoginState(std::string text);
     // The active account on the popup: boxes and buttons hidden, the identity on the status line.
-    void showAccountActive(const char* format);
+    void showAccountActive(FormatText format);
     // ---- rewards/BackendRequests.cpp (data) and OnlineAccount.cpp: the backend requests (the
     // coupons' four with the coupons)
     void setPasswordData(const std::string& body);

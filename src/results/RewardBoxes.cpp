@@ -52,7 +52,8 @@ const char* prizePicture(FloorRewardKind kind) {
 
 std::string prizeText(const BoxPrize& prize) {
     const PrizeLook* look = lookOf(prize.kind);
-    return safeFormat(look && look->counted ? "x%d" : "%d", {prize.amount});
+    if (look && look->counted) return safeFormat("x%d", {prize.amount});
+    return safeFormat("%d", {prize.amount});
 }
 
 }  // namespace gravenook

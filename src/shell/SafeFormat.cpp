@@ -7,11 +7,7 @@
 namespace gravenook {
 namespace {
 
-// Precisions beyond this are not a number format any screen uses; such a conversion is
-// copied literally, which also keeps a hostile "%.999999f" from producing huge text.
-constexpr int kMaxPrecision = 9;
-
-// Enough for any double in fixed notation with kMaxPrecision decimals (about 309 digits
+// Enough for any double in fixed notation with the longest precision taken (about 309 digits
 // before the point for the largest value).
 constexpr std::size_t kRealTextCapacity = 400;
 
@@ -27,41 +23,8 @@ std::string realText(double value, int precision) {
     return std::string(buffer, end);
 }
 
-// A conversion found at a '%': what it asks for and how many characters it spans.
-struct Conversion {
-    enum class Kind { Percent, Integer, Real, Text, Unknown };
-    Kind kind = Kind::Unknown;
-    std::size_t length = 1;
-    int precision = 0;
-};
-
-Conversion readConversion(std::string_view rest) {
-    // rest starts with '%'.
-    if (rest.size() < 2) return {};
-    switch (rest[1]) {
-        case '%':
-            return {Conversion::Kind::Percent, 2, 0};
-        case 'd':
-            return {Conversion::Kind::Integer, 2, 0};
-        case 's':
-            return {Conversion::Kind::Text, 2, 0};
-        case '.':
-            break;
-        default:
-            return {};
-    }
-    std::size_t position = 2;
-    int precision = 0;
-    std::size_t digits = 0;
-    while (position < rest.size() && rest[position] >= '0' && rest[position] <= '9') {
-        precision = precision * 10 + (rest[position] - '0');
-        ++position;
-        if (++digits > 2) return {};
-    }
-    if (digits == 0 || precision > kMaxPrecision) return {};
-    if (position >= rest.size() || rest[position] != 'f') return {};
-    return {Conversion::Kind::Real, position + 1, precision};
-}
+using safe_format_detail::Conversion;
+using safe_format_detail::readConversion;
 
 bool matches(Conversion::Kind conversion, FormatArg::Kind argument) {
     switch (conversion) {
@@ -78,6 +41,8 @@ bool matches(Conversion::Kind conversion, FormatArg::Kind argument) {
 
 }  // namespace
 
+void safe_format_detail::formatHasAConversionSafeFormatCopiesLiterally() {}
+
 void cutToLimit(std::string& text, std::size_t limitBytes) {
     if (text.size() <= limitBytes) return;
     std::size_t end = limitBytes;
@@ -86,8 +51,8 @@ void cutToLimit(std::string& text, std::size_t limitBytes) {
     text.resize(end);
 }
 
-std::string safeFormat(std::string_view format, std::initializer_list<FormatArg> args,
-                       std::size_t limitBytes) {
+std::string safeFormat(FormatText formatText, std::initializer_list<FormatArg> args, std::size_t limitBytes) {
+    const std::string_view format = formatText.text();
     std::string out;
     const FormatArg* next = args.begin();
     std::size_t position = 0;

@@ -149,6 +149,26 @@ TEST_F(ProgressTest, TheLaterStagesOfferTheirSkipWhenAnEarlierRunWentFurther) {
     }
 }
 
+TEST_F(ProgressTest, TheStageChangeLoadsTheNextBackdropAndFreesTheLastOneByName) {
+    engine.registerImage("PlayBg02.png", {256, 256});
+    GameScene* scene = quietBattle();
+    ASSERT_TRUE(texturesCached("PlayBg01.png"));
+    engine.clearLog();
+    scene->gi_subStage = 5;
+    scene->stageNext();
+    engine.finishTextureLoads();
+    EXPECT_TRUE(texturesCached("PlayBg02.png")) << "loaded during the refill";
+    engine.advanceSeconds(0.5);
+    EXPECT_FALSE(texturesCached("PlayBg01.png")) << "the last stage's sheet is freed";
+    EXPECT_FALSE(engine.logged("%02d"));
+
+    // The release step on its own frees the sheet of the stage left, by its name.
+    (void)gn::TextureCache::shared().addImage("PlayBg02.png");
+    scene->gi_stage = 3;
+    scene->stageNext_remove();
+    EXPECT_FALSE(texturesCached("PlayBg02.png"));
+}
+
 TEST_F(ProgressTest, TheFourthStagesFinalBossEndsTheRun) {
     GameScene* scene = quietBattle();
     scene->gi_stage = 4;

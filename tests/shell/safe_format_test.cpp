@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace gravenook {
 namespace {
@@ -22,7 +23,7 @@ TEST(SafeFormat, FillsTheDeclaredConversionsInOrder) {
 
 TEST(SafeFormat, HostileTextsShowTheirPlaceholdersLiterally) {
     struct Case {
-        const char* format;
+        std::string_view format;  // read at run time, as a translated text is
         std::string expected;
     };
     // Every case gets the same single integer argument, 7.
@@ -44,6 +45,38 @@ TEST(SafeFormat, HostileTextsShowTheirPlaceholdersLiterally) {
     EXPECT_EQ(safeFormat("%d", {2.5}), "%d");
     EXPECT_EQ(safeFormat("%d", {"text"}), "%d");
     EXPECT_EQ(safeFormat("%s", {static_cast<const char*>(nullptr)}), "");
+}
+
+// A format written in the code is checked as it compiles (FormatText); this is the rule it is
+// checked by, so a width or a flag that would reach a screen or a file name as it stands, as
+// "PlayBg%02d.png" once did, stops the build.
+TEST(SafeFormat, TellsTheFormatsItFillsWhollyFromThoseItWouldCopyInPart) {
+    struct Case {
+        std::string_view format;
+        bool filled;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"PlayBg.png", true},
+        {"%d%s", true},
+        {"BONUS +%.0f%%", true},
+        {"%.9f", true},
+        {"100%%", true},
+        {"PlayBg%02d.png", false},
+        {"%5d", false},
+        {"%-3s", false},
+        {"%+d", false},
+        {"% d", false},
+        {"%#x", false},
+        {"%ld", false},
+        {"%.10f", false},
+        {"%.f", false},
+        {"50%", false},
+        {"%d and %", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(safeFormatFillsEveryConversion(c.format), c.filled) << c.format;
+    static_assert(safeFormatFillsEveryConversion("x %d / %d"));
+    static_assert(!safeFormatFillsEveryConversion("%02d"));
 }
 
 TEST(SafeFormat, OutputIsCutAtTheBufferLimit) {

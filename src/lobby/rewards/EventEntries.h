@@ -7,6 +7,7 @@
 #include "lobby/rewards/Rewards.h"
 #include "platform/base/Geometry.h"
 #include "shell/RewardDraw.h"
+#include "shell/SafeFormat.h"
 
 #include <array>
 #include <cstddef>
@@ -86,7 +87,7 @@ struct EventCountLine {
     int entry;
     int essence;
     int cost;
-    std::string_view format;
+    FormatText format;
 };
 inline constexpr std::array<EventCountLine, 4> kEventCountLines{{
     {3, 0, kExchangeCost, "%d  %d"},

@@ -112,7 +112,7 @@ void HelloWorld::setLoginState(std::string text) {
     if (gp_loginState) gp_loginState->setString(text);
 }
 
-void HelloWorld::showAccountActive(const char* format) {
+void HelloWorld::showAccountActive(FormatText format) {
     for (const auto& node : gp_loginUi) {
         if (node) node->setVisible(false);
     }
