@@ -64,6 +64,8 @@ struct BattleRunState {
     gn::RefPtr<gn::Sprite> gp_loadingScreen;  // until it has faded out at the screen build
 
     [[nodiscard]] BattleMode battleMode() const { return BattleMode(gi_choiceStage); }
+    // A main-mode stage change's bars are refilling: no stage skip is offered or taken.
+    bool gb_stageChange = false;
 };
 
 // The hero's life and what the hero is doing; the actions themselves come with the combat.

@@ -174,11 +174,13 @@ public:
     void startBoss();
     // A beaten sub-stage boss: the next sub-stage, the hand-over, its wave.
     void stageNext();
-    // The next stage (also the stage skip): the field cleared, the skip offer, the next
-    // background and the bars refilled, which starts its first sub-stage 2 s later.
+    // The next stage (also the stage skip): the field cleared, the next background and the bars
+    // refilled, whose end offers the new stage's skip and starts its first sub-stage 2 s later.
     void stageNext_init();
     // Frees the background sheet of the stage just left.
     void stageNext_remove();
+    // The refill's end: the new stage's skip offer, when it is affordable, and its first wave.
+    void stageNext_refilled();
     // Shows the stage-skip button for `price` gold, blinking, for 4.5 s after a 1 s delay.
     void offerStageSkip(int price);
     // The skip of main-mode stage 1, 2 or 3 is offered: stage + 1 was reached before and the

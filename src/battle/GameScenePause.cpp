@@ -64,8 +64,9 @@ void GameScene::menuCallback(int tag) {
             goTo(Screen::Battle);
             break;
         case kStageSkipTag:
-            // The offer lies under the pause panel; the paused battle takes no skip.
-            if (gn::Director::shared().isPaused()) break;
+            // The offer lies under the pause panel; the paused battle takes no skip, nor does a
+            // stage change still refilling its bars.
+            if (gn::Director::shared().isPaused() || gb_stageChange) break;
             if (gi_stage < 1 || gi_stage >= static_cast<int>(kStageSkipPrice.size())) break;
             SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[static_cast<std::size_t>(gi_stage)],
                      0);

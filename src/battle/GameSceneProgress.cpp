@@ -181,10 +181,12 @@ void GameScene::stageNext_init() {
     for (std::string_view texture : texturesLeftBehind(gi_stage))
         gn::TextureCache::shared().removeTextureForKey(std::string(texture));
 
-    // The offer for the stage just entered (the first stage's comes with the HUD).
-    if (gi_stage < static_cast<int>(kStageSkipPrice.size())) {
-        const int price = kStageSkipPrice[static_cast<std::size_t>(gi_stage)];
-        if (stageSkipAffordable(gi_stage)) offerStageSkip(price);
+    // Until the bars have refilled, a skip would start a second refill and skip a stage more:
+    // the offer stays away and a tap on it is refused.
+    gb_stageChange = true;
+    if (gp_stageSkip) {
+        gp_stageSkip->stopAllActions();
+        gp_stageSkip->setVisible(false);
     }
 
     if (gi_stage > kLastStage) {
@@ -211,7 +213,7 @@ void GameScene::stageNext_init() {
         for (std::size_t wait = 0; wait <= bar; ++wait) steps.push_back(gn::DelayTime::create(kRefillStep));
         if (bar == 0) steps.push_back(gn::CallFunc::create([this] { stageNext_remove(); }));
         steps.push_back(gn::ProgressFromTo::create(kRefillStep, 0, 100));
-        if (bar == 3) steps.push_back(gn::CallFunc::create([this] { stageNext(); }));
+        if (bar == 3) steps.push_back(gn::CallFunc::create([this] { stageNext_refilled(); }));
         gauge->runAction(gn::Sequence::create(steps));
     }
     if (gp_bossGauge[4]) gp_bossGauge[4]->setPercentage(0);
@@ -221,6 +223,13 @@ void GameScene::stageNext_remove() {
     const int left = gi_stage - 1;
     gn::SpriteFrameCache::shared().removeSpriteFramesFromFile(numbered("PlayBg%02d.plist", left));
     gn::TextureCache::shared().removeTextureForKey(numbered("PlayBg%02d.png", left));
+}
+
+void GameScene::stageNext_refilled() {
+    gb_stageChange = false;
+    // The offer for the stage just entered (the first stage's comes with the HUD).
+    if (stageSkipAffordable(gi_stage)) offerStageSkip(kStageSkipPrice[static_cast<std::size_t>(gi_stage)]);
+    stageNext();
 }
 
 bool GameScene::stageSkipAffordable(int stage) {

@@ -204,6 +204,37 @@ TEST_F(PauseTest, TheStageSkipPaysTheStagesPriceRemovesTheBossAndStartsTheNextSt
     }
 }
 
+TEST_F(PauseTest, ASkipDuringTheRefillOfTheLastIsRefusedAndOneSkipMovesOneStage) {
+    save("DB_GetStage", 9);  // every stage was reached before: each offers its skip
+    save("DB_GOLD", 5000);
+    GameScene* scene = enterAndStart();
+    engine.advanceSeconds(1.1);
+    ASSERT_TRUE(scene->gp_stageSkip->isVisible());
+    engine.tap(gn::DesignSurface::kDesignCentre);
+    ASSERT_EQ(scene->gi_stage, 2);
+
+    // Within the 2 s refill the next stage's offer neither shows nor takes a press.
+    for (double step : {0.5, 0.5, 0.5}) {
+        engine.advanceSeconds(step);
+        EXPECT_FALSE(scene->gp_stageSkip->isVisible());
+        engine.tap(gn::DesignSurface::kDesignCentre);
+        scene->menuCallback(GameScene::kStageSkipTag);
+    }
+    engine.advanceSeconds(0.5);
+    EXPECT_EQ(scene->gi_stage, 2);
+    EXPECT_EQ(scene->gi_subStage, 1) << "one refill started the stage";
+    EXPECT_EQ(load("DB_GOLD"), 4600) << "charged once";
+
+    // Once the bars are full, the stage's own offer comes a second later and moves one stage.
+    engine.advanceSeconds(1.1);
+    ASSERT_TRUE(scene->gp_stageSkip->isVisible());
+    engine.tap(gn::DesignSurface::kDesignCentre);
+    engine.advanceSeconds(2.1);
+    EXPECT_EQ(scene->gi_stage, 3);
+    EXPECT_EQ(scene->gi_subStage, 1);
+    EXPECT_EQ(load("DB_GOLD"), 3400);
+}
+
 TEST_F(PauseTest, AMidSaveHandsOverTheRunWithItsBonuses) {
     gn::settings().setBool("dlfo3V5Up", true);
     gn::settings().setBool("MISSION", false);

@@ -139,13 +139,15 @@ TEST_F(ProgressTest, TheLaterStagesOfferTheirSkipWhenAnEarlierRunWentFurther) {
         scene->gi_stage = row.stageEntered - 1;
         scene->stageNext_init();
         engine.advanceSeconds(1.1);
+        EXPECT_FALSE(scene->gp_stageSkip->isVisible()) << "no offer while the bars refill";
+        engine.advanceSeconds(2.0);
         const bool offered = *row.price != '\0';
-        EXPECT_EQ(scene->gp_stageSkip->isVisible(), offered);
+        EXPECT_EQ(scene->gp_stageSkip->isVisible(), offered) << "a second after the refill";
         if (offered) {
             EXPECT_EQ(scene->gp_stageSkipPrice->getString(), row.price);
         }
         engine.advanceSeconds(4.5);
-        EXPECT_FALSE(scene->gp_stageSkip->isVisible()) << "the offer ends 5.5 s after the change";
+        EXPECT_FALSE(scene->gp_stageSkip->isVisible()) << "the offer ends 5.5 s after the refill";
     }
 }
 
