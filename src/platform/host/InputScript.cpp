@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gn::host {
 namespace {
@@ -195,27 +196,51 @@ ParsedScript parseInputScript(std::string_view text) {
 }
 
 ParsedScript loadInputScript(const std::string& path) {
-    // A folder opens like a file and reads as nothing, which would pass for an empty script.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        ParsedScript result;
-        result.error = "the input script " + path + " is a folder, not a file";
-        return result;
+    ParsedScript refused;
+    // Opened without waiting, so a pipe with no writer cannot hold the start up; what it is
+    // is then asked of the opened file itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        refused.error = "cannot read the input script " + path;
+        return refused;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        ParsedScript result;
-        result.error = "cannot read the input script " + path;
-        return result;
+    struct stat info {};
+    const bool described = ::fstat(fd, &info) == 0;
+    if (!described || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        // A folder would read as nothing and pass for an empty script; a device or a pipe could
+        // read without end.
+        if (!described) {
+            refused.error = "cannot read the input script " + path;
+        } else if (S_ISDIR(info.st_mode)) {
+            refused.error = "the input script " + path + " is a folder, not a file";
+        } else {
+            refused.error = "the input script " + path + " is not a regular file";
+        }
+        return refused;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        ParsedScript result;
-        result.error = "cannot read the input script " + path;
-        return result;
+    // Read one byte past the bound, so a file that grows while it is read is caught too.
+    std::string text;
+    bool readFailed = false;
+    char chunk[64 * 1024];
+    while (text.size() <= kInputScriptLimitBytes) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) readFailed = true;
+        if (got <= 0) break;
+        text.append(chunk, static_cast<std::size_t>(got));
     }
-    ParsedScript result = parseInputScript(text.str());
+    ::close(fd);
+    if (readFailed) {
+        refused.error = "cannot read the input script " + path;
+        return refused;
+    }
+    if (text.size() > kInputScriptLimitBytes) {
+        refused.error = "the input script " + path + " is larger than " +
+                        std::to_string(kInputScriptLimitBytes / (1024 * 1024)) + " MB";
+        return refused;
+    }
+    ParsedScript result = parseInputScript(text);
     if (!result.ok()) result.error = path + ": " + result.error;
     return result;
 }

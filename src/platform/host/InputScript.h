@@ -50,8 +50,12 @@ struct ParsedScript {
     bool ok() const { return error.empty(); }
 };
 
+// Far above any script a person writes or a test generates; a script is read whole at start.
+inline constexpr std::size_t kInputScriptLimitBytes = std::size_t{16} * 1024 * 1024;
+
 [[nodiscard]] ParsedScript parseInputScript(std::string_view text);
-// Reads and parses the file; an unreadable file is an error like a malformed line.
+// Reads and parses the file; an unreadable file is an error like a malformed line, and so is
+// anything but a regular file (a folder, a device, a pipe) and a file past the limit.
 [[nodiscard]] ParsedScript loadInputScript(const std::string& path);
 
 // What a run of `lastFrame` frames would drop: empty when every action is played, else one line

@@ -4,12 +4,15 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Scene.h"
 #include "support/EngineHarness.h"
+#include "support/NamedPipe.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace gn::host {
@@ -102,6 +105,32 @@ TEST(InputScript, AnUnreadableFileOrAFolderIsAnError) {
     EXPECT_FALSE(fromFolder.ok());
     EXPECT_TRUE(fromFolder.actions.empty());
     EXPECT_NE(fromFolder.error.find("is a folder, not a file"), std::string::npos) << fromFolder.error;
+}
+
+TEST(InputScript, OnlyARegularFileWithinTheBoundIsRead) {
+    // A device never ends: read without a bound it grows until the system stops the program.
+    const ParsedScript device = loadInputScript("/dev/zero");
+    EXPECT_FALSE(device.ok());
+    EXPECT_EQ(device.error, "the input script /dev/zero is not a regular file");
+
+    // A pipe with no writer is refused at once, not waited on.
+    gn::testing::TempFolder folder;
+    gn::testing::NamedPipe pipe(folder.path() + "/script.fifo");
+    ASSERT_TRUE(pipe.made());
+    ParsedScript fromPipe;
+    EXPECT_TRUE(
+        pipe.returnsWithin(std::chrono::seconds(10), [&] { fromPipe = loadInputScript(pipe.path()); }));
+    EXPECT_EQ(fromPipe.error, "the input script " + pipe.path() + " is not a regular file");
+
+    // A file one byte past the bound (sparse, so the test writes nothing to speak of).
+    const std::string big = folder.path() + "/big.txt";
+    std::FILE* file = std::fopen(big.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(::ftruncate(::fileno(file), static_cast<off_t>(kInputScriptLimitBytes + 1)), 0);
+    std::fclose(file);
+    const ParsedScript tooBig = loadInputScript(big);
+    EXPECT_EQ(tooBig.error, "the input script " + big + " is larger than 16 MB");
+    EXPECT_TRUE(tooBig.actions.empty());
 }
 
 TEST(InputScript, ActionsAfterTheLastFrameAreCountedInOneLine) {
