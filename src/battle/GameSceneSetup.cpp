@@ -37,6 +37,7 @@
 #include "shell/SettingsKeys.h"
 
 #include <array>
+#include <limits>
 #include <string_view>
 
 namespace gravenook {
@@ -94,6 +95,22 @@ constexpr float kCaptionSize = 25;
 constexpr float kTitleSize = 60;
 constexpr float kSubtitleSize = 25;
 constexpr float kSpinnerSecondsPerFrame = 0.1f;
+
+// The stored mode as the battle plays it. A number no screen stores, or a text, would start a
+// battle of no real mode (an "899F" tower floor, a time-attack HUD on the main mode's rules):
+// it is played as the main mode, and written back so the result screen and a retry agree.
+BattleMode playedBattleMode(gn::SettingsStore& plain) {
+    if (!plain.contains(kBattleModeKey)) return BattleMode(kMainMode);
+    constexpr int kNotANumber = std::numeric_limits<int>::min();
+    const int stored = plain.getInt(kBattleModeKey, kNotANumber);
+    const BattleMode played = BattleMode::played(stored);
+    if (stored == kNotANumber || played.number() != stored) {
+        gn::engineLog("battle mode %s is none a screen stores; the main mode is played",
+                      plain.getString(kBattleModeKey).c_str());
+        plain.setInt(kBattleModeKey, played.number());
+    }
+    return played;
+}
 
 }  // namespace
 
@@ -163,7 +180,7 @@ bool GameScene::init() {
 
     gn::SettingsStore& plain = gn::settings();
     gi_timeLeft = kStartSeconds;
-    gi_choiceStage = plain.getInt(kBattleModeKey);
+    gi_choiceStage = playedBattleMode(plain).number();
     gb_signIn = gn::gameServices().isSignedIn();
 
     const gn::LocalTime now = gn::device().localTime();

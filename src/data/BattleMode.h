@@ -80,6 +80,17 @@ public:
     [[nodiscard]] constexpr bool isTowerFloor() const {
         return number_ >= kFirstTowerMode && number_ <= kLastTowerMode;
     }
+    // Whether some screen stores this number: the main mode, a time-attack stage or a tower
+    // floor. Any other number under "Lmmwmk23ed" came from outside the game.
+    [[nodiscard]] constexpr bool isStoredByAScreen() const {
+        return isMain() || isTimeAttackStage() || isTowerFloor();
+    }
+    // The mode a battle plays for a stored number: one no screen stores is the main mode.
+    [[nodiscard]] static constexpr BattleMode played(int stored) {
+        const BattleMode mode(stored);
+        return mode.isStoredByAScreen() ? mode : BattleMode(kMainMode);
+    }
+
     // The floor a tower mode names (1 to 50 for the real floors), 0 outside the tower.
     [[nodiscard]] constexpr int towerFloor() const { return isTower() ? number_ - kInfinityModeBase : 0; }
 

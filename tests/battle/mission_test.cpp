@@ -293,20 +293,18 @@ TEST_F(MissionTest, ATowerFloorSetsItsMissionClockAndBannerFromItsRow) {
     }
 }
 
-// Only 101 to 150 are ever stored. Any other mode above 99 is the tower's by the battle's rules: a
-// tower battle whose floor has no row, so no mission, no clock and no gold, and a log line.
-TEST_F(MissionTest, AModeAboveTheTowersFloorsIsATowerBattleWithoutAMission) {
+// Only 101 to 150 are ever stored. Any other mode above 99 is none a screen writes: the battle
+// plays it as the main mode rather than as a tower floor with no row.
+TEST_F(MissionTest, AModeAboveTheTowersFloorsIsPlayedAsTheMainModeNotAsAFloor) {
     for (int mode : {100, 151, 199, 250}) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         restart();
         setMode(mode);
         GameScene* scene = startWithBanner();
         ASSERT_TRUE(scene->gp_missionBanner);
-        EXPECT_TRUE(engine.logged("loadChallenge: no tower floor for mode " + std::to_string(mode)));
+        EXPECT_EQ(scene->gi_choiceStage, 0);
+        EXPECT_FALSE(engine.logged("no tower floor")) << "no floor's banner is looked for";
         EXPECT_EQ(scene->gi_stage2GameMode, 0);
-        EXPECT_EQ(scene->gi_missionNum, 0);
-        EXPECT_FALSE(hasTimerPanel(scene));
-        EXPECT_EQ(scene->gp_missionBanner->getChildByName(MissionBanner::kCoinName), nullptr);
     }
 }
 

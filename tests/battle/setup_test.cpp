@@ -50,6 +50,43 @@ TEST_F(SetupTest, ReadsTheModeAndStartsInTheLoadingState) {
     EXPECT_TRUE(engine.logged("Transiation OK"));
 }
 
+TEST_F(SetupTest, AStoredModeNoScreenWritesIsPlayedAsTheMainModeWithOneLogLine) {
+    struct Case {
+        const char* label;
+        gn::SettingsValue stored;
+        int played;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"0", 0, 0, false},
+        {"1", 1, 1, false},
+        {"8", 8, 8, false},
+        {"101", 101, 101, false},
+        {"150", 150, 150, false},
+        {"9", 9, 0, true},
+        {"99", 99, 0, true},
+        {"-1", -1, 0, true},
+        {"100", 100, 0, true},
+        {"151", 151, 0, true},
+        {"999", 999, 0, true},
+        {"a text", std::string("tower"), 0, true},
+        {"a number's text", std::string("3"), 3, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.label);
+        restart();
+        gn::settings().write("Lmmwmk23ed", row.stored);
+        GameScene* scene = enter();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->gi_choiceStage, row.played);
+        EXPECT_EQ(engine.countLogged("the main mode is played"), row.refused ? 1 : 0);
+        if (row.refused) {
+            EXPECT_EQ(gn::settings().getInt("Lmmwmk23ed", -7), 0)
+                << "the result screen reads the mode played";
+        }
+    }
+}
+
 struct ModeCase {
     int mode;
     const char* screen;  // empty: nothing is sent
@@ -91,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTableTest,
                                            ModeCase{101, "InfinityGameScreen", "Infinity", 1, 3},
                                            ModeCase{120, "InfinityGameScreen", "Infinity", 20, 3},
                                            ModeCase{150, "InfinityGameScreen", "Infinity", 50, 3},
-                                           ModeCase{77, "", "", 0, 3}));
+                                           ModeCase{77, "ScoreGameScreen", "ScoreGame", 1, 3}));
 
 TEST_F(SetupTest, TheMainModesPictureIsTheRandomDrawsTwoLowBitsPlusOne) {
     for (int draw : {0, 1, 2, 3, 4, 7}) {

@@ -59,6 +59,17 @@ TEST(BattleModeTest, EachModeAnswersEveryRuleAtItsEdges) {
     }
 }
 
+TEST(BattleModeTest, ANumberNoScreenStoresIsPlayedAsTheMainMode) {
+    for (int number : {0, 1, 8, 101, 150}) {
+        EXPECT_TRUE(BattleMode(number).isStoredByAScreen()) << number;
+        EXPECT_EQ(BattleMode::played(number).number(), number);
+    }
+    for (int number : {-1, 9, 99, 100, 151, 999}) {
+        EXPECT_FALSE(BattleMode(number).isStoredByAScreen()) << number;
+        EXPECT_TRUE(BattleMode::played(number).isMain()) << number;
+    }
+}
+
 TEST(BattleModeTest, TheTowersFiftyFloorsAreModes101To150) {
     EXPECT_EQ(kFirstTowerMode, 101);
     EXPECT_EQ(kLastTowerMode, 150);
