@@ -2,7 +2,9 @@
 
 #include "data/HeroExperience.h"
 #include "data/ServantSlots.h"
+#include "lobby/rewards/FreeVideoRows.h"
 #include "lobby/rewards/OnlineAccount.h"
+#include "platform/base/Log.h"
 #include "platform/json/Json.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
@@ -39,6 +41,10 @@ constexpr std::array kItemSlotRanges{kItemSlot, kItemSlot, kFlag};
 constexpr std::array kGameCenterIndexes{11, 21, 31, 51};
 // The stamp event's four flags, then its two draw counts.
 constexpr std::array kEventNumRanges{kFlag, kFlag, kFlag, kFlag, kCount, kCount};
+// "free1" counts the share bonuses paid; the bonus stops once the count passes its limit, so the
+// count keeps the first value that stops it. "free2" to "free10" are flags.
+constexpr ValueRange kShareCount{0, kShareBonusLimit + 1};
+constexpr std::array kFreeRanges{kShareCount, kFlag, kFlag, kFlag, kFlag, kFlag, kFlag, kFlag, kFlag, kFlag};
 
 constexpr RecordMember number(std::string_view name, std::string_view key, int index = 0,
                               ValueRange range = kCount) {
@@ -109,7 +115,7 @@ constexpr std::array<RecordMember, kOnlineRecordMembers> kMembers{
     number("d_Event", "DB_Event"),
     list("d_Coupon", "DB_CP", 1, 35, kFlag),
     RecordMember{.name = "d_Free", .shape = S::List, .key = kFreeListKey, .plainSetting = true, .first = 1,
-                 .length = 10, .range = kFlag},
+                 .length = 10, .elementRanges = kFreeRanges},
 };
 // clang-format on
 
@@ -147,6 +153,22 @@ std::optional<int> receivedInteger(const nlohmann::json& value, ValueRange range
         return wide > static_cast<std::uint64_t>(range.high) ? range.high : clamp(wide);
     }
     return clamp(value.get<std::int64_t>());
+}
+
+// The value the restore writes for element `element` of `name`: a value outside the range the
+// game writes is clamped to its nearest bound, with one log line naming it.
+int restoredInteger(const nlohmann::json& value, ValueRange range, std::string_view name, int element) {
+    const std::optional<int> held = receivedInteger(value, range);
+    if (!held) return 0;
+    const bool clamped = value.is_number_unsigned()
+                             ? value.get<std::uint64_t>() != static_cast<std::uint64_t>(*held)
+                             : value.get<std::int64_t>() != *held;
+    if (clamped) {
+        gn::engineLog("online restore: %.*s element %d = %s is outside %d..%d, kept as %d",
+                      static_cast<int>(name.size()), name.data(), element, value.dump().c_str(), range.low,
+                      range.high, *held);
+    }
+    return *held;
 }
 
 const RecordMember& heroLevels() {
@@ -213,7 +235,8 @@ void writeBackOnlineRecord(const nlohmann::json& record, const SaveStore& save, 
         const nlohmann::json& received = gn::json::child(record, member.name);
         switch (member.shape) {
             case S::Number:
-                writeValue(member, 0, receivedInteger(received, member.range).value_or(0), save, settings);
+                writeValue(member, 0, restoredInteger(received, member.range, member.name, 0), save,
+                           settings);
                 break;
             case S::Text:
                 settings.setString(member.key,
@@ -223,9 +246,8 @@ void writeBackOnlineRecord(const nlohmann::json& record, const SaveStore& save, 
                 if (!received.is_array()) break;  // the device keeps its own
                 const int count = std::min(static_cast<int>(received.size()), member.length);
                 for (int k = 0; k < count; ++k) {
-                    const int value =
-                        receivedInteger(received[static_cast<std::size_t>(k)], rangeOf(member, k))
-                            .value_or(0);
+                    const int value = restoredInteger(received[static_cast<std::size_t>(k)],
+                                                      rangeOf(member, k), member.name, k);
                     writeValue(member, k, value, save, settings);
                 }
                 break;
@@ -233,9 +255,8 @@ void writeBackOnlineRecord(const nlohmann::json& record, const SaveStore& save, 
             case S::Fixed:
                 for (int k = 0; k < member.length; ++k) {
                     const int value =
-                        receivedInteger(gn::json::element(received, static_cast<std::size_t>(k)),
-                                        rangeOf(member, k))
-                            .value_or(0);
+                        restoredInteger(gn::json::element(received, static_cast<std::size_t>(k)),
+                                        rangeOf(member, k), member.name, k);
                     writeValue(member, k, value, save, settings);
                 }
                 break;

@@ -8,6 +8,7 @@
 #include "shell/SaveStore.h"
 #include "support/KillDuringRounds.h"
 #include "support/LocalBackend.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -226,9 +227,76 @@ TEST_F(OnlineRecordTest, EveryValueIsHeldToTheRangeTheGameWritesAndAWrongTypeIsM
     }
     writeBackOnlineRecord(nlohmann::json::parse(R"({"d_attendanceDay": 5})"), save, settings);
     EXPECT_EQ(settings.getString("skcmqw12"), "");
-    writeBackOnlineRecord(nlohmann::json::parse(R"({"d_Free": [3, -1]})"), save, settings);
-    EXPECT_EQ(settings.getInt("free1"), 1);
+    writeBackOnlineRecord(nlohmann::json::parse(R"({"d_Free": [3, -1, 2]})"), save, settings);
+    EXPECT_EQ(settings.getInt("free1"), 3) << "the share bonus's use count";
     EXPECT_EQ(settings.getInt("free2"), 0);
+    EXPECT_EQ(settings.getInt("free3"), 1);
+}
+
+// The values the game itself writes into each list element, as the screens write them (not as
+// the record's table says): a restore keeps each bound and clamps one past it, with a log line.
+TEST_F(OnlineRecordTest, EveryListElementIsRestoredWithinTheValuesTheGameWritesAtBothBounds) {
+    struct Case {
+        const char* member;
+        int element;
+        const char* key;  // "free": the plain settings "free1" to "free10"
+        int index;
+        int hero;
+        int low;
+        int high;
+    };
+    const Case cases[] = {
+        {"d_itemList", 0, "DB_ItemList", 1, 1, 0, 1},  // limited set A bought
+        {"d_itemList", 1, "DB_ItemList", 2, 1, 0, 1},  // limited set B bought
+        {"d_itemList", 11, "DB_ItemList", 12, 1, 0, INT_MAX},
+        {"d_itemSlot", 0, "DB_ItemSlot", 1, 1, 0, 10},
+        {"d_itemSlot", 2, "DB_ItemSlot", 5, 1, 0, 1},
+        {"d_unitLv", 14, "DB_UnitLv", 15, 1, 0, 30},
+        {"d_unitLife", 0, "DB_UnitLife", 1, 1, 0, 30},
+        {"d_unitExp", 0, "DB_UnitExp", 1, 1, 0, INT_MAX},
+        {"d_valtrixLv", 5, "DB_Lv", 6, 1, 0, 50},
+        {"d_valtrixExp", 0, "DB_Exp", 1, 1, 0, INT_MAX},
+        {"d_upgrade1", 0, "DB_Upgrade", 1, 1, 0, 30},
+        {"d_upgrade6", 7, "DB_Upgrade", 8, 6, 0, 30},
+        {"d_achvLv", 17, "ACHV_Lv", 18, 1, 0, INT_MAX},
+        {"d_achvNum", 0, "ACHV_Num", 1, 1, 0, INT_MAX},
+        {"d_profile", 8, "DB_Profile", 9, 1, 0, INT_MAX},
+        {"d_rank", 4, "DB_Rank", 5, 1, 0, INT_MAX},
+        {"d_rankTime", 7, "DB_RankTime", 8, 1, 0, INT_MAX},
+        {"d_rankTimeMission", 0, "DB_TimeMission", 1, 1, 0, INT_MAX},
+        {"d_Gamecenter", 3, "DB_GameCenter", 51, 1, 0, INT_MAX},
+        {"d_EventItem", 1, "DB_EventItem2", 1, 1, 0, INT_MAX},
+        {"d_EventNum", 0, "DB_Event2", 0, 1, 0, 1},        // the gift taken
+        {"d_EventNum", 3, "DB_Event2", 3, 1, 0, 1},        // the second exchange made
+        {"d_EventNum", 5, "DB_Event2", 5, 1, 0, INT_MAX},  // the second draw's count
+        {"d_Coupon", 34, "DB_CP", 35, 1, 0, 1},
+        {"d_Free", 0, "free", 1, 1, 0, 5},  // the share bonuses paid: the fifth stops them
+        {"d_Free", 9, "free", 10, 1, 0, 1},
+    };
+    const auto restoredAs = [&](const Case& c, long long value) {
+        nlohmann::json list = nlohmann::json::array();
+        for (int k = 0; k <= c.element; ++k)
+            list.push_back(k == c.element ? nlohmann::json(value) : nlohmann::json(0));
+        writeBackOnlineRecord(nlohmann::json{{c.member, list}}, save, settings);
+        if (std::string(c.key) == "free") return settings.getInt("free" + std::to_string(c.index));
+        return save.load(c.key, c.index, c.hero);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + "[" + std::to_string(c.element) + "]");
+        gn::testing::LogCapture log;
+        const auto logged = [&log](const std::string& fragment) {
+            int count = 0;
+            for (const std::string& line : log.lines()) count += line.find(fragment) != std::string::npos;
+            return count;
+        };
+        EXPECT_EQ(restoredAs(c, c.low), c.low);
+        EXPECT_EQ(restoredAs(c, c.high), c.high);
+        EXPECT_EQ(logged("online restore"), 0) << "a value the game writes is kept silently";
+        EXPECT_EQ(restoredAs(c, c.low - 1LL), c.low);
+        EXPECT_EQ(restoredAs(c, c.high + 1LL), c.high);
+        EXPECT_EQ(
+            logged("online restore: " + std::string(c.member) + " element " + std::to_string(c.element)), 2);
+    }
 }
 
 TEST_F(OnlineRecordTest, TheLevelSumsAreTakenAsTheRestoreWouldWriteWithoutOverflow) {
