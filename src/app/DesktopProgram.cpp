@@ -17,7 +17,7 @@
 namespace gravenook::app {
 namespace {
 
-constexpr int kExitBadCommandLine = 2;
+constexpr int kExitBadCommandLine = 2;  // also a window run with no display: --headless was missing
 constexpr int kExitRunFailed = 1;
 
 // The application the program runs: the game's own, created when the library is loaded.
@@ -57,7 +57,7 @@ int runProgram(const std::vector<std::string_view>& args) {
                                                       : gn::host::SdlSession::Mode::Window);
         if (!session.ok()) {
             std::fprintf(stderr, "gravenook: %s\n", session.error().c_str());
-            return kExitRunFailed;
+            return session.noDisplay() ? kExitBadCommandLine : kExitRunFailed;
         }
         const std::string error = gn::host::installDesktopServices(
             options, options.headless ? gn::host::Sound::Silent : gn::host::Sound::Sdl, &reportWatchedVideo,

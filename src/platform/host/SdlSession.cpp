@@ -4,7 +4,18 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace gn::host {
+namespace {
+
+// SDL's video drivers that show nothing on any screen.
+constexpr std::array<std::string_view, 2> kNoDisplayDrivers{"offscreen", "dummy"};
+constexpr const char* kHeadlessAdvice = "run with --headless to play without a window";
+
+}  // namespace
 
 SdlSession::SdlSession(Mode mode) {
     Uint32 systems = SDL_INIT_EVENTS;
@@ -16,10 +27,29 @@ SdlSession::SdlSession(Mode mode) {
         systems |= SDL_INIT_VIDEO;
     }
     if (SDL_Init(systems) != 0) {
-        error_ = std::string("cannot start SDL: ") + SDL_GetError();
+        if (mode == Mode::Window && SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+            noDisplay_ = true;
+            error_ = std::string("no display can be opened (") + SDL_GetError() + "); " + kHeadlessAdvice;
+        } else {
+            error_ = std::string("cannot start SDL: ") + SDL_GetError();
+        }
         return;
     }
     sdl_ = true;
+    if (mode == Mode::Window) {
+        // A driver asked for by name (SDL_VIDEODRIVER) is the user's choice and is kept.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string_view chosen = driver ? driver : "";
+        const bool drawsNowhere =
+            std::find(kNoDisplayDrivers.begin(), kNoDisplayDrivers.end(), chosen) != kNoDisplayDrivers.end();
+        if ((asked == nullptr || *asked == '\0') && drawsNowhere) {
+            noDisplay_ = true;
+            error_ = "no display can be opened (SDL fell back to its " + std::string(chosen) +
+                     " video driver); " + kHeadlessAdvice;
+            return;
+        }
+    }
     if (TTF_Init() != 0) {
         error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
         return;

@@ -1,5 +1,7 @@
 // SDL, SDL_image and SDL_ttf started for one run and shut down when it ends. A headless run
-// uses the dummy video and audio drivers, so it needs no display and no sound device.
+// uses the dummy video and audio drivers, so it needs no display and no sound device. A window
+// run needs a real display: SDL would otherwise fall back to a driver that draws nowhere, and
+// the game would run unseen until killed.
 #pragma once
 
 #include <string>
@@ -17,9 +19,12 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
+    // The window run failed because no real display could be opened (the error says so).
+    bool noDisplay() const { return noDisplay_; }
 
 private:
     std::string error_;
+    bool noDisplay_ = false;
     bool sdl_ = false;
     bool ttf_ = false;
     bool image_ = false;
