@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
+#include "platform/net/HttpClient.h"
 #include "platform/resources/TextureCache.h"
 
 #include <chrono>
@@ -63,6 +64,11 @@ int Application::runFrames(int frames) {
         // on disk completes on the same frame as a missing or cached one.
         if (!TextureCache::shared().waitForWorker(kDecodeWait))
             engineLog("Application: the image decoder is still busy at frame %d", run + 1);
+        // A reply takes real time as a decode does: the replies of the requests sent before
+        // this frame are waited for (each bounded by its timeout), so the frame that runs a
+        // completion is the same whatever the network's speed.
+        if (HttpClient* http = HttpClient::sharedIfMade(); http && !http->waitForReplies())
+            engineLog("Application: a reply is still outstanding at frame %d", run + 1);
         director.mainLoop(static_cast<float>(director.getAnimationInterval()));
     }
     if (director.isEnded()) director.mainLoop(0.0f);

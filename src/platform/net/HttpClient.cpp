@@ -6,7 +6,11 @@
 #include "platform/net/HttpResponse.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -34,7 +38,21 @@ struct HttpClient::Pending {
     }
 };
 
+// The transfers started and not yet reported, shared with the transport's reports, which may
+// come from its worker thread.
+struct HttpClient::Flight {
+    std::mutex mutex;
+    std::condition_variable reported;
+    std::size_t transfers = 0;
+    std::chrono::steady_clock::time_point lastDeadline{};  // the latest a transfer in flight may take
+};
+
 namespace {
+
+// Past a transfer's own timeout, the time its report may take to come back.
+constexpr std::chrono::seconds kReportSlack{1};
+
+std::atomic<HttpClient*> sharedClient{nullptr};
 
 // A header line with a line break would smuggle extra headers (or a body) into the request;
 // such a line is dropped rather than sent.
@@ -49,11 +67,18 @@ HttpClient& HttpClient::shared() {
     // the process exits: making it first makes it destroyed last.
     asyncCompletions();
     static HttpClient client(std::make_unique<CurlTransport>());
+    sharedClient.store(&client);
     return client;
 }
 
+HttpClient* HttpClient::sharedIfMade() {
+    return sharedClient.load();
+}
+
 HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport)
-    : pending_(std::make_shared<Pending>()), transport_(std::move(transport)) {
+    : pending_(std::make_shared<Pending>()),
+      flight_(std::make_shared<Flight>()),
+      transport_(std::move(transport)) {
     pending_->owner = this;
 }
 
@@ -77,10 +102,19 @@ void HttpClient::send(HttpRequest* request) {
     transfer.connectTimeout = connectTimeout_;
     transfer.totalTimeout = totalTimeout_;
 
+    {
+        std::lock_guard lock(flight_->mutex);
+        ++flight_->transfers;
+        flight_->lastDeadline =
+            std::max(flight_->lastDeadline, std::chrono::steady_clock::now() + totalTimeout_ + kReportSlack);
+    }
     // The transport may report from its worker thread: the report only posts the completion.
     std::weak_ptr<Pending> pending = pending_;
-    transport_->start(std::move(transfer), [pending, id](HttpTransferResult result) {
+    transport_->start(std::move(transfer), [pending, id, flight = flight_](HttpTransferResult result) {
         postCompletion(pending, id, std::move(result));
+        std::lock_guard lock(flight->mutex);
+        if (--flight->transfers == 0) flight->lastDeadline = {};
+        flight->reported.notify_all();
     });
 }
 
@@ -107,9 +141,16 @@ std::size_t HttpClient::pendingCount() const {
     return pending_->requests.size();
 }
 
+bool HttpClient::waitForReplies() {
+    std::unique_lock lock(flight_->mutex);
+    return flight_->reported.wait_until(lock, flight_->lastDeadline,
+                                        [this] { return flight_->transfers == 0; });
+}
+
 std::unique_ptr<HttpTransport> HttpClient::replaceTransport(std::unique_ptr<HttpTransport> transport) {
     std::unique_ptr<HttpTransport> previous = std::exchange(transport_, std::move(transport));
     // Reports still queued for the old transfers must not reach the new state.
+    flight_ = std::make_shared<Flight>();  // the old transfers are never reported
     auto fresh = std::make_shared<Pending>();
     fresh->owner = this;
     fresh->nextId = pending_->nextId;

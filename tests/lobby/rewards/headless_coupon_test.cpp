@@ -99,12 +99,13 @@ TEST_F(HeadlessOnlineCouponTest, AMappedOnlineCodeTypedOnTheKeysIsPaid) {
     std::ofstream(input) << script;
     const std::string data = folder_.file("data") + "/";
     std::filesystem::create_directories(data);
-    // Headless frames are not paced: the run lasts long enough in frames for the two replies.
+    // Each headless frame waits for the replies of the requests sent before it: the run needs
+    // only the frames of its taps and of the two replies.
     const gn::testing::ProgramRun paid =
         gn::testing::runProgram(kProgram,
                                 {"--headless",
                                  "--frames",
-                                 "60000",
+                                 "600",
                                  "--assets",
                                  maps,
                                  "--assets",

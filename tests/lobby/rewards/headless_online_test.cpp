@@ -11,11 +11,14 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gravenook {
@@ -25,8 +28,9 @@ constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
 constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 constexpr const char* kSavedLine = "1111111111111111111111111111111111";
 constexpr const char* kPassword = "e2e pass 1";
-// Headless frames are not paced: a run lasts long enough in frames for the backend's replies.
-constexpr const char* kLongRun = "60000";
+// A headless frame waits for the replies of the requests sent before it, so a run needs only
+// the frames its screens take: the taps, a reply a frame, and the lobby built anew.
+constexpr const char* kRunFrames = "400";
 
 class HeadlessOnlineTest : public gn::testing::LocalBackendTest {
 protected:
@@ -40,17 +44,58 @@ protected:
         return gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
     }
 
-    gn::testing::ProgramRun run(const std::string& data, const std::string& scene,
-                                const std::string& script) {
+    gn::testing::ProgramRun run(const std::string& data, const std::string& scene, const std::string& script,
+                                std::vector<std::string> more = {}) {
         const std::string input = folder_.file(scene + "-input.txt");
         std::ofstream(input) << script;
-        return gn::testing::runProgram(
-            kProgram,
-            {"--headless", "--frames", kLongRun, "--assets", kStandInAssets, "--data", data, "--input", input,
-             "--set", "timeServiceBase=none", "--set", "backendBase=" + backend.base, "--set",
-             "backendApplicationId=" + backend.applicationId, "--set",
-             "backendRestApiKey=" + backend.restApiKey, "--scene", scene},
-            folder_.file("output.txt"));
+        std::vector<std::string> args{"--headless",
+                                      "--frames",
+                                      kRunFrames,
+                                      "--assets",
+                                      kStandInAssets,
+                                      "--data",
+                                      data,
+                                      "--input",
+                                      input,
+                                      "--set",
+                                      "timeServiceBase=none",
+                                      "--set",
+                                      "backendBase=" + backend.base,
+                                      "--set",
+                                      "backendApplicationId=" + backend.applicationId,
+                                      "--set",
+                                      "backendRestApiKey=" + backend.restApiKey,
+                                      "--scene",
+                                      scene};
+        args.insert(args.end(), more.begin(), more.end());
+        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+    }
+
+    // Every row of a data folder's settings file, one "key type value" line each, by key.
+    static std::string settingsRows(const std::string& data, std::string_view leaveOut) {
+        sqlite3* db = nullptr;
+        std::string rows;
+        const std::string path = data + gn::SqliteSettingsStore::kDefaultFileName;
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* select = nullptr;
+            (void)sqlite3_prepare_v2(db, "SELECT key, type, quote(value) FROM settings ORDER BY key", -1,
+                                     &select, nullptr);
+            while (select && sqlite3_step(select) == SQLITE_ROW) {
+                const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+                if (key == leaveOut) continue;
+                rows += key + " " + std::to_string(sqlite3_column_int(select, 1)) + " " +
+                        reinterpret_cast<const char*>(sqlite3_column_text(select, 2)) + "\n";
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+    static std::string fileText(const std::string& path) {
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
     }
 
     // The account popup opened, the two boxes typed into, then the button at `button` pressed.
@@ -114,6 +159,35 @@ TEST_F(HeadlessOnlineTest, ASignUpOnOneDeviceIsRestoredByALoginOnAnother) {
     EXPECT_EQ(SaveStore(*secondStore).load("DB_CASH", 0, 0), 99);
     EXPECT_EQ(buildOnlineRecord(SaveStore(*secondStore), *secondStore),
               buildOnlineRecord(SaveStore(*firstStore), *firstStore));
+}
+
+// Each frame waits for the replies of the requests sent before it, so the network's speed does
+// not move a completion from one frame to another: the same login on the same data runs alike.
+TEST_F(HeadlessOnlineTest, TheSameLoginOnTheSameDataRunsTheSameFramesTwice) {
+    const std::string email = gn::testing::LocalBackend::uniqueEmail();
+    const std::string first = dataFolder("first");
+    const gn::testing::ProgramRun signUp = run(first, "lobby", accountScript(email, "768 309   # sign up"));
+    ASSERT_EQ(signUp.exitCode, 0) << signUp.output;
+    ASSERT_NE(signUp.output.find(kSavedLine), std::string::npos) << signUp.output;
+
+    std::vector<std::string> logs;
+    std::vector<std::string> settings;
+    for (const char* name : {"login-a", "login-b"}) {
+        const std::string data = dataFolder(name);
+        const std::string log = folder_.file(std::string(name) + ".log");
+        // A screenshot late in the run, so a reply that came a frame later would show in it too.
+        const gn::testing::ProgramRun login =
+            run(data, "lobby", accountScript(email, "889 309   # log in"), {"--seed", "7", "--log", log});
+        ASSERT_EQ(login.exitCode, 0) << login.output;
+        ASSERT_NE(login.output.find("END"), std::string::npos) << "restored: " << login.output;
+        logs.push_back(fileText(log));
+        // The session token is the backend's new one at every login; everything else is the run's.
+        settings.push_back(settingsRows(data, "Session"));
+    }
+    EXPECT_FALSE(logs[0].empty());
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_FALSE(settings[0].empty());
+    EXPECT_EQ(settings[0], settings[1]);
 }
 
 }  // namespace

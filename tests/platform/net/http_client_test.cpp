@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace gn {
@@ -185,6 +187,36 @@ TEST_F(HttpClientTest, ClientGoneBeforeTheDrainDropsTheCompletion) {
     }
     asyncCompletions().drain();
     EXPECT_FALSE(ran);
+}
+
+TEST_F(HttpClientTest, WaitingForRepliesHoldsUntilEachSentRequestIsAnsweredOrTimedOut) {
+    // The scripted transport answers from another thread while the wait runs, as a network would.
+    send("late");
+    std::thread network([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        (void)transport_->respond(0, ScriptedHttpTransport::reply(200, "a"));
+    });
+    EXPECT_TRUE(client_.waitForReplies());
+    network.join();
+    asyncCompletions().drain();
+    EXPECT_EQ(log_, (std::vector<std::string>{"late:200"}))
+        << "the reply runs at the first drain after the wait";
+    EXPECT_TRUE(client_.waitForReplies()) << "nothing is in flight";
+
+    // A request nobody answers holds the wait no longer than its timeout and a second.
+    client_.setTotalTimeout(std::chrono::milliseconds(10));
+    send("unanswered");
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(client_.waitForReplies());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30)) << "bounded, not endless";
+
+    // An offline completion is queued at once and needs no wait; a replaced transport's
+    // transfers, which are never reported, stop counting.
+    (void)client_.replaceTransport(std::make_unique<ScriptedHttpTransport>());
+    auto* offline = new HttpRequest();
+    client_.completeOffline(offline, "no backend");
+    offline->release();
+    EXPECT_TRUE(client_.waitForReplies());
 }
 
 TEST(HttpClientDefaults, SharedClientUsesTenAndThirtySeconds) {
