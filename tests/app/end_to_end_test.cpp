@@ -229,6 +229,9 @@ TEST_F(EndToEnd, TheBattleLaysOutOnTheStandInArt) {
 // A save made by an earlier run, then found in a folder the player cannot write: the title
 // continues it rather than starting a new game, and the file stays where it was.
 TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {
+    if (gn::testing::runningAsRoot() && !std::filesystem::exists(gn::testing::kSetprivPath))
+        GTEST_SKIP() << "running as root without " << gn::testing::kSetprivPath
+                     << ": the run cannot drop its privileges, so the folder would not be read-only to it";
     const std::string data = folder_.file("data");
     const std::string tap = writeScript("30 tap 568 320\n");
     const ProgramRun first = run({"--headless", "--frames", "120", "--assets", kStandInAssets, "--set",
@@ -239,15 +242,22 @@ TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {
     std::vector<std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(data))
         before.push_back(entry.path().string());
+    // The run without write access must reach its program and its assets, and the checkout may
+    // sit where other users cannot enter (a clone under root's home): both are copied into the
+    // test's own folder, which they can.
     std::filesystem::permissions(folder_.path(), std::filesystem::perms(0755));
+    const std::string program = folder_.file("gravenook");
+    const std::string assets = folder_.file("assets");
+    std::filesystem::copy_file(kProgram, program);
+    std::filesystem::copy(kStandInAssets, assets, std::filesystem::copy_options::recursive);
     gn::testing::makeReadOnly(data);
-    std::vector<std::string> command = gn::testing::withoutWriteAccess(kProgram);
-    for (const char* arg : {"--headless", "--frames", "60", "--assets", kStandInAssets, "--input"})
-        command.emplace_back(arg);
-    command.insert(command.end(), {tap, "--data", data});
-    const std::string program = command.front();
+    std::vector<std::string> command = gn::testing::withoutWriteAccess(program);
+    for (const char* arg : {"--headless", "--frames", "60", "--input"}) command.emplace_back(arg);
+    command.insert(command.end(), {tap, "--assets", assets});
+    command.insert(command.end(), {"--data", data});
+    const std::string launcher = command.front();
     command.erase(command.begin());
-    const ProgramRun again = gn::testing::runProgram(program, command, folder_.file("again.txt"));
+    const ProgramRun again = gn::testing::runProgram(launcher, command, folder_.file("again.txt"));
     gn::testing::makeWritable(data);
 
     ASSERT_EQ(again.exitCode, 0) << again.output;

@@ -16,6 +16,7 @@
 namespace gn::testing {
 
 inline constexpr uid_t kUnprivilegedId = 65534;  // "nobody" on Debian
+inline constexpr const char* kSetprivPath = "/usr/bin/setpriv";
 
 inline bool runningAsRoot() {
     return ::geteuid() == 0;
@@ -62,7 +63,7 @@ inline int runWithoutWriteAccess(const std::function<int()>& body) {
 inline std::vector<std::string> withoutWriteAccess(const std::string& program) {
     if (!runningAsRoot()) return {program};
     const std::string id = std::to_string(kUnprivilegedId);
-    return {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", program};
+    return {kSetprivPath, "--reuid=" + id, "--regid=" + id, "--clear-groups", program};
 }
 
 }  // namespace gn::testing
