@@ -83,7 +83,8 @@ public:
     // Makes every write so far durable. False when the backing storage refused it.
     [[nodiscard]] virtual bool flush() = 0;
     // Runs `writes` as one batch (see above). True when all of it is durable; false when the
-    // store refused it, and then none of it was kept.
+    // store refused it, and then none of it was kept, or when its storage takes no writes for
+    // now, and then the store holds it whole until a later flush makes it durable.
     [[nodiscard]] virtual bool writeBatch(const std::function<void()>& writes) = 0;
 };
 

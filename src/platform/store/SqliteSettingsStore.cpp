@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -89,6 +90,15 @@ bool meansUnreadableFile(int code) {
         default:
             return true;
     }
+}
+
+// Failures that belong to the value or the statement, which another try would meet again; every
+// other failure of a write (no room, a failing device, a lock) is the file's, and passes.
+constexpr std::array kValueFailures = {SQLITE_TOOBIG, SQLITE_CONSTRAINT, SQLITE_MISMATCH, SQLITE_RANGE,
+                                       SQLITE_MISUSE};
+
+bool isFailureOfTheFile(int code) {
+    return std::find(kValueFailures.begin(), kValueFailures.end(), code & 0xff) == kValueFailures.end();
 }
 
 std::string utcStamp() {
@@ -309,7 +319,11 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::open(const std::string
 
 SqliteSettingsStore::~SqliteSettingsStore() {
     std::lock_guard lock(mutex_);
-    if (db_ && inTransaction_) (void)commitPending();
+    if (db_ && (inTransaction_ || holding_) && !flush())
+        engineLog(
+            "settings store: the last changes of this run could not be written to \"%s\", which keeps "
+            "its last save",
+            path_.c_str());
     closeConnection();
 }
 
@@ -403,58 +417,19 @@ void SqliteSettingsStore::reportError(const char* operation, int code) {
               db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
 }
 
-bool SqliteSettingsStore::beginIfNeeded() {
-    if (inTransaction_) return true;
+bool SqliteSettingsStore::isHoldingChanges() const {
+    std::lock_guard lock(mutex_);
+    return holding_;
+}
+
+int SqliteSettingsStore::beginIfNeeded() {
+    if (inTransaction_) return SQLITE_OK;
     const int code = runOnce(begin_);
-    if (code != SQLITE_OK) {
-        reportError("begin", code);
-        return false;
-    }
-    inTransaction_ = true;
-    return true;
+    if (code == SQLITE_OK) inTransaction_ = true;
+    return code;
 }
 
-void SqliteSettingsStore::stepFailed(const char* operation, int code) {
-    reportError(operation, code);
-    if (batchDepth_ > 0) batchFailed_ = true;
-    // Some failures roll the whole transaction back; the next write must then begin anew.
-    inTransaction_ = sqlite3_get_autocommit(db_) == 0;
-}
-
-bool SqliteSettingsStore::commitPending() {
-    const int code = runOnce(commit_);
-    if (code == SQLITE_OK) {
-        inTransaction_ = false;
-        lastLoggedError_ = 0;
-        return true;
-    }
-    // A busy commit keeps the transaction open for the next flush; others roll it back.
-    inTransaction_ = sqlite3_get_autocommit(db_) == 0;
-    reportError("flush", code);
-    return false;
-}
-
-std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
-    if (readOnlyCopy_) return readOnlyCopy_->read(key);
-    std::lock_guard lock(mutex_);
-    if (!db_) return std::nullopt;
-    bindText(select_, 1, key);
-    std::optional<SettingsValue> value;
-    const int code = sqlite3_step(select_);
-    if (code == SQLITE_ROW) {
-        value = decodedRow(select_);
-    } else if (code != SQLITE_DONE) {
-        reportError("read", code);
-    }
-    sqlite3_reset(select_);
-    sqlite3_clear_bindings(select_);
-    return value;
-}
-
-void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
-    if (readOnlyCopy_) return readOnlyCopy_->write(key, std::move(value));
-    std::lock_guard lock(mutex_);
-    if (batchFailed_ || !db_ || !beginIfNeeded()) return;
+int SqliteSettingsStore::upsertRow(std::string_view key, const SettingsValue& value) {
     bindText(upsert_, 1, key);
     std::visit(
         [this](const auto& stored) {
@@ -479,21 +454,127 @@ void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
             }
         },
         value);
-    const int code = sqlite3_step(upsert_);
-    if (code != SQLITE_DONE) stepFailed("write", code);
-    sqlite3_reset(upsert_);
+    const int code = runOnce(upsert_);
     sqlite3_clear_bindings(upsert_);
+    return code;
+}
+
+int SqliteSettingsStore::deleteRow(std::string_view key) {
+    bindText(delete_, 1, key);
+    const int code = runOnce(delete_);
+    sqlite3_clear_bindings(delete_);
+    return code;
+}
+
+void SqliteSettingsStore::afterWrite(const char* operation, std::string_view key,
+                                     std::optional<SettingsValue> value, int code) {
+    const bool fileRefused = code != SQLITE_OK && isFailureOfTheFile(code);
+    if (code == SQLITE_OK || fileRefused) changes_.insert_or_assign(std::string(key), std::move(value));
+    if (fileRefused)
+        holdChanges(operation, code);
+    else if (code != SQLITE_OK)
+        stepFailed(operation, code);
+}
+
+void SqliteSettingsStore::stepFailed(const char* operation, int code) {
+    reportError(operation, code);
+    if (batchDepth_ > 0) batchFailed_ = true;
+    // Some failures roll the whole transaction back; the next write must then begin anew.
+    inTransaction_ = sqlite3_get_autocommit(db_) == 0;
+}
+
+void SqliteSettingsStore::rollBack() {
+    if (sqlite3_get_autocommit(db_) == 0) (void)sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    inTransaction_ = false;
+}
+
+void SqliteSettingsStore::holdChanges(const char* operation, int code) {
+    // Read before the rollback, which replaces SQLite's message.
+    const std::string reason = sqlite3_errmsg(db_);
+    rollBack();
+    if (holding_) return;
+    holding_ = true;
+    engineLog(
+        "settings store: %s failed on \"%s\" (%s); this run's progress is not being kept: it stays in "
+        "memory, and each later save tries to write it again",
+        operation, path_.c_str(), reason.empty() ? sqlite3_errstr(code) : reason.c_str());
+}
+
+bool SqliteSettingsStore::writeHeldChanges() {
+    // The log's frames are folded into the file first, so that on a full disk the commit can
+    // reuse the log's room instead of needing more.
+    (void)sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    int code = runOnce(begin_);
+    for (auto change = changes_.begin(); code == SQLITE_OK && change != changes_.end(); ++change)
+        code = change->second ? upsertRow(change->first, *change->second) : deleteRow(change->first);
+    if (code == SQLITE_OK) code = runOnce(commit_);
+    if (code != SQLITE_OK) {
+        rollBack();
+        return false;
+    }
+    changes_.clear();
+    holding_ = false;
+    lastLoggedError_ = 0;
+    engineLog("settings store: \"%s\" takes writes again; this run's progress is kept", path_.c_str());
+    return true;
+}
+
+bool SqliteSettingsStore::commitPending() {
+    const int code = runOnce(commit_);
+    if (code == SQLITE_OK) {
+        inTransaction_ = false;
+        changes_.clear();
+        lastLoggedError_ = 0;
+        return true;
+    }
+    holdChanges("flush", code);
+    return false;
+}
+
+std::optional<SettingsValue> SqliteSettingsStore::read(std::string_view key) {
+    if (readOnlyCopy_) return readOnlyCopy_->read(key);
+    std::lock_guard lock(mutex_);
+    if (!db_) return std::nullopt;
+    if (holding_) {
+        if (const auto change = changes_.find(key); change != changes_.end()) return change->second;
+    }
+    bindText(select_, 1, key);
+    std::optional<SettingsValue> value;
+    const int code = sqlite3_step(select_);
+    if (code == SQLITE_ROW) {
+        value = decodedRow(select_);
+    } else if (code != SQLITE_DONE) {
+        reportError("read", code);
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return value;
+}
+
+void SqliteSettingsStore::write(std::string_view key, SettingsValue value) {
+    if (readOnlyCopy_) return readOnlyCopy_->write(key, std::move(value));
+    std::lock_guard lock(mutex_);
+    if (batchFailed_ || !db_) return;
+    if (holding_) {
+        changes_.insert_or_assign(std::string(key), std::move(value));
+        return;
+    }
+    int code = beginIfNeeded();
+    if (code == SQLITE_OK) code = upsertRow(key, value);
+    afterWrite("write", key, std::move(value), code);
 }
 
 void SqliteSettingsStore::remove(std::string_view key) {
     if (readOnlyCopy_) return readOnlyCopy_->remove(key);
     std::lock_guard lock(mutex_);
-    if (batchFailed_ || !db_ || !beginIfNeeded()) return;
-    bindText(delete_, 1, key);
-    const int code = sqlite3_step(delete_);
-    if (code != SQLITE_DONE) stepFailed("remove", code);
-    sqlite3_reset(delete_);
-    sqlite3_clear_bindings(delete_);
+    if (batchFailed_ || !db_) return;
+    if (holding_) {
+        changes_.insert_or_assign(std::string(key), std::nullopt);
+        return;
+    }
+    int code = beginIfNeeded();
+    if (code == SQLITE_OK) code = deleteRow(key);
+    afterWrite("remove", key, std::nullopt, code);
 }
 
 std::optional<SettingsValue> SqliteSettingsStore::take(std::string_view key) {
@@ -516,8 +597,9 @@ std::optional<SettingsValue> SqliteSettingsStore::takeIf(
 bool SqliteSettingsStore::flush() {
     if (readOnlyCopy_) return readOnlyCopy_->flush();
     std::lock_guard lock(mutex_);
-    if (batchDepth_ > 0) return !batchFailed_;  // the batch's end flushes
+    if (batchDepth_ > 0) return !batchFailed_ && !holding_;  // the batch's end flushes
     if (!db_) return false;
+    if (holding_) return writeHeldChanges();
     if (!inTransaction_) return true;
     return commitPending();
 }
@@ -529,27 +611,31 @@ bool SqliteSettingsStore::writeBatch(const std::function<void()>& writes) {
         ++batchDepth_;
         writes();
         --batchDepth_;
-        return !batchFailed_;
+        return !batchFailed_ && !holding_;
+    }
+    if (!db_) {
+        writes();  // as no-ops, so the caller's own steps between them still happen
+        return false;
     }
     // Writes made before the batch go out first, so the batch is a transaction of its own that
-    // a failure can undo whole. When it cannot start, its writes run as no-ops, so the caller's
-    // own steps between them still happen.
-    const bool started = db_ && (!inTransaction_ || commitPending()) && beginIfNeeded();
-    batchFailed_ = !started;
+    // a failure can undo whole. When the file takes no writes, the batch joins the changes held
+    // in memory, and is written whole with them.
+    if (!holding_ && inTransaction_) (void)commitPending();
+    if (!holding_) {
+        const int code = beginIfNeeded();
+        if (code != SQLITE_OK) holdChanges("begin", code);
+    }
+    auto before = changes_;
     batchDepth_ = 1;
     writes();
     batchDepth_ = 0;
-    const bool failed = std::exchange(batchFailed_, false);
-    if (!started) return false;
-    if (!failed && commitPending()) return true;
-    if (inTransaction_) {
-        const int code = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (code == SQLITE_OK)
-            inTransaction_ = false;
-        else
-            stepFailed("undo batch", code);
+    if (std::exchange(batchFailed_, false)) {
+        // A value the file refused: none of the batch, neither in the file nor in memory.
+        rollBack();
+        changes_ = std::move(before);
+        return false;
     }
-    return false;
+    return holding_ ? writeHeldChanges() : commitPending();
 }
 
 }  // namespace gn

@@ -18,6 +18,14 @@
 // folder or file) is read whole at the open, with one log line, and the store then works as a
 // memory store on those values, like the host's fallback when no store opens: the progress is
 // there for the run, and nothing of the run is kept, the file left as it was.
+// A file that stops taking writes while the game runs (a full disk, a failing device) keeps
+// the run going the same way: every change since the last commit that reached the file stays
+// in memory, reads see it, and one log line says that the run's progress is not being kept and
+// why. Each later flush tries again, and the first that succeeds (space was freed) writes the
+// whole current state in one commit, after which the store works on its file as before. The
+// file meanwhile holds its last commit, whole, whatever moment the process is killed at. A
+// write the file refuses for the value itself (not for want of room) is dropped instead, and
+// fails the batch it is in.
 //
 // The store holds its file locked for as long as it is open: another store on the same file,
 // in this process or another (a second copy of the game on the same folder), cannot open it
@@ -27,6 +35,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -63,12 +72,15 @@ public:
                                         const std::function<bool(const SettingsValue&)>& wanted) override;
     [[nodiscard]] bool flush() override;
     // Writes made before the batch and not flushed yet are committed first, so the batch is a
-    // transaction of its own; a write of it that fails skips the rest and rolls it back.
+    // transaction of its own; a write of it that fails skips the rest and rolls it back. While
+    // the file takes no writes, the batch is kept in memory with the rest of the run (false).
     [[nodiscard]] bool writeBatch(const std::function<void()>& writes) override;
 
     const std::string& path() const { return path_; }
     // True when the file could be read but not written (see above).
     bool isReadOnly() const { return readOnlyCopy_ != nullptr; }
+    // True while the file refuses writes and the run's changes are held in memory (see above).
+    bool isHoldingChanges() const;
 
 private:
     explicit SqliteSettingsStore(std::string path);
@@ -78,17 +90,30 @@ private:
     // False (with openError_ set) when the file is shorter than the pages it counts.
     [[nodiscard]] bool holdsEveryPage();
     void closeConnection();
-    [[nodiscard]] bool beginIfNeeded();
+    [[nodiscard]] int beginIfNeeded();
     [[nodiscard]] bool commitPending();
+    // One row written or removed in the open transaction; SQLite's code (SQLITE_OK when done).
+    [[nodiscard]] int upsertRow(std::string_view key, const SettingsValue& value);
+    [[nodiscard]] int deleteRow(std::string_view key);
+    // A write or removal of `key` that ended with `code`, kept in changes_ when it reached the
+    // transaction or when the file (not the value) refused it.
+    void afterWrite(const char* operation, std::string_view key, std::optional<SettingsValue> value,
+                    int code);
     // A statement of `operation` ended with `code`: a failure is logged, fails the batch in
     // progress, and leaves inTransaction_ as SQLite left the transaction.
     void stepFailed(const char* operation, int code);
+    // The file refused `operation` with `code`: from now on the changes are held in memory.
+    void holdChanges(const char* operation, int code);
+    // Writes every held change in one transaction; true (and the file in use again) when it
+    // committed.
+    [[nodiscard]] bool writeHeldChanges();
+    void rollBack();
     void reportError(const char* operation, int code);
 
     std::string path_;
     // One connection, used from the engine and platform threads; held through a batch, whose
     // own calls come back in.
-    std::recursive_mutex mutex_;
+    mutable std::recursive_mutex mutex_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;  // value and type of one key
     sqlite3_stmt* upsert_ = nullptr;  // insert or replace one key
@@ -100,6 +125,10 @@ private:
     int batchDepth_ = 0;              // > 0: inside a batch; flushes wait for its end
     bool batchFailed_ = false;        // a write of the batch in progress failed
     int lastLoggedError_ = 0;         // the same failure is logged once, not every frame
+    // Every write (a value) and removal (nothing) since the last commit that reached the file:
+    // what a refused commit would otherwise lose, and the state of the run while holding_.
+    std::map<std::string, std::optional<SettingsValue>, std::less<>> changes_;
+    bool holding_ = false;  // the file refuses writes: changes_ is read before the file
     // Set when the file is read-only: its values, which every operation then uses instead.
     std::unique_ptr<MemorySettingsStore> readOnlyCopy_;
 };
