@@ -111,4 +111,11 @@ void LocalBackendTest::SetUp() {
                  << kValuesVariable << " to what scripts/backend.sh file prints";
 }
 
+std::vector<std::string> LocalBackend::programSettings() const {
+    return {"--set", "timeServiceBase=none",
+            "--set", "backendBase=" + base,
+            "--set", "backendApplicationId=" + applicationId,
+            "--set", "backendRestApiKey=" + restApiKey};
+}
+
 }  // namespace gn::testing

@@ -51,6 +51,8 @@ struct LocalBackend {
     [[nodiscard]] std::string makeCoupon(const std::string& className) const;
     // Mails sent to `email` so far.
     [[nodiscard]] int mailsTo(const std::string& email) const;
+    // The program's arguments that point it at this backend, with the time service off.
+    [[nodiscard]] std::vector<std::string> programSettings() const;
 };
 
 // For tests that need the backend: SetUp fills `backend`, or skips with one line naming the

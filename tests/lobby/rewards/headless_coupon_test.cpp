@@ -101,30 +101,12 @@ TEST_F(HeadlessOnlineCouponTest, AMappedOnlineCodeTypedOnTheKeysIsPaid) {
     std::filesystem::create_directories(data);
     // Each headless frame waits for the replies of the requests sent before it: the run needs
     // only the frames of its taps and of the two replies.
-    const gn::testing::ProgramRun paid =
-        gn::testing::runProgram(kProgram,
-                                {"--headless",
-                                 "--frames",
-                                 "600",
-                                 "--assets",
-                                 maps,
-                                 "--assets",
-                                 kStandInAssets,
-                                 "--data",
-                                 data,
-                                 "--input",
-                                 input,
-                                 "--scene",
-                                 "lobby",
-                                 "--set",
-                                 "timeServiceBase=none",
-                                 "--set",
-                                 "backendBase=" + backend.base,
-                                 "--set",
-                                 "backendApplicationId=" + backend.applicationId,
-                                 "--set",
-                                 "backendRestApiKey=" + backend.restApiKey},
-                                folder_.file("output.txt"));
+    std::vector<std::string> args{"--headless", "--frames",     "600",    "--assets", maps,
+                                  "--assets",   kStandInAssets, "--data", data,       "--input",
+                                  input,        "--scene",      "lobby"};
+    const std::vector<std::string> settings = backend.programSettings();
+    args.insert(args.end(), settings.begin(), settings.end());
+    const gn::testing::ProgramRun paid = gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
     ASSERT_EQ(paid.exitCode, 0) << paid.output;
     EXPECT_NE(paid.output.find("ObjectId = " + id), std::string::npos) << paid.output;
     auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);

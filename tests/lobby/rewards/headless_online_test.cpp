@@ -48,25 +48,11 @@ protected:
                                 std::vector<std::string> more = {}) {
         const std::string input = folder_.file(scene + "-input.txt");
         std::ofstream(input) << script;
-        std::vector<std::string> args{"--headless",
-                                      "--frames",
-                                      kRunFrames,
-                                      "--assets",
-                                      kStandInAssets,
-                                      "--data",
-                                      data,
-                                      "--input",
-                                      input,
-                                      "--set",
-                                      "timeServiceBase=none",
-                                      "--set",
-                                      "backendBase=" + backend.base,
-                                      "--set",
-                                      "backendApplicationId=" + backend.applicationId,
-                                      "--set",
-                                      "backendRestApiKey=" + backend.restApiKey,
-                                      "--scene",
-                                      scene};
+        std::vector<std::string> args{"--headless",   "--frames", kRunFrames, "--assets",
+                                      kStandInAssets, "--data",   data,       "--input",
+                                      input,          "--scene",  scene};
+        const std::vector<std::string> settings = backend.programSettings();
+        args.insert(args.end(), settings.begin(), settings.end());
         args.insert(args.end(), more.begin(), more.end());
         return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
     }
