@@ -66,6 +66,8 @@ inline constexpr gn::Color4B kBarTint{70, 70, 70, 220};
 inline constexpr gn::Color4B kGaugeTint{170, 50, 50, 235};
 inline constexpr gn::Color4B kButtonTint{50, 100, 160, 235};
 inline constexpr gn::Color4B kClear{0, 0, 0, 0};
+// A selection frame drawn over what it marks, so the marked image shows through it.
+inline constexpr gn::Color4B kSelectionTint{255, 220, 80, 90};
 // The battle's landscape, lighter towards the front, so a screenshot shows the parallax.
 inline constexpr gn::Color4B kBackdropTint{25, 35, 60, 255};
 inline constexpr gn::Color4B kFarStripTint{45, 65, 95, 255};
@@ -332,6 +334,46 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Common_CheckYes_In.png", 200, 90, kButtonTint},
     StandInImage{"Common_CheckNo_Out.png", 200, 90, kButtonTint},
     StandInImage{"Common_CheckNo_In.png", 200, 90, kButtonTint},
+    // The stage screens' backgrounds, at 1.25 times their size from the centre.
+    StandInImage{"Stage_Background.png", sizeUnder(kDesignWidth, kPanelScale), sizeUnder(kDesignHeight, kPanelScale),
+                 kPictureTint},
+    StandInImage{"Stage_Background2.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
+    // Their buttons: back in the top-left corner at (101, 587), play at (792, 103), and the key
+    // shop at (390, 59), clear of the key counter that starts at x 498.
+    StandInImage{"Stage_Back_Out.png", 160, 80, kButtonTint},
+    StandInImage{"Stage_Back_In.png", 160, 80, kButtonTint},
+    StandInImage{"Stage_Play_Out.png", 260, 110, kButtonTint},
+    StandInImage{"Stage_Play_In.png", 260, 110, kButtonTint},
+    StandInImage{"Stage_Cash_Out.png", 110, 50, kButtonTint},
+    StandInImage{"Stage_Cash_In.png", 110, 50, kButtonTint},
+    // The time-attack cards stand on their bottom edge at y 219, 449 points apart, their names
+    // 13 points under the middle of that edge (x 200) and the lock mark at (203, 100) on them:
+    // at 1.15 times their size they stay clear of their neighbours and of the mode marker above.
+    StandInImage{"Stage_Map%02d_N.png", 400, 240, kBannerTint, true, 1, 4},
+    StandInImage{"Stage_Map%02d_C.png", 400, 240, kGaugeTint, true, 1, 4},
+    StandInImage{"Stage_Lock.png", 80, 80, kBarTint},
+    // The mode marker at (793, 545) and the toggle, a touch target, in the top-right corner.
+    StandInImage{"Stage_Mode_N.png", 200, 60, kBannerTint},
+    StandInImage{"Stage_Mode_C.png", 200, 60, kGaugeTint},
+    StandInImage{"Stage_MdChange_Out_%02d.png", 140, 100, kButtonTint, true, 1, 4},
+    // The unlock overlay's veil, ten times its size from the centre, lets the strip show through.
+    StandInImage{"Stage_ConfirmBackground.png", sizeUnder(kDesignWidth, kVeilScale),
+                 sizeUnder(kDesignHeight, kVeilScale), kSeeThroughVeilTint, false},
+    // The key shop: its veil from the corner; two panels meeting at x 570 that hold the packages
+    // (191 points apart from x 188, touch targets), their labels down to y 222 and the close
+    // button at (1071, 459); the chosen package's frame over it, see-through.
+    StandInImage{"Stage_Background_Black.png", sizeUnder(kDesignWidth, kVeilScale),
+                 sizeUnder(kDesignHeight, kVeilScale), kVeilTint, false},
+    StandInImage{"KeyShop_Background.png", 516, 420, kPanelTint},
+    StandInImage{"KeyShop_Key%02d.png", 170, 150, kButtonTint, true, 1, 5},
+    StandInImage{"KeyShop_Bonus%d.png", 60, 40, kGaugeTint, true, 1, 4},
+    StandInImage{"KeyShop_Diamond.png", 60, 50, kButtonTint},
+    StandInImage{"Stage_Money04.png", 30, 30, kButtonTint, false},
+    StandInImage{"Stage_BlankSelect.png", 180, 180, kSelectionTint, false},
+    StandInImage{"Stage_Close_Out.png", 64, 64, kButtonTint},
+    StandInImage{"Stage_Close_In.png", 64, 64, kButtonTint},
+    // The key shop's confirmation has the shop's yes and no, above.
 };
 
 // Frames the battle takes from its sheets, drawn on one stand-in sheet so they show where the

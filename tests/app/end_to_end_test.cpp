@@ -276,31 +276,6 @@ TEST_F(EndToEnd, ASaveInAReadOnlyFolderIsContinuedAndLeftInPlace) {
     EXPECT_EQ(after, before);
 }
 
-// A screen still to be built names itself and lets the player back to the title.
-TEST_F(EndToEnd, AScreenNotBuiltYetSaysSoAndTheBackKeyReturnsToTheTitle) {
-    const std::string shot = folder_.file("stages.png");
-    const std::string script = writeScript("40 key back\n");
-    const ProgramRun result =
-        run({"--headless", "--frames", "60", "--assets", kStandInAssets, "--set", "timeServiceBase=none",
-             "--scene", "stages", "--input", script, "--screenshot", shot, "--at", "30"});
-    ASSERT_EQ(result.exitCode, 0) << result.output;
-    const std::size_t notice = result.output.find("StageScene: not built yet");
-    ASSERT_NE(notice, std::string::npos) << result.output;
-    EXPECT_EQ(result.output.find("StageScene: not built yet", notice + 1), std::string::npos)
-        << result.output;
-    // The title starts after it: its version check is the first thing it does.
-    EXPECT_NE(result.output.find("Logo: the time service address", notice), std::string::npos)
-        << result.output;
-
-    // Not black: the backdrop covers the whole surface, the captions sit in the middle.
-    SDL_Surface* image = IMG_Load(shot.c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    for (const Vec2 corner : {Vec2{2, 2}, Vec2{1133, 637}}) {
-        EXPECT_FALSE(near(at(image, corner, 0, 0), kBlack)) << describe(at(image, corner, 0, 0));
-    }
-    SDL_FreeSurface(image);
-}
-
 // The title takes keys once its pictures are in, well before frame 30.
 TEST_F(EndToEnd, TheBackKeyEndsTheRunEarlyAndCleanly) {
     const std::string script = writeScript("30 key back\n");

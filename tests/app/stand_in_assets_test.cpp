@@ -15,6 +15,7 @@
 #include "shell/TextTable.h"
 #include "shell/TitleTexts.h"
 #include "shop/ShopTexts.h"
+#include "stages/StageTexts.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -35,8 +36,13 @@ struct ScreenKeys {
 };
 
 const ScreenKeys kScreenKeys[] = {
-    {"title", titleTextSections},     {"battle", battleTextSections}, {"result", resultTextSections},
-    {"records", recordsTextSections}, {"shop", shopTextSections},
+    {"title", titleTextSections},
+    {"battle", battleTextSections},
+    {"result", resultTextSections},
+    {"records", recordsTextSections},
+    {"shop", shopTextSections},
+    {"time attack", stages::timeAttackTextSections},
+    {"tower", stages::towerTextSections},
 };
 
 // The names a key list entry stands for: the key itself, or its numbered run.

@@ -1,0 +1,91 @@
+// Making the time-attack screen: its frame's kind, the open stage read from the store (stages
+// earned in the main mode count as open from the start), the detail panel's time and lock
+// labels, and play on the stage the chosen page and variant name.
+#include "platform/base/Log.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Sprite.h"
+#include "shell/Palette.h"
+#include "shell/SceneNodes.h"
+#include "shell/ScreenScene.h"
+#include "stages/StageRules.h"
+#include "stages/StageScene.h"
+#include "stages/StageTexts.h"
+
+namespace gravenook {
+namespace {
+
+using namespace stages;
+
+constexpr StageFrameKind kTimeAttackFrame{
+    "StageScene",     "Stage_Background.png", "StageTitle.png", "StageTitle.plist", timeAttackTextSections,
+    kTimeAttackTextSlots, kTimeAttackBuyTitleSlot};
+
+constexpr int kPanelZ = 4;
+constexpr gn::Vec2 kBestTimePosition{230, 111};
+constexpr float kBestTimeSize = 35;
+constexpr gn::Vec2 kLockTextPosition{30, 111};
+constexpr float kLockTextSize = 20;
+constexpr gn::Vec2 kLeftAnchor{0, 0.5f};
+constexpr int kOutlineWidth = 1;
+
+}  // namespace
+
+StageScene::StageScene() : StageSelect(kTimeAttackFrame) {}
+
+StageScene::~StageScene() = default;
+
+gn::Scene* StageScene::createScene() {
+    return screenScene<StageScene>(kTimeAttackFrame.screen);
+}
+
+StageScene* StageScene::create() {
+    return gn::makeAutoreleased<StageScene>(&StageScene::init);
+}
+
+void StageScene::initData() {
+    const TimeAttackOpening opening = timeAttackOpening(LoadData("DB_Stage", 0), LoadData("DB_GetStage", 0));
+    if (opening.repairStored) SaveData("DB_Stage", kFirstOpenStage, 0);
+    gi_openStage = opening.openStage;
+}
+
+void StageScene::initScreenFont() {
+    gn::Label* bestTime = gn::Label::createWithTTF("", std::string(fontList[kNumberFontIndex]), kBestTimeSize);
+    bestTime->setPosition(kBestTimePosition);
+    bestTime->enableOutline(palette::kBlue, kOutlineWidth);
+    gp_bestTimeLabel = gn::RefPtr<gn::Label>(attach(this, bestTime, kPanelZ));
+    gn::Label* lock = gn::Label::createWithTTF("", std::string(fontList[gi_fontIndex]), kLockTextSize);
+    lock->setAnchorPoint(kLeftAnchor);
+    lock->setPosition(kLockTextPosition);
+    lock->setVisible(false);
+    gp_lockLabel = gn::RefPtr<gn::Label>(attach(this, lock, kPanelZ));
+}
+
+void StageScene::afterBuild() {
+    stageChange(gi_choiceStage);
+}
+
+bool StageScene::showsNormalCards() const {
+    return gp_modeN && gp_modeN->isVisible();
+}
+
+int StageScene::chosenStage() const {
+    const StageCard* card =
+        stageCardOf(gi_choiceStage, showsNormalCards() ? MapVariant::Normal : MapVariant::Ultimate);
+    return card ? card->stage : 0;
+}
+
+void StageScene::play() {
+    const StageCard* card = stageCard(chosenStage());
+    if (!card) return;
+    gi_keyCount = LoadData("DB_KEY", 0);
+    // The store decides, not the strip: a stage drawn open while its unlock step is still to
+    // come is not entered yet.
+    if (mayEnterStage(*card, gi_keyCount, LoadData("DB_Stage", 0))) {
+        enterBattle(card->keyPrice, card->mode(), card->stage);
+        return;
+    }
+    refuseEntry(gp_stageCard[static_cast<std::size_t>(card->stage - 1)].get());
+}
+
+}  // namespace gravenook

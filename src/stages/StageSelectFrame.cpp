@@ -1,0 +1,138 @@
+// Both stage screens' frame: the background and the texts when the screen is made, the three
+// textures loaded 0.1 s later, and on the third completion the build in its fixed order (the
+// screen's data, its nodes, its labels with the key counter, its first details). Touches and
+// the back key only work once the build has switched them on. Leaving purges the caches.
+#include "platform/engine/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LabelAtlas.h"
+#include "platform/scene/Menu.h"
+#include "platform/scene/MenuItemSprite.h"
+#include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
+#include "shell/SceneNodes.h"
+#include "stages/StageSelect.h"
+
+#include <array>
+
+namespace gravenook {
+namespace {
+
+constexpr float kLoadDelaySeconds = 0.1f;
+constexpr gn::Vec2 kScreenCentre{568, 320};
+constexpr float kBackgroundScale = 1.25f;
+constexpr int kBackgroundZ = 1;
+constexpr int kButtonZ = 2;
+constexpr int kLabelZ = 4;
+
+// The key shop's sheet and the confirmation's, after the screen's own title sheet.
+constexpr TextureSheet kKeyShopSheet{"StageKeyShop.png", "StageKeyShop.plist"};
+constexpr TextureSheet kCheckSheet{"Common_Check.png", "Common_Check.plist"};
+
+constexpr StageButton kBackButton{StageSelect::kBackTag, "Stage_Back_Out.png", "Stage_Back_In.png", {101, 587}};
+constexpr StageButton kPlayButton{StageSelect::kPlayTag, "Stage_Play_Out.png", "Stage_Play_In.png", {792, 103}};
+constexpr StageButton kKeyShopButton{StageSelect::kKeyShopTag, "Stage_Cash_Out.png", "Stage_Cash_In.png",
+                                     {390, 59}};
+
+// The key counter: the blue number font, glyphs 56 x 36 from "0", at under half size.
+constexpr const char* kKeyDigits = "Common_NumberBlue.png";
+constexpr int kKeyDigitWidth = 56;
+constexpr int kKeyDigitHeight = 36;
+constexpr float kKeyCountScale = 0.45f;
+constexpr gn::Vec2 kKeyCountPosition{498, 57};
+constexpr gn::Vec2 kLeftAnchor{0, 0.5f};
+
+}  // namespace
+
+StageSelect::StageSelect(const StageFrameKind& kind)
+    : gs_text(static_cast<std::size_t>(kind.textSlots)), kind_(kind) {}
+
+StageSelect::~StageSelect() = default;
+
+void StageSelect::SaveData(const std::string& name, int value, int index) {
+    SaveStore().save(name, value, index, 0);
+}
+
+int StageSelect::LoadData(const std::string& name, int index) {
+    return SaveStore().load(name, index, 0);
+}
+
+void StageSelect::TransiationString() {
+    gi_fontIndex = loadTextTable(kind_.texts, gs_text).fontIndex;
+}
+
+bool StageSelect::init() {
+    if (!gn::Layer::init()) return false;
+    TransiationString();
+    gn::Sprite* background = attach(this, fileOrEmpty(std::string(kind_.background)), kBackgroundZ);
+    background->setPosition(kScreenCentre);
+    background->setScale(kBackgroundScale);
+    scheduleOnce(&StageSelect::loadImages, kLoadDelaySeconds);
+    return true;
+}
+
+void StageSelect::loadImages(float /*dt*/) {
+    const std::array<TextureSheet, 3> textures{{{kind_.titleTexture, kind_.titleSheet}, kKeyShopSheet, kCheckSheet}};
+    textureBatch.load(this, textures, [this] { build(); });
+}
+
+void StageSelect::build() {
+    gi_choiceStage = 0;
+    initData();
+    initStart();
+    initFont();
+    afterBuild();
+}
+
+void StageSelect::initFont() {
+    initScreenFont();
+    gi_keyCount = LoadData("DB_KEY", 0);
+    gn::LabelAtlas* keys =
+        gn::LabelAtlas::create(std::to_string(gi_keyCount), kKeyDigits, kKeyDigitWidth, kKeyDigitHeight, '0');
+    if (!keys) return;
+    keys->setAnchorPoint(kLeftAnchor);
+    keys->setPosition(kKeyCountPosition);
+    keys->setScale(kKeyCountScale);
+    gp_keyLabel = gn::RefPtr<gn::LabelAtlas>(attach(this, keys, kLabelZ));
+}
+
+gn::Menu* StageSelect::addButton(gn::Node* parent, const StageButton& button, int z) {
+    const int tag = button.tag;
+    gn::MenuItemSprite* item =
+        gn::MenuItemSprite::create(frameOrEmpty(std::string(button.normal)), frameOrEmpty(std::string(button.pressed)),
+                                   [this, tag](gn::Ref*) { menuCallback(tag); });
+    item->setTag(tag);
+    gn::Menu* menu = gn::Menu::create(item);
+    menu->setName(std::string(button.normal));
+    menu->setPosition(button.position);
+    return attach(parent, menu, z);
+}
+
+void StageSelect::addBackButton() {
+    addButton(this, kBackButton, kButtonZ);
+}
+
+void StageSelect::addPlayButton() {
+    addButton(this, kPlayButton, kButtonZ);
+}
+
+void StageSelect::addKeyShopButton() {
+    addButton(this, kKeyShopButton, kButtonZ);
+}
+
+void StageSelect::enableInput() {
+    setTouchEnabled(true);
+    setKeyboardEnabled(true);
+}
+
+void StageSelect::onKeyReleased(gn::KeyCode key, gn::Event* event) {
+    gn::Layer::onKeyReleased(key, event);
+    if (key == gn::KeyCode::Back) menuCallback(kBackTag);
+}
+
+void StageSelect::onExit() {
+    setKeyboardEnabled(false);
+    gn::Director::shared().purgeCachedData();
+    gn::Layer::onExit();
+}
+
+}  // namespace gravenook

@@ -1,0 +1,97 @@
+// The stage screens' tables at their bounds: the eight stages' cards, prices and modes by page
+// and variant, the tower's price by group of five floors, the key packages.
+#include "stages/StageTables.h"
+#include "stages/StageTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace gravenook::stages {
+namespace {
+
+struct MapCase {
+    int page;
+    MapVariant variant;
+    int stage;
+    int keys;
+    const char* image;
+};
+constexpr MapCase kMapCases[] = {
+    {0, MapVariant::Normal, 1, 1, "Stage_Map01_N.png"},   {0, MapVariant::Ultimate, 2, 3, "Stage_Map01_C.png"},
+    {1, MapVariant::Normal, 3, 2, "Stage_Map02_N.png"},   {1, MapVariant::Ultimate, 4, 4, "Stage_Map02_C.png"},
+    {2, MapVariant::Normal, 5, 3, "Stage_Map03_N.png"},   {2, MapVariant::Ultimate, 6, 5, "Stage_Map03_C.png"},
+    {3, MapVariant::Normal, 7, 4, "Stage_Map04_N.png"},   {3, MapVariant::Ultimate, 8, 6, "Stage_Map04_C.png"},
+};
+
+TEST(StageTables, EachPageAndVariantNamesOneStageWithItsPriceModeAndCard) {
+    for (const MapCase& c : kMapCases) {
+        SCOPED_TRACE(c.stage);
+        const StageCard* card = stageCardOf(c.page, c.variant);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card, stageCard(c.stage));
+        EXPECT_EQ(card->keyPrice, c.keys);
+        EXPECT_EQ(card->image, c.image);
+        const BattleMode mode = card->mode();
+        EXPECT_TRUE(mode.isTimeAttackStage());
+        EXPECT_EQ(mode.number(), c.stage);
+        EXPECT_EQ(mode.timeAttackMap(), c.page + 1);
+        EXPECT_EQ(mode.isNormalTimeAttack(), c.variant == MapVariant::Normal);
+        // Both cards of a page stand in one place; the normal one shows first, page 0 enlarged.
+        EXPECT_EQ(card->stripX, 260 + 449 * c.page);
+        EXPECT_EQ(card->shownAtBuild, c.variant == MapVariant::Normal);
+        EXPECT_EQ(card->buildScale, c.page == 0 ? 1.15f : 1.0f);
+        EXPECT_EQ(card->nameSlot, 20 + c.stage);
+        EXPECT_EQ(card->lockTextSlot, c.stage == 1 ? kNoLockText : c.stage - 2);
+    }
+    EXPECT_EQ(stageCardOf(-1, MapVariant::Normal), nullptr);
+    EXPECT_EQ(stageCardOf(4, MapVariant::Ultimate), nullptr);
+    EXPECT_EQ(stageCard(0), nullptr);
+    EXPECT_EQ(stageCard(9), nullptr);
+}
+
+TEST(StageTables, AStageIsLockedWhileTheOpenStageIsBelowItAndStageOneNever) {
+    EXPECT_FALSE(stageLocked(1, 0));
+    EXPECT_FALSE(stageLocked(1, 1));
+    EXPECT_TRUE(stageLocked(2, 1));
+    EXPECT_FALSE(stageLocked(2, 2));
+    EXPECT_TRUE(stageLocked(8, 7));
+    EXPECT_FALSE(stageLocked(8, 8));
+    EXPECT_FALSE(stageLocked(8, 9));
+}
+
+TEST(StageTables, TheTowerPricesFloorsByGroupsOfFive) {
+    struct FloorCase {
+        int floor;
+        std::optional<int> keys;
+    };
+    const FloorCase cases[] = {{0, std::nullopt}, {1, 1},   {5, 1},   {6, 2},  {10, 2},
+                               {11, 3},           {45, 9},  {46, 10}, {50, 10}, {51, std::nullopt}};
+    for (const FloorCase& c : cases) EXPECT_EQ(towerFloorPrice(c.floor), c.keys) << c.floor;
+    for (int floor = 1; floor <= kInfinityFloorCount; ++floor)
+        EXPECT_EQ(towerFloorPrice(floor), (floor - 1) / 5 + 1) << floor;
+}
+
+TEST(StageTables, TheKeyPackagesAndWhereTheShopPutsThem) {
+    struct PackageCase {
+        int package;
+        int diamonds;
+        int keys;
+        bool badge;
+    };
+    const PackageCase cases[] = {{1, 1, 1, false}, {2, 5, 6, true}, {3, 10, 13, true}, {4, 20, 28, true},
+                                 {5, 50, 75, true}};
+    for (const PackageCase& c : cases) {
+        const KeyPackage* row = keyPackage(c.package);
+        ASSERT_NE(row, nullptr) << c.package;
+        EXPECT_EQ(row->diamonds, c.diamonds);
+        EXPECT_EQ(row->keys, c.keys);
+        EXPECT_EQ(row->bonusBadge, c.badge);
+    }
+    EXPECT_EQ(keyPackage(0), nullptr);
+    EXPECT_EQ(keyPackage(6), nullptr);
+    EXPECT_EQ(keyPackagePoint(kKeyPackageImage, 0), (gn::Vec2{188, 329}));
+    EXPECT_EQ(keyPackagePoint(kKeyPackageImage, 4), (gn::Vec2{952, 329}));
+    EXPECT_EQ(keyPackagePoint(kKeyPriceLabel, 4), (gn::Vec2{938, 222}));
+}
+
+}  // namespace
+}  // namespace gravenook::stages
