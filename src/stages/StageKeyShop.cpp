@@ -5,17 +5,16 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Layer.h"
-#include "platform/scene/Menu.h"
-#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/FrameAnimation.h"
-#include "shell/Palette.h"
 #include "shell/SaveStore.h"
 #include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "stages/StageSelect.h"
 #include "stages/StageTables.h"
 
+#include <array>
 #include <string>
 
 namespace gravenook {
@@ -28,46 +27,54 @@ constexpr const char* kCloseSound = "IE02.wav";
 
 constexpr int kPopupZ = 5;  // both popups, over the whole screen
 constexpr int kShopPictureZ = 2;
-constexpr int kShopButtonZ = 3;
 constexpr int kShopLabelZ = 4;
 constexpr int kConfirmZ = 5;
-constexpr int kOutlineWidth = 1;
-constexpr std::uint8_t kVeilOpacity = 180;
 constexpr float kVeilScale = 10;
-constexpr gn::Vec2 kCornerAnchor{0, 0};
-constexpr gn::Vec2 kLeftAnchor{0, 0.5f};
-constexpr gn::Vec2 kRightAnchor{1, 0.5f};
 
-constexpr gn::Vec2 kLeftPanel{312, 319};
-constexpr gn::Vec2 kRightPanel{828, 319};
-constexpr gn::Vec2 kDiamondIcon{920, 170};
-constexpr gn::Vec2 kCloseButton{1071, 459};
-constexpr gn::Vec2 kCashLabel{1030, 168};
-constexpr float kPackageLabelSize = 18;
-constexpr float kCashLabelSize = 25;
+constexpr std::array<ScreenRow, 5> kKeyShopFrame{
+    ImageRow{.art = frame("Stage_Background_Black.png"),
+             .position = {0, 0},
+             .z = kShopPictureZ,
+             .anchor = kBottomLeftAnchor,
+             .scale = kVeilScale,
+             .opacity = 180},
+    ImageRow{.art = frame("KeyShop_Background.png"), .position = {312, 319}, .z = kShopPictureZ},
+    ImageRow{.art = frame("KeyShop_Background.png"), .position = {828, 319}, .z = kShopPictureZ, .flipX = true},
+    ImageRow{.art = frame("KeyShop_Diamond.png"), .position = {920, 170}, .z = kShopPictureZ},
+    ButtonRow{.tag = StageSelect::kKeyShopCloseTag,
+              .normal = frame("Stage_Close_Out.png"),
+              .pressed = frame("Stage_Close_In.png"),
+              .position = {1071, 459},
+              .z = 3},
+};
+// Package j's rows stand at these points moved right by j times the packages' pitch.
+constexpr ImageRow kPriceIcon{.art = frame("Stage_Money04.png"), .position = kKeyPriceIcon, .z = kShopPictureZ};
+constexpr LabelRow kKeyCount{Font::Number, 18, kKeyCountLabel, kLeftAnchor, kShopLabelZ, kBlackOutline};
+constexpr LabelRow kPrice{Font::Number, 18, kKeyPriceLabel, kLeftAnchor, kShopLabelZ, kBlackOutline};
+constexpr ImageRow kPackageFrame{
+    .art = frame("Stage_BlankSelect.png"), .position = kKeyPackageFrame, .z = kShopPictureZ, .hidden = true};
+constexpr LabelRow kCash{Font::Number, 25, {1030, 168}, kRightAnchor, kShopLabelZ, kBlackOutline};
 
-constexpr gn::Vec2 kConfirmVeil{568, 319};
-constexpr gn::Vec2 kConfirmTitle{568, 388};
-constexpr float kConfirmTitleSize = 45;
-constexpr gn::Vec2 kShadowOffset{2, -2};
-constexpr int kShadowBlur = 1;
-constexpr gn::Vec2 kYesButton{403, 236};
-constexpr gn::Vec2 kNoButton{775, 236};
+constexpr ImageRow kConfirmVeil{
+    .art = frame("Common_CheckBackground.png"), .position = {568, 319}, .z = kConfirmZ, .scale = kVeilScale};
+constexpr LabelRow kConfirmTitle{Font::Text, 45, {568, 388}, kCentreAnchor, kConfirmZ, kShadow};
+constexpr std::array<ButtonRow, 2> kConfirmButtons{{
+    {.tag = StageSelect::kBuyYesTag,
+     .normal = frame("Common_CheckYes_Out.png"),
+     .pressed = frame("Common_CheckYes_In.png"),
+     .position = {403, 236},
+     .z = kConfirmZ},
+    {.tag = StageSelect::kBuyNoTag,
+     .normal = frame("Common_CheckNo_Out.png"),
+     .pressed = frame("Common_CheckNo_In.png"),
+     .position = {775, 236},
+     .z = kConfirmZ},
+}};
 
-gn::Sprite* addFrame(gn::Node* parent, const std::string& frame, gn::Vec2 position, int z) {
-    gn::Sprite* sprite = attach(parent, frameOrEmpty(frame), z);
-    sprite->setName(frame);
-    sprite->setPosition(position);
-    return sprite;
-}
-
-gn::Label* addNumber(gn::Node* parent, const std::string& text, float size, gn::Vec2 position, gn::Vec2 anchor) {
-    gn::Label* label = gn::Label::createWithTTF(text, std::string(fontList[kNumberFontIndex]), size);
-    if (!label) return nullptr;
-    label->setAnchorPoint(anchor);
-    label->setPosition(position);
-    label->enableOutline(palette::kBlack, kOutlineWidth);
-    return attach(parent, label, kShopLabelZ);
+template <typename Row>
+Row movedTo(Row row, int j) {
+    row.position = keyPackagePoint(row.position, j);
+    return row;
 }
 
 }  // namespace
@@ -75,48 +82,31 @@ gn::Label* addNumber(gn::Node* parent, const std::string& text, float size, gn::
 void StageSelect::buildKeyShop() {
     gn::Layer* shop = attach(this, gn::Layer::create(), kPopupZ);
     gp_keyShop = gn::RefPtr<gn::Layer>(shop);
-    gn::Sprite* veil = addFrame(shop, "Stage_Background_Black.png", {0, 0}, kShopPictureZ);
-    veil->setAnchorPoint(kCornerAnchor);
-    veil->setScale(kVeilScale);
-    veil->setOpacity(kVeilOpacity);
-    addFrame(shop, "KeyShop_Background.png", kLeftPanel, kShopPictureZ);
-    addFrame(shop, "KeyShop_Background.png", kRightPanel, kShopPictureZ)->setFlippedX(true);
-    addFrame(shop, "KeyShop_Diamond.png", kDiamondIcon, kShopPictureZ);
-    addButton(shop, {kKeyShopCloseTag, "Stage_Close_Out.png", "Stage_Close_In.png", kCloseButton}, kShopButtonZ);
+    addRows(shop, kKeyShopFrame, {gi_fontIndex, gs_text, buttonPress()});
     for (const KeyPackage& package : kKeyPackages) {
         const int j = package.package - 1;
-        gp_keyPackage[static_cast<std::size_t>(j)] = gn::RefPtr<gn::Sprite>(addFrame(
-            shop, numbered("KeyShop_Key%02d.png", package.package), keyPackagePoint(kKeyPackageImage, j),
-            kShopPictureZ));
-        addFrame(shop, "Stage_Money04.png", keyPackagePoint(kKeyPriceIcon, j), kShopPictureZ);
-        if (package.bonusBadge)
-            addFrame(shop, numbered("KeyShop_Bonus%d.png", package.package - 1),
-                     keyPackagePoint(kKeyBonusBadge, j), kShopPictureZ);
-        addNumber(shop, "X " + std::to_string(package.keys), kPackageLabelSize,
-                  keyPackagePoint(kKeyCountLabel, j), kLeftAnchor);
-        addNumber(shop, std::to_string(package.diamonds), kPackageLabelSize, keyPackagePoint(kKeyPriceLabel, j),
-                  kLeftAnchor);
+        const std::string image = numbered("KeyShop_Key%02d.png", package.package);
+        gp_keyPackage[static_cast<std::size_t>(j)] = gn::RefPtr<gn::Sprite>(addImage(
+            shop, {.art = frame(image), .position = keyPackagePoint(kKeyPackageImage, j), .z = kShopPictureZ,
+                   .named = true}));
+        addImage(shop, movedTo(kPriceIcon, j));
+        if (package.bonusBadge) {
+            const std::string badge = numbered("KeyShop_Bonus%d.png", package.package - 1);
+            addImage(shop, {.art = frame(badge), .position = keyPackagePoint(kKeyBonusBadge, j), .z = kShopPictureZ});
+        }
+        addLabel(shop, movedTo(kKeyCount, j), "X " + std::to_string(package.keys), gi_fontIndex);
+        addLabel(shop, movedTo(kPrice, j), std::to_string(package.diamonds), gi_fontIndex);
     }
-    gp_packageFrame = gn::RefPtr<gn::Sprite>(
-        addFrame(shop, "Stage_BlankSelect.png", keyPackagePoint(kKeyPackageFrame, 0), kShopPictureZ));
-    gp_packageFrame->setVisible(false);
+    gp_packageFrame = gn::RefPtr<gn::Sprite>(addImage(shop, kPackageFrame));
     gi_cashCount = LoadData("DB_CASH", 0);
-    gp_cashLabel =
-        gn::RefPtr<gn::Label>(addNumber(shop, std::to_string(gi_cashCount), kCashLabelSize, kCashLabel, kRightAnchor));
+    gp_cashLabel = gn::RefPtr<gn::Label>(addLabel(shop, kCash, std::to_string(gi_cashCount), gi_fontIndex));
     shop->setVisible(false);
 
     gn::Layer* confirm = attach(this, gn::Layer::create(), kPopupZ);
     gp_buyConfirm = gn::RefPtr<gn::Layer>(confirm);
-    addFrame(confirm, "Common_CheckBackground.png", kConfirmVeil, kConfirmZ)->setScale(kVeilScale);
-    const std::string& question = gs_text[static_cast<std::size_t>(kind_.buyTitleSlot)];
-    if (gn::Label* title = gn::Label::createWithTTF(question, std::string(fontList[gi_fontIndex]), kConfirmTitleSize)) {
-        title->setAlignment(gn::TextHAlignment::Center);
-        title->setPosition(kConfirmTitle);
-        title->enableShadow(palette::kBlack, kShadowOffset, kShadowBlur);
-        attach(confirm, title, kConfirmZ);
-    }
-    addButton(confirm, {kBuyYesTag, "Common_CheckYes_Out.png", "Common_CheckYes_In.png", kYesButton}, kConfirmZ);
-    addButton(confirm, {kBuyNoTag, "Common_CheckNo_Out.png", "Common_CheckNo_In.png", kNoButton}, kConfirmZ);
+    addImage(confirm, kConfirmVeil);
+    addLabel(confirm, kConfirmTitle, gs_text[static_cast<std::size_t>(kind_.buyTitleSlot)], gi_fontIndex);
+    addButtons(confirm, kConfirmButtons, buttonPress());
     confirm->setVisible(false);
 }
 

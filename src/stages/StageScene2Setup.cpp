@@ -5,7 +5,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
-#include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "shell/ScreenScene.h"
 #include "stages/StageRules.h"
 #include "stages/StageScene2.h"
@@ -20,10 +20,7 @@ constexpr StageFrameKind kTowerFrame{
     "StageScene2",   "Stage_Background2.png", "StageTitle2.png", "StageTitle2.plist", towerTextSections,
     kTowerTextSlots, kTowerBuyTitleSlot};
 
-constexpr int kPreviewZ = 4;
-constexpr gn::Vec2 kRewardAmountPosition{180, 102};
-constexpr float kRewardAmountSize = 35;
-constexpr gn::Vec2 kLeftAnchor{0, 0.5f};
+constexpr LabelRow kRewardAmount{Font::Text, 35, {180, 102}, kLeftAnchor, 4};
 
 }  // namespace
 
@@ -48,11 +45,7 @@ void StageScene2::initData() {
 }
 
 void StageScene2::initScreenFont() {
-    gn::Label* amount = gn::Label::createWithTTF("", std::string(fontList[gi_fontIndex]), kRewardAmountSize);
-    if (!amount) return;
-    amount->setAnchorPoint(kLeftAnchor);
-    amount->setPosition(kRewardAmountPosition);
-    gp_floorRewardLabel = gn::RefPtr<gn::Label>(attach(this, amount, kPreviewZ));
+    gp_floorRewardLabel = gn::RefPtr<gn::Label>(addLabel(this, kRewardAmount, "", gi_fontIndex));
 }
 
 void StageScene2::afterBuild() {

@@ -5,8 +5,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
-#include "shell/Palette.h"
-#include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "shell/ScreenScene.h"
 #include "stages/StageRules.h"
 #include "stages/StageScene.h"
@@ -22,12 +21,9 @@ constexpr StageFrameKind kTimeAttackFrame{
     kTimeAttackTextSlots, kTimeAttackBuyTitleSlot};
 
 constexpr int kPanelZ = 4;
-constexpr gn::Vec2 kBestTimePosition{230, 111};
-constexpr float kBestTimeSize = 35;
-constexpr gn::Vec2 kLockTextPosition{30, 111};
-constexpr float kLockTextSize = 20;
-constexpr gn::Vec2 kLeftAnchor{0, 0.5f};
-constexpr int kOutlineWidth = 1;
+constexpr LabelRow kBestTime{Font::Number, 35, {230, 111}, kCentreAnchor, kPanelZ, kBlueOutline};
+constexpr LabelRow kLockText{
+    .font = Font::Text, .size = 20, .position = {30, 111}, .anchor = kLeftAnchor, .z = kPanelZ, .hidden = true};
 
 }  // namespace
 
@@ -50,15 +46,8 @@ void StageScene::initData() {
 }
 
 void StageScene::initScreenFont() {
-    gn::Label* bestTime = gn::Label::createWithTTF("", std::string(fontList[kNumberFontIndex]), kBestTimeSize);
-    bestTime->setPosition(kBestTimePosition);
-    bestTime->enableOutline(palette::kBlue, kOutlineWidth);
-    gp_bestTimeLabel = gn::RefPtr<gn::Label>(attach(this, bestTime, kPanelZ));
-    gn::Label* lock = gn::Label::createWithTTF("", std::string(fontList[gi_fontIndex]), kLockTextSize);
-    lock->setAnchorPoint(kLeftAnchor);
-    lock->setPosition(kLockTextPosition);
-    lock->setVisible(false);
-    gp_lockLabel = gn::RefPtr<gn::Label>(attach(this, lock, kPanelZ));
+    gp_bestTimeLabel = gn::RefPtr<gn::Label>(addLabel(this, kBestTime, "", gi_fontIndex));
+    gp_lockLabel = gn::RefPtr<gn::Label>(addLabel(this, kLockText, "", gi_fontIndex));
 }
 
 void StageScene::afterBuild() {

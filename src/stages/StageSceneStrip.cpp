@@ -11,6 +11,7 @@
 #include "platform/scene/Sprite.h"
 #include "shell/FrameAnimation.h"
 #include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "stages/StageScene.h"
 #include "stages/StageTables.h"
 #include "stages/StageTexts.h"
@@ -28,36 +29,25 @@ using namespace stages;
 constexpr const char* kToggleSound = "IE01.wav";
 constexpr int kScreenZ = 2;
 constexpr int kLabelZ = 4;
-constexpr gn::Vec2 kModeMarkerPosition{793, 545};
-constexpr gn::Vec2 kTogglePosition{1048, 568};
-constexpr gn::Color4B kNameOutline{0, 84, 255, 255};
-constexpr int kOutlineWidth = 1;
-constexpr gn::Vec2 kTitlePosition{228, 160};
-constexpr float kTitleSize = 30;
-constexpr gn::Vec2 kMissionPosition{228, 80};
-constexpr float kMissionSize = 20;
+constexpr Edge kNameOutline = outline({0, 84, 255, 255});
+
+constexpr ImageRow kNormalMarker{.art = frame("Stage_Mode_N.png"), .position = {793, 545}, .z = kScreenZ};
+constexpr ImageRow kUltimateMarker{
+    .art = frame("Stage_Mode_C.png"), .position = {793, 545}, .z = kScreenZ, .hidden = true};
+constexpr LabelRow kTitle{Font::Text, 30, {228, 160}, kCentreAnchor, kLabelZ, kNameOutline};
+constexpr LabelRow kMissionLine{Font::Text, 20, {228, 80}, kCentreAnchor, kLabelZ};
+constexpr ImageRow kToggle{.art = frame("Stage_MdChange_Out_01.png"), .position = {1048, 568}, .z = kScreenZ};
 
 // The cards stand on their bottom edge's middle, their names 13 points below that edge.
 constexpr float kCardY = 219;
 constexpr gn::Vec2 kCardAnchor{0.5f, 0};
 constexpr int kCardZ = 2;
-constexpr gn::Vec2 kCardNamePosition{200, -13};
-constexpr float kCardNameSize = 20;
-constexpr int kCardNameZ = 4;
+constexpr LabelRow kCardName{Font::Text, 20, {200, -13}, kCentreAnchor, 4, kNameOutline};
 constexpr gn::Color3B kLockedTint{120, 120, 120};
-constexpr gn::Vec2 kLockMarkPosition{203, 100};
-constexpr int kLockMarkZ = 2;
+constexpr ImageRow kLockMark{.art = frame("Stage_Lock.png"), .position = {203, 100}, .z = 2, .named = true};
 
 constexpr float kStripSlideSeconds = 0.25f;
 constexpr float kCardZoomSeconds = 0.15f;
-
-gn::Label* addTextLabel(gn::Node* parent, const std::string& text, int fontIndex, float size, gn::Vec2 position,
-                        int z) {
-    gn::Label* label = gn::Label::createWithTTF(text, std::string(fontList[fontIndex]), size);
-    if (!label) return nullptr;
-    label->setPosition(position);
-    return attach(parent, label, z);
-}
 
 }  // namespace
 
@@ -65,22 +55,14 @@ void StageScene::initStart() {
     addBackButton();
     addPlayButton();
 
-    gp_modeN = gn::RefPtr<gn::Sprite>(attach(this, frameOrEmpty("Stage_Mode_N.png"), kScreenZ));
-    gp_modeN->setPosition(kModeMarkerPosition);
-    gp_modeC = gn::RefPtr<gn::Sprite>(attach(this, frameOrEmpty("Stage_Mode_C.png"), kScreenZ));
-    gp_modeC->setPosition(kModeMarkerPosition);
-    gp_modeC->setVisible(false);
-
-    gp_titleLabel = gn::RefPtr<gn::Label>(addTextLabel(
-        this, gs_text[kOpenTitleSlot], gi_fontIndex, kTitleSize, kTitlePosition, kLabelZ));
-    if (gp_titleLabel) gp_titleLabel->enableOutline(kNameOutline, kOutlineWidth);
-    gp_missionClearLabel =
-        gn::RefPtr<gn::Label>(addTextLabel(this, "", gi_fontIndex, kMissionSize, kMissionPosition, kLabelZ));
+    gp_modeN = gn::RefPtr<gn::Sprite>(addImage(this, kNormalMarker));
+    gp_modeC = gn::RefPtr<gn::Sprite>(addImage(this, kUltimateMarker));
+    gp_titleLabel = gn::RefPtr<gn::Label>(addLabel(this, kTitle, gs_text[kOpenTitleSlot], gi_fontIndex));
+    gp_missionClearLabel = gn::RefPtr<gn::Label>(addLabel(this, kMissionLine, "", gi_fontIndex));
 
     addKeyShopButton();
 
-    gp_modeChange = gn::RefPtr<gn::Sprite>(attach(this, frameOrEmpty("Stage_MdChange_Out_01.png"), kScreenZ));
-    gp_modeChange->setPosition(kTogglePosition);
+    gp_modeChange = gn::RefPtr<gn::Sprite>(addImage(this, kToggle));
     std::vector<std::string> frames;
     for (const int frame : kModeToggleFrames) frames.push_back(numbered("Stage_MdChange_Out_%02d.png", frame));
     if (gn::Animation* blink = gn::Animation::createWithFrameNames(frames, kModeToggleSecondsPerFrame))
@@ -99,15 +81,14 @@ void StageScene::initStart() {
 
 void StageScene::buildCards() {
     for (const StageCard& row : kStageCards) {
-        gn::Sprite* card = attach(gp_scrollLayer.get(), frameOrEmpty(std::string(row.image)), kCardZ);
-        card->setName(std::string(row.image));
-        card->setAnchorPoint(kCardAnchor);
-        card->setPosition({row.stripX, kCardY});
-        card->setScale(row.buildScale);
-        card->setVisible(row.shownAtBuild);
-        if (gn::Label* name = addTextLabel(card, gs_text[static_cast<std::size_t>(row.nameSlot)], gi_fontIndex,
-                                           kCardNameSize, kCardNamePosition, kCardNameZ))
-            name->enableOutline(kNameOutline, kOutlineWidth);
+        gn::Sprite* card = addImage(gp_scrollLayer.get(), {.art = frame(row.image),
+                                                           .position = {row.stripX, kCardY},
+                                                           .z = kCardZ,
+                                                           .anchor = kCardAnchor,
+                                                           .scale = row.buildScale,
+                                                           .hidden = !row.shownAtBuild,
+                                                           .named = true});
+        addLabel(card, kCardName, gs_text[static_cast<std::size_t>(row.nameSlot)], gi_fontIndex);
         gp_stageCard[static_cast<std::size_t>(row.stage - 1)] = gn::RefPtr<gn::Sprite>(card);
     }
     // Decided once: a stage whose unlock plays on this visit is drawn open already.
@@ -115,9 +96,7 @@ void StageScene::buildCards() {
         if (!stageLocked(row.stage, gi_openStage)) continue;
         gn::Sprite* card = gp_stageCard[static_cast<std::size_t>(row.stage - 1)].get();
         card->setColor(kLockedTint);
-        gn::Sprite* mark = attach(card, frameOrEmpty("Stage_Lock.png"), kLockMarkZ);
-        mark->setName("Stage_Lock.png");
-        mark->setPosition(kLockMarkPosition);
+        addImage(card, kLockMark);
     }
 }
 

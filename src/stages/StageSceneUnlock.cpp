@@ -11,6 +11,7 @@
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "stages/StageRules.h"
 #include "stages/StageScene.h"
 #include "stages/StageTexts.h"
@@ -23,13 +24,10 @@ using namespace stages;
 constexpr const char* kUnlockSound = "IE07.wav";
 constexpr int kOverlayZ = 2;
 constexpr int kOverlayPictureZ = 5;  // the veil, the glow and the card, drawn in that order
-constexpr int kCaptionZ = 4;         // under the veil
 constexpr gn::Vec2 kScreenCentre{568, 320};
-constexpr float kVeilScale = 10;
-constexpr gn::Vec2 kCaptionPosition{570, 201};
-constexpr float kCaptionSize = 25;
-constexpr gn::Color4B kCaptionOutline{0, 84, 255, 255};
-constexpr int kOutlineWidth = 1;
+constexpr ImageRow kVeil{
+    .art = frame("Stage_ConfirmBackground.png"), .position = kScreenCentre, .z = kOverlayPictureZ, .scale = 10};
+constexpr LabelRow kCaption{Font::Text, 25, {570, 201}, kCentreAnchor, 4, outline({0, 84, 255, 255})};  // under the veil
 constexpr gn::Vec2 kCardPosition{570, 366};
 
 // The card pops up past its size and settles; the step shows for 2 s and rests 0.5 s hidden.
@@ -45,21 +43,13 @@ void StageScene::buildUnlockOverlay() {
     gn::Layer* overlay = attach(this, gn::Layer::create(), kOverlayZ);
     gp_unlockLayer = gn::RefPtr<gn::Layer>(overlay);
     overlay->setPosition({0, 0});
-    gn::Sprite* veil = attach(overlay, frameOrEmpty("Stage_ConfirmBackground.png"), kOverlayPictureZ);
-    veil->setPosition(kScreenCentre);
-    veil->setScale(kVeilScale);
-    gp_unlockVeil = gn::RefPtr<gn::Sprite>(veil);
+    gp_unlockVeil = gn::RefPtr<gn::Sprite>(addImage(overlay, kVeil));
     if (gn::SkeletonNode* light = gn::SkeletonNode::createWithFile("Light.json", "Light.atlas", 1.0f)) {
         light->setAnimation(0, "Mv", true);
         light->setPosition(kScreenCentre);
         gp_unlockLight = gn::RefPtr<gn::Node>(attach(overlay, light, kOverlayPictureZ));
     }
-    const std::string& text = gs_text[static_cast<std::size_t>(kUnlockCaptionSlot)];
-    if (gn::Label* caption = gn::Label::createWithTTF(text, std::string(fontList[gi_fontIndex]), kCaptionSize)) {
-        caption->setPosition(kCaptionPosition);
-        caption->enableOutline(kCaptionOutline, kOutlineWidth);
-        attach(overlay, caption, kCaptionZ);
-    }
+    addLabel(overlay, kCaption, gs_text[kUnlockCaptionSlot], gi_fontIndex);
     overlay->setVisible(false);
 }
 
@@ -74,10 +64,8 @@ void StageScene::openStageT() {
     gn::audio().playEffect(kUnlockSound);
     SaveData("DB_Stage", *next, 0);
     const StageCard* card = stageCard(*next);
-    gn::Sprite* shown = attach(gp_unlockLayer.get(), frameOrEmpty(std::string(card->image)), kOverlayPictureZ);
-    shown->setName("unlockCard");
-    shown->setPosition(kCardPosition);
-    shown->setScale(0);
+    gn::Sprite* shown = addImage(gp_unlockLayer.get(),
+                                 {.art = frame(card->image), .position = kCardPosition, .z = kOverlayPictureZ, .scale = 0});
     shown->runAction(gn::Sequence::create(gn::ScaleTo::create(kPopSeconds, kPopScale),
                                           gn::ScaleTo::create(kSettleSeconds, kCardRestScale)));
     gp_unlockCard = gn::RefPtr<gn::Sprite>(shown);

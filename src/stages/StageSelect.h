@@ -14,6 +14,7 @@
 #include "shell/TextureBatch.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,14 +39,6 @@ struct StageFrameKind {
     std::span<const TextSection> texts;
     int textSlots;     // the size of gs_text
     int buyTitleSlot;  // the key shop's question
-};
-
-// A button alone in its menu, calling the screen's menuCallback with its tag.
-struct StageButton {
-    int tag;
-    std::string_view normal;
-    std::string_view pressed;
-    gn::Vec2 position;
 };
 
 class StageSelect : public gn::Layer {
@@ -115,7 +108,8 @@ protected:
     void addKeyShopButton();
     // Touches (all of an event at once), then the back key.
     void enableInput();
-    gn::Menu* addButton(gn::Node* parent, const StageButton& button, int z);
+    // What the screen's buttons call: menuCallback with their tag.
+    [[nodiscard]] std::function<void(int)> buttonPress();
 
     // ---- StageSelectEntry.cpp
     // Pays `price` keys (already checked against the store), hands `mode` to the battle and

@@ -5,11 +5,10 @@
 #include "platform/engine/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
-#include "platform/scene/Menu.h"
-#include "platform/scene/MenuItemSprite.h"
 #include "platform/scene/Sprite.h"
 #include "shell/SaveStore.h"
 #include "shell/SceneNodes.h"
+#include "shell/ScreenRows.h"
 #include "stages/StageSelect.h"
 
 #include <array>
@@ -28,10 +27,24 @@ constexpr int kLabelZ = 4;
 constexpr TextureSheet kKeyShopSheet{"StageKeyShop.png", "StageKeyShop.plist"};
 constexpr TextureSheet kCheckSheet{"Common_Check.png", "Common_Check.plist"};
 
-constexpr StageButton kBackButton{StageSelect::kBackTag, "Stage_Back_Out.png", "Stage_Back_In.png", {101, 587}};
-constexpr StageButton kPlayButton{StageSelect::kPlayTag, "Stage_Play_Out.png", "Stage_Play_In.png", {792, 103}};
-constexpr StageButton kKeyShopButton{StageSelect::kKeyShopTag, "Stage_Cash_Out.png", "Stage_Cash_In.png",
-                                     {390, 59}};
+constexpr ButtonRow kBackButton{.tag = StageSelect::kBackTag,
+                                .normal = frame("Stage_Back_Out.png"),
+                                .pressed = frame("Stage_Back_In.png"),
+                                .position = {101, 587},
+                                .z = kButtonZ,
+                                .named = true};
+constexpr ButtonRow kPlayButton{.tag = StageSelect::kPlayTag,
+                                .normal = frame("Stage_Play_Out.png"),
+                                .pressed = frame("Stage_Play_In.png"),
+                                .position = {792, 103},
+                                .z = kButtonZ,
+                                .named = true};
+constexpr ButtonRow kKeyShopButton{.tag = StageSelect::kKeyShopTag,
+                                   .normal = frame("Stage_Cash_Out.png"),
+                                   .pressed = frame("Stage_Cash_In.png"),
+                                   .position = {390, 59},
+                                   .z = kButtonZ,
+                                   .named = true};
 
 // The key counter: the blue number font, glyphs 56 x 36 from "0", at under half size.
 constexpr const char* kKeyDigits = "Common_NumberBlue.png";
@@ -39,7 +52,6 @@ constexpr int kKeyDigitWidth = 56;
 constexpr int kKeyDigitHeight = 36;
 constexpr float kKeyCountScale = 0.45f;
 constexpr gn::Vec2 kKeyCountPosition{498, 57};
-constexpr gn::Vec2 kLeftAnchor{0, 0.5f};
 
 }  // namespace
 
@@ -63,9 +75,8 @@ void StageSelect::TransiationString() {
 bool StageSelect::init() {
     if (!gn::Layer::init()) return false;
     TransiationString();
-    gn::Sprite* background = attach(this, fileOrEmpty(std::string(kind_.background)), kBackgroundZ);
-    background->setPosition(kScreenCentre);
-    background->setScale(kBackgroundScale);
+    addImage(this,
+             {.art = file(kind_.background), .position = kScreenCentre, .z = kBackgroundZ, .scale = kBackgroundScale});
     scheduleOnce(&StageSelect::loadImages, kLoadDelaySeconds);
     return true;
 }
@@ -95,28 +106,20 @@ void StageSelect::initFont() {
     gp_keyLabel = gn::RefPtr<gn::LabelAtlas>(attach(this, keys, kLabelZ));
 }
 
-gn::Menu* StageSelect::addButton(gn::Node* parent, const StageButton& button, int z) {
-    const int tag = button.tag;
-    gn::MenuItemSprite* item =
-        gn::MenuItemSprite::create(frameOrEmpty(std::string(button.normal)), frameOrEmpty(std::string(button.pressed)),
-                                   [this, tag](gn::Ref*) { menuCallback(tag); });
-    item->setTag(tag);
-    gn::Menu* menu = gn::Menu::create(item);
-    menu->setName(std::string(button.normal));
-    menu->setPosition(button.position);
-    return attach(parent, menu, z);
+std::function<void(int)> StageSelect::buttonPress() {
+    return [this](int tag) { menuCallback(tag); };
 }
 
 void StageSelect::addBackButton() {
-    addButton(this, kBackButton, kButtonZ);
+    addButton(this, kBackButton, buttonPress());
 }
 
 void StageSelect::addPlayButton() {
-    addButton(this, kPlayButton, kButtonZ);
+    addButton(this, kPlayButton, buttonPress());
 }
 
 void StageSelect::addKeyShopButton() {
-    addButton(this, kKeyShopButton, kButtonZ);
+    addButton(this, kKeyShopButton, buttonPress());
 }
 
 void StageSelect::enableInput() {
