@@ -335,8 +335,8 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Common_CheckNo_Out.png", 200, 90, kButtonTint},
     StandInImage{"Common_CheckNo_In.png", 200, 90, kButtonTint},
     // The stage screens' backgrounds, at 1.25 times their size from the centre.
-    StandInImage{"Stage_Background.png", sizeUnder(kDesignWidth, kPanelScale), sizeUnder(kDesignHeight, kPanelScale),
-                 kPictureTint},
+    StandInImage{"Stage_Background.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
     StandInImage{"Stage_Background2.png", sizeUnder(kDesignWidth, kPanelScale),
                  sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
     // Their buttons: back in the top-left corner at (101, 587), play at (792, 103), and the key

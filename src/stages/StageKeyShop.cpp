@@ -39,7 +39,8 @@ constexpr std::array<ScreenRow, 5> kKeyShopFrame{
              .scale = kVeilScale,
              .opacity = 180},
     ImageRow{.art = frame("KeyShop_Background.png"), .position = {312, 319}, .z = kShopPictureZ},
-    ImageRow{.art = frame("KeyShop_Background.png"), .position = {828, 319}, .z = kShopPictureZ, .flipX = true},
+    ImageRow{
+        .art = frame("KeyShop_Background.png"), .position = {828, 319}, .z = kShopPictureZ, .flipX = true},
     ImageRow{.art = frame("KeyShop_Diamond.png"), .position = {920, 170}, .z = kShopPictureZ},
     ButtonRow{.tag = StageSelect::kKeyShopCloseTag,
               .normal = frame("Stage_Close_Out.png"),
@@ -48,7 +49,8 @@ constexpr std::array<ScreenRow, 5> kKeyShopFrame{
               .z = 3},
 };
 // Package j's rows stand at these points moved right by j times the packages' pitch.
-constexpr ImageRow kPriceIcon{.art = frame("Stage_Money04.png"), .position = kKeyPriceIcon, .z = kShopPictureZ};
+constexpr ImageRow kPriceIcon{
+    .art = frame("Stage_Money04.png"), .position = kKeyPriceIcon, .z = kShopPictureZ};
 constexpr LabelRow kKeyCount{Font::Number, 18, kKeyCountLabel, kLeftAnchor, kShopLabelZ, kBlackOutline};
 constexpr LabelRow kPrice{Font::Number, 18, kKeyPriceLabel, kLeftAnchor, kShopLabelZ, kBlackOutline};
 constexpr ImageRow kPackageFrame{
@@ -86,13 +88,17 @@ void StageSelect::buildKeyShop() {
     for (const KeyPackage& package : kKeyPackages) {
         const int j = package.package - 1;
         const std::string image = numbered("KeyShop_Key%02d.png", package.package);
-        gp_keyPackage[static_cast<std::size_t>(j)] = gn::RefPtr<gn::Sprite>(addImage(
-            shop, {.art = frame(image), .position = keyPackagePoint(kKeyPackageImage, j), .z = kShopPictureZ,
-                   .named = true}));
+        gp_keyPackage[static_cast<std::size_t>(j)] =
+            gn::RefPtr<gn::Sprite>(addImage(shop, {.art = frame(image),
+                                                   .position = keyPackagePoint(kKeyPackageImage, j),
+                                                   .z = kShopPictureZ,
+                                                   .named = true}));
         addImage(shop, movedTo(kPriceIcon, j));
         if (package.bonusBadge) {
             const std::string badge = numbered("KeyShop_Bonus%d.png", package.package - 1);
-            addImage(shop, {.art = frame(badge), .position = keyPackagePoint(kKeyBonusBadge, j), .z = kShopPictureZ});
+            addImage(
+                shop,
+                {.art = frame(badge), .position = keyPackagePoint(kKeyBonusBadge, j), .z = kShopPictureZ});
         }
         addLabel(shop, movedTo(kKeyCount, j), "X " + std::to_string(package.keys), gi_fontIndex);
         addLabel(shop, movedTo(kPrice, j), std::to_string(package.diamonds), gi_fontIndex);

@@ -54,7 +54,7 @@ public:
 
     // ---- the strip
     std::array<gn::RefPtr<gn::Sprite>, kStageCount> gp_stageCard;  // stages 1 to 8
-    gn::RefPtr<gn::Sprite> gp_modeN;       // shown exactly while the normal cards are
+    gn::RefPtr<gn::Sprite> gp_modeN;                               // shown exactly while the normal cards are
     gn::RefPtr<gn::Sprite> gp_modeC;
     gn::RefPtr<gn::Sprite> gp_modeChange;  // the toggle, a touch target
     float gf_layerStartX = 0;              // the strip's x when the drag was armed

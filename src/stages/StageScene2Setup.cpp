@@ -16,9 +16,9 @@ namespace {
 
 using namespace stages;
 
-constexpr StageFrameKind kTowerFrame{
-    "StageScene2",   "Stage_Background2.png", "StageTitle2.png", "StageTitle2.plist", towerTextSections,
-    kTowerTextSlots, kTowerBuyTitleSlot};
+constexpr StageFrameKind kTowerFrame{"StageScene2",       "Stage_Background2.png", "StageTitle2.png",
+                                     "StageTitle2.plist", towerTextSections,       kTowerTextSlots,
+                                     kTowerBuyTitleSlot};
 
 constexpr LabelRow kRewardAmount{Font::Text, 35, {180, 102}, kLeftAnchor, 4};
 

@@ -17,13 +17,17 @@ namespace {
 using namespace stages;
 
 constexpr StageFrameKind kTimeAttackFrame{
-    "StageScene",     "Stage_Background.png", "StageTitle.png", "StageTitle.plist", timeAttackTextSections,
-    kTimeAttackTextSlots, kTimeAttackBuyTitleSlot};
+    "StageScene",           "Stage_Background.png", "StageTitle.png",       "StageTitle.plist",
+    timeAttackTextSections, kTimeAttackTextSlots,   kTimeAttackBuyTitleSlot};
 
 constexpr int kPanelZ = 4;
 constexpr LabelRow kBestTime{Font::Number, 35, {230, 111}, kCentreAnchor, kPanelZ, kBlueOutline};
-constexpr LabelRow kLockText{
-    .font = Font::Text, .size = 20, .position = {30, 111}, .anchor = kLeftAnchor, .z = kPanelZ, .hidden = true};
+constexpr LabelRow kLockText{.font = Font::Text,
+                             .size = 20,
+                             .position = {30, 111},
+                             .anchor = kLeftAnchor,
+                             .z = kPanelZ,
+                             .hidden = true};
 
 }  // namespace
 

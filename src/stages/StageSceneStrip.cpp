@@ -64,7 +64,8 @@ void StageScene::initStart() {
 
     gp_modeChange = gn::RefPtr<gn::Sprite>(addImage(this, kToggle));
     std::vector<std::string> frames;
-    for (const int frame : kModeToggleFrames) frames.push_back(numbered("Stage_MdChange_Out_%02d.png", frame));
+    for (const int frame : kModeToggleFrames)
+        frames.push_back(numbered("Stage_MdChange_Out_%02d.png", frame));
     if (gn::Animation* blink = gn::Animation::createWithFrameNames(frames, kModeToggleSecondsPerFrame))
         gp_modeChange->runAction(gn::RepeatForever::create(gn::Animate::create(blink)));
 

@@ -25,9 +25,12 @@ constexpr const char* kUnlockSound = "IE07.wav";
 constexpr int kOverlayZ = 2;
 constexpr int kOverlayPictureZ = 5;  // the veil, the glow and the card, drawn in that order
 constexpr gn::Vec2 kScreenCentre{568, 320};
-constexpr ImageRow kVeil{
-    .art = frame("Stage_ConfirmBackground.png"), .position = kScreenCentre, .z = kOverlayPictureZ, .scale = 10};
-constexpr LabelRow kCaption{Font::Text, 25, {570, 201}, kCentreAnchor, 4, outline({0, 84, 255, 255})};  // under the veil
+constexpr ImageRow kVeil{.art = frame("Stage_ConfirmBackground.png"),
+                         .position = kScreenCentre,
+                         .z = kOverlayPictureZ,
+                         .scale = 10};
+constexpr LabelRow kCaption{Font::Text,    25, {570, 201},
+                            kCentreAnchor, 4,  outline({0, 84, 255, 255})};  // under the veil
 constexpr gn::Vec2 kCardPosition{570, 366};
 
 // The card pops up past its size and settles; the step shows for 2 s and rests 0.5 s hidden.
@@ -64,8 +67,9 @@ void StageScene::openStageT() {
     gn::audio().playEffect(kUnlockSound);
     SaveData("DB_Stage", *next, 0);
     const StageCard* card = stageCard(*next);
-    gn::Sprite* shown = addImage(gp_unlockLayer.get(),
-                                 {.art = frame(card->image), .position = kCardPosition, .z = kOverlayPictureZ, .scale = 0});
+    gn::Sprite* shown =
+        addImage(gp_unlockLayer.get(),
+                 {.art = frame(card->image), .position = kCardPosition, .z = kOverlayPictureZ, .scale = 0});
     shown->runAction(gn::Sequence::create(gn::ScaleTo::create(kPopSeconds, kPopScale),
                                           gn::ScaleTo::create(kSettleSeconds, kCardRestScale)));
     gp_unlockCard = gn::RefPtr<gn::Sprite>(shown);
@@ -78,8 +82,8 @@ void StageScene::openStageEnd() {
     if (gp_unlockCard) gp_unlockCard->removeFromParent();
     gp_unlockCard = nullptr;
     if (!anotherUnlockDue(LoadData("DB_Stage", 0), LoadData("DB_GetStage", 0))) return;
-    gp_unlockLayer->runAction(
-        gn::Sequence::create(gn::DelayTime::create(kRestSeconds), gn::CallFunc::create([this] { openStageT(); })));
+    gp_unlockLayer->runAction(gn::Sequence::create(gn::DelayTime::create(kRestSeconds),
+                                                   gn::CallFunc::create([this] { openStageT(); })));
 }
 
 }  // namespace gravenook

@@ -32,8 +32,8 @@ namespace gravenook {
 
 // What sets one screen's frame apart from the other's.
 struct StageFrameKind {
-    const char* screen;            // the class's name, for the log
-    std::string_view background;   // an image file under the whole screen
+    const char* screen;             // the class's name, for the log
+    std::string_view background;    // an image file under the whole screen
     std::string_view titleTexture;  // the first of the three loads, with its sheet
     std::string_view titleSheet;
     std::span<const TextSection> texts;

@@ -2,6 +2,7 @@
 // textures loaded 0.1 s later, and on the third completion the build in its fixed order (the
 // screen's data, its nodes, its labels with the key counter, its first details). Touches and
 // the back key only work once the build has switched them on. Leaving purges the caches.
+#include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
@@ -75,14 +76,17 @@ void StageSelect::TransiationString() {
 bool StageSelect::init() {
     if (!gn::Layer::init()) return false;
     TransiationString();
-    addImage(this,
-             {.art = file(kind_.background), .position = kScreenCentre, .z = kBackgroundZ, .scale = kBackgroundScale});
+    addImage(this, {.art = file(kind_.background),
+                    .position = kScreenCentre,
+                    .z = kBackgroundZ,
+                    .scale = kBackgroundScale});
     scheduleOnce(&StageSelect::loadImages, kLoadDelaySeconds);
     return true;
 }
 
 void StageSelect::loadImages(float /*dt*/) {
-    const std::array<TextureSheet, 3> textures{{{kind_.titleTexture, kind_.titleSheet}, kKeyShopSheet, kCheckSheet}};
+    const std::array<TextureSheet, 3> textures{
+        {{kind_.titleTexture, kind_.titleSheet}, kKeyShopSheet, kCheckSheet}};
     textureBatch.load(this, textures, [this] { build(); });
 }
 
@@ -92,6 +96,7 @@ void StageSelect::build() {
     initStart();
     initFont();
     afterBuild();
+    gn::engineLog("%s: built", kind_.screen);
 }
 
 void StageSelect::initFont() {

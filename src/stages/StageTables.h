@@ -40,8 +40,8 @@ struct StageCard {
 inline constexpr float kCardZoomedScale = 1.15f;
 inline constexpr float kCardRestScale = 1.0f;
 
-[[nodiscard]] constexpr StageCard stageCardRow(int stage, std::string_view image, int page, MapVariant variant,
-                                               float stripX, int keyPrice) {
+[[nodiscard]] constexpr StageCard stageCardRow(int stage, std::string_view image, int page,
+                                               MapVariant variant, float stripX, int keyPrice) {
     return {stage,
             image,
             page,

@@ -19,10 +19,8 @@ inline constexpr int kUnlockCaptionSlot = 30;   // "StageUnlock": the unlock ove
 inline constexpr int kTimeAttackBuyTitleSlot = 31;
 
 inline constexpr std::array timeAttackStageKeys{
-    TextKey{"TimeAttackLock", kFirstLockTextSlot, 1, 7},
-    TextKey{"StageName", kOpenTitleSlot, 1, 2},
-    TextKey{"Stage", kFirstStageNameSlot, 1, 8},
-    TextKey{"StageUnlock", kUnlockCaptionSlot},
+    TextKey{"TimeAttackLock", kFirstLockTextSlot, 1, 7}, TextKey{"StageName", kOpenTitleSlot, 1, 2},
+    TextKey{"Stage", kFirstStageNameSlot, 1, 8},         TextKey{"StageUnlock", kUnlockCaptionSlot},
     TextKey{"BuyTitle", kTimeAttackBuyTitleSlot},
 };
 inline constexpr std::array timeAttackTextSections{TextSection{"STAGE", timeAttackStageKeys}};

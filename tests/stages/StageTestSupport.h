@@ -35,7 +35,8 @@ protected:
         engine.usePlaceholderImages();
         for (const standin::StandInImage& image : standin::kStandInImages) {
             for (const std::string& name : standin::fileNamesOf(image))
-                engine.registerImage(name, {static_cast<float>(image.width), static_cast<float>(image.height)});
+                engine.registerImage(name,
+                                     {static_cast<float>(image.width), static_cast<float>(image.height)});
         }
         auto recording = std::make_unique<RecordingSettingsStore>();
         store = recording.get();
@@ -49,7 +50,9 @@ protected:
         install();
     }
 
-    static void save(const std::string& name, int value, int index = 0) { SaveStore().save(name, value, index, 0); }
+    static void save(const std::string& name, int value, int index = 0) {
+        SaveStore().save(name, value, index, 0);
+    }
     static int load(const std::string& name, int index = 0) { return SaveStore().load(name, index, 0); }
 
     template <typename T>
@@ -70,7 +73,8 @@ protected:
     template <typename T>
     T* enterAndRequest() {
         T* entered = enter<T>();
-        for (int i = 0; i < 20 && entered && entered->textureBatch.requested() == 0; ++i) engine.stepFrames(1);
+        for (int i = 0; i < 20 && entered && entered->textureBatch.requested() == 0; ++i)
+            engine.stepFrames(1);
         return entered;
     }
 

@@ -16,8 +16,8 @@ TEST_F(DetailsTest, AnOpenStageShowsItsBestTimeAndItsClearedMissions) {
         const char* missions;
     };
     const Case cases[] = {
-        {0, 0, "59:59:99", "MISSION CLEAR. 0"},       {-5, 1, "59:59:99", "MISSION CLEAR. 0"},
-        {1, 4, "00:00:00", "MISSION CLEAR. 3"},       {59'999, 2, "00:59:99", "MISSION CLEAR. 1"},
+        {0, 0, "59:59:99", "MISSION CLEAR. 0"},        {-5, 1, "59:59:99", "MISSION CLEAR. 0"},
+        {1, 4, "00:00:00", "MISSION CLEAR. 3"},        {59'999, 2, "00:59:99", "MISSION CLEAR. 1"},
         {61'000, 12, "01:01:00", "MISSION CLEAR. 11"}, {6'000'000, -3, "100:00:00", "MISSION CLEAR. 0"},
     };
     for (const Case& c : cases) {

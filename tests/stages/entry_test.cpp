@@ -2,12 +2,12 @@
 // opened in the store or not yet; the tower's open floor at each group's bounds, a cleared and a
 // locked floor, and every floor once all are cleared; the mode written and flushed before the
 // switch, the keys stored, the battle reached; back, the back key, and play under the key shop.
+#include "StageTestSupport.h"
 #include "battle/GameScene.h"
 #include "lobby/HelloWorld.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "stages/StageTables.h"
-#include "StageTestSupport.h"
 
 namespace gravenook::test {
 namespace {
@@ -47,17 +47,20 @@ TEST_F(EntryTest, EveryStageInBothVariantsAtItsPriceAndOneKeyBelowOpenOrNot) {
                 ASSERT_EQ(scene->chosenStage(), card.stage);
                 audio->clearCalls();
                 store->clearWrites();
-                const gn::Vec2 before = scene->gp_stageCard[static_cast<std::size_t>(card.stage - 1)]->getPosition();
+                const gn::Vec2 before =
+                    scene->gp_stageCard[static_cast<std::size_t>(card.stage - 1)]->getPosition();
                 tapPlay();
                 if (opened && keys >= card.keyPrice) {
                     expectEntered(card.stage, keys - card.keyPrice, card.stage);
                 } else {
                     expectRefused(keys);
                     engine.advanceSeconds(0.15);
-                    EXPECT_NE(scene->gp_stageCard[static_cast<std::size_t>(card.stage - 1)]->getPosition(), before)
+                    EXPECT_NE(scene->gp_stageCard[static_cast<std::size_t>(card.stage - 1)]->getPosition(),
+                              before)
                         << "the card shakes";
                     engine.advanceSeconds(0.3);
-                    EXPECT_EQ(scene->gp_stageCard[static_cast<std::size_t>(card.stage - 1)]->getPosition(), before);
+                    EXPECT_EQ(scene->gp_stageCard[static_cast<std::size_t>(card.stage - 1)]->getPosition(),
+                              before);
                 }
             }
         }

@@ -1,13 +1,13 @@
 // Both stage screens' frame: made with the background alone, loaded 0.1 s later, built exactly
 // once on the third completion, the back key only once built, the key counter, the text tables
 // per language, and the open stage and floor each screen reads (and repairs) from the store.
+#include "StageTestSupport.h"
 #include "lobby/HelloWorld.h"
 #include "platform/engine/KeyCodes.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/services/Device.h"
 #include "stages/StageTexts.h"
 #include "support/TempFolder.h"
-#include "StageTestSupport.h"
 
 #include <fstream>
 
@@ -112,11 +112,9 @@ TEST_F(FrameTest, TheLanguageSettingOrTheDevicePicksTheFileAndTheFont) {
         int fontIndex;
     };
     const Case cases[] = {
-        {1, gn::DeviceLanguage::Other, "최고 기록", 2},
-        {2, gn::DeviceLanguage::Korean, "Best time", 2},
+        {1, gn::DeviceLanguage::Other, "최고 기록", 2}, {2, gn::DeviceLanguage::Korean, "Best time", 2},
         {3, gn::DeviceLanguage::Korean, "", 0},  // the fixtures hold no Japanese file
-        {0, gn::DeviceLanguage::Other, "Best time", 2},
-        {7, gn::DeviceLanguage::Korean, "최고 기록", 2},
+        {0, gn::DeviceLanguage::Other, "Best time", 2}, {7, gn::DeviceLanguage::Korean, "최고 기록", 2},
         {0, gn::DeviceLanguage::Japanese, "", 0},
     };
     for (const Case& c : cases) {
@@ -177,8 +175,8 @@ TEST_F(FrameTest, TheTowerOpensOnTheOpenFloorAndPastTheLastOnTheLast) {
         int choice;
         int storedAfter;
     };
-    const Case cases[] = {{-1, 1, 0, 1}, {0, 1, 0, 1}, {12, 12, 11, 12}, {50, 50, 49, 50},
-                          {51, 51, 49, 51}, {300, 51, 49, 300}};
+    const Case cases[] = {{-1, 1, 0, 1},    {0, 1, 0, 1},     {12, 12, 11, 12},
+                          {50, 50, 49, 50}, {51, 51, 49, 51}, {300, 51, 49, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         restart();

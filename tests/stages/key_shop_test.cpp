@@ -1,18 +1,20 @@
 // The key shop on both screens: its layout, each package with its price in diamonds and one
 // below, yes with the diamonds lowered since, no, closing and reopening, the packages under the
 // confirmation, and the close button under it.
+#include "StageTestSupport.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "stages/StageTables.h"
-#include "StageTestSupport.h"
 
 namespace gravenook::test {
 namespace {
 
 class KeyShopTest : public StageTest {
 protected:
-    static gn::Vec2 packagePoint(int package) { return {188.0f + 191.0f * static_cast<float>(package - 1), 329}; }
+    static gn::Vec2 packagePoint(int package) {
+        return {188.0f + 191.0f * static_cast<float>(package - 1), 329};
+    }
     template <typename T>
     T* openShop(int diamonds, int keys) {
         save("DB_CASH", diamonds);
@@ -37,10 +39,11 @@ TEST_F(KeyShopTest, TheShopIsBuiltHiddenWithItsFivePackagesAndTheDiamondsHeld) {
     for (const auto& child : scene->gp_keyShop->getChildren()) {
         if (auto* label = dynamic_cast<const gn::Label*>(child.get())) labels.push_back(label->getString());
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"X 1", "1", "X 6", "5", "X 13", "10", "X 28", "20", "X 75", "50",
-                                                 "42"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"X 1", "1", "X 6", "5", "X 13", "10", "X 28", "20", "X 75",
+                                                "50", "42"}));
     for (int package = 1; package <= 5; ++package)
-        EXPECT_EQ(scene->gp_keyPackage[static_cast<std::size_t>(package - 1)]->getPosition(), packagePoint(package));
+        EXPECT_EQ(scene->gp_keyPackage[static_cast<std::size_t>(package - 1)]->getPosition(),
+                  packagePoint(package));
     engine.tap({390, 59});
     EXPECT_TRUE(scene->gp_keyShop->isVisible());
     EXPECT_EQ(audio->effectsPlayed(), std::vector<std::string>{"IE01.wav"});

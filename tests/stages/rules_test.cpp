@@ -16,7 +16,7 @@ TEST(StageRules, TheOpenStageIsRepairedToOneAndCountsTheEarnedStages) {
         int open;
         bool repair;
     };
-    const Case cases[] = {{0, 0, 1, true}, {-4, 0, 1, true}, {0, 3, 3, true}, {1, 3, 3, false},
+    const Case cases[] = {{0, 0, 1, true},  {-4, 0, 1, true}, {0, 3, 3, true}, {1, 3, 3, false},
                           {5, 3, 5, false}, {8, 8, 8, false}, {2, 9, 9, false}};
     for (const Case& c : cases) {
         const TimeAttackOpening opening = timeAttackOpening(c.stored, c.earned);
@@ -32,11 +32,21 @@ TEST(StageRules, AnUnlockStepIsDueOneStageAtATimeUpToTheEarnedOne) {
         std::optional<int> next;
     };
     const Case cases[] = {
-        {1, 3, 2},            {2, 3, 3},           {3, 3, std::nullopt}, {1, 0, std::nullopt},
-        {0, 2, 2},            {-5, 1, std::nullopt}, {7, 8, 8},          {8, 8, std::nullopt},
-        {8, 3, std::nullopt}, {1, 9, std::nullopt}, {1, -2, std::nullopt}, {5, 3, std::nullopt},
+        {1, 3, 2},
+        {2, 3, 3},
+        {3, 3, std::nullopt},
+        {1, 0, std::nullopt},
+        {0, 2, 2},
+        {-5, 1, std::nullopt},
+        {7, 8, 8},
+        {8, 8, std::nullopt},
+        {8, 3, std::nullopt},
+        {1, 9, std::nullopt},
+        {1, -2, std::nullopt},
+        {5, 3, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(nextUnlockStage(c.open, c.earned), c.next) << c.open << " " << c.earned;
+    for (const Case& c : cases)
+        EXPECT_EQ(nextUnlockStage(c.open, c.earned), c.next) << c.open << " " << c.earned;
     EXPECT_TRUE(anotherUnlockDue(2, 3));
     EXPECT_FALSE(anotherUnlockDue(3, 3));
 }
@@ -57,7 +67,7 @@ TEST(StageRules, TheTowerOpensOnItsOpenFloorAndPastTheLastOneOnTheLast) {
         bool repair;
         bool allCleared;
     };
-    const Case cases[] = {{0, 1, 0, true, false},   {-3, 1, 0, true, false},  {1, 1, 0, false, false},
+    const Case cases[] = {{0, 1, 0, true, false},     {-3, 1, 0, true, false},    {1, 1, 0, false, false},
                           {12, 12, 11, false, false}, {50, 50, 49, false, false}, {51, 51, 49, false, true},
                           {400, 51, 49, false, true}};
     for (const Case& c : cases) {
@@ -110,8 +120,8 @@ TEST(StripRules, TapsSlidesAndSnapsAtTheirBounds) {
         float x;
         int page;
     };
-    const SnapCase snaps[] = {{0, 0},    {-200, 0},    {-200.5f, 1}, {-670, 1},
-                              {-671, 2}, {-1140, 2},   {-1141, 3},   {-1799, 3}};
+    const SnapCase snaps[] = {{0, 0},    {-200, 0},  {-200.5f, 1}, {-670, 1},
+                              {-671, 2}, {-1140, 2}, {-1141, 3},   {-1799, 3}};
     for (const SnapCase& c : snaps) EXPECT_EQ(stripSnapPage(c.x), c.page) << c.x;
     for (int page = 0; page <= kLastStripPage; ++page)
         EXPECT_EQ(stripSnapPage(stripPagePosition(page)), page) << "a page at rest snaps to itself";

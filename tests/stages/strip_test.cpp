@@ -1,9 +1,9 @@
 // The time-attack strip on the screen: the cards with their names and lock look, the toggle (also
 // under a popup), drags inside the band and past the limits, taps and snaps, the slide rule, the
 // first release after the screen opens, and a re-selected page that stays enlarged.
+#include "StageTestSupport.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
-#include "StageTestSupport.h"
 
 namespace gravenook::test {
 namespace {

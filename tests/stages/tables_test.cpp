@@ -16,10 +16,10 @@ struct MapCase {
     const char* image;
 };
 constexpr MapCase kMapCases[] = {
-    {0, MapVariant::Normal, 1, 1, "Stage_Map01_N.png"},   {0, MapVariant::Ultimate, 2, 3, "Stage_Map01_C.png"},
-    {1, MapVariant::Normal, 3, 2, "Stage_Map02_N.png"},   {1, MapVariant::Ultimate, 4, 4, "Stage_Map02_C.png"},
-    {2, MapVariant::Normal, 5, 3, "Stage_Map03_N.png"},   {2, MapVariant::Ultimate, 6, 5, "Stage_Map03_C.png"},
-    {3, MapVariant::Normal, 7, 4, "Stage_Map04_N.png"},   {3, MapVariant::Ultimate, 8, 6, "Stage_Map04_C.png"},
+    {0, MapVariant::Normal, 1, 1, "Stage_Map01_N.png"}, {0, MapVariant::Ultimate, 2, 3, "Stage_Map01_C.png"},
+    {1, MapVariant::Normal, 3, 2, "Stage_Map02_N.png"}, {1, MapVariant::Ultimate, 4, 4, "Stage_Map02_C.png"},
+    {2, MapVariant::Normal, 5, 3, "Stage_Map03_N.png"}, {2, MapVariant::Ultimate, 6, 5, "Stage_Map03_C.png"},
+    {3, MapVariant::Normal, 7, 4, "Stage_Map04_N.png"}, {3, MapVariant::Ultimate, 8, 6, "Stage_Map04_C.png"},
 };
 
 TEST(StageTables, EachPageAndVariantNamesOneStageWithItsPriceModeAndCard) {
@@ -63,8 +63,8 @@ TEST(StageTables, TheTowerPricesFloorsByGroupsOfFive) {
         int floor;
         std::optional<int> keys;
     };
-    const FloorCase cases[] = {{0, std::nullopt}, {1, 1},   {5, 1},   {6, 2},  {10, 2},
-                               {11, 3},           {45, 9},  {46, 10}, {50, 10}, {51, std::nullopt}};
+    const FloorCase cases[] = {{0, std::nullopt}, {1, 1},  {5, 1},   {6, 2},   {10, 2},
+                               {11, 3},           {45, 9}, {46, 10}, {50, 10}, {51, std::nullopt}};
     for (const FloorCase& c : cases) EXPECT_EQ(towerFloorPrice(c.floor), c.keys) << c.floor;
     for (int floor = 1; floor <= kInfinityFloorCount; ++floor)
         EXPECT_EQ(towerFloorPrice(floor), (floor - 1) / 5 + 1) << floor;
@@ -77,8 +77,8 @@ TEST(StageTables, TheKeyPackagesAndWhereTheShopPutsThem) {
         int keys;
         bool badge;
     };
-    const PackageCase cases[] = {{1, 1, 1, false}, {2, 5, 6, true}, {3, 10, 13, true}, {4, 20, 28, true},
-                                 {5, 50, 75, true}};
+    const PackageCase cases[] = {
+        {1, 1, 1, false}, {2, 5, 6, true}, {3, 10, 13, true}, {4, 20, 28, true}, {5, 50, 75, true}};
     for (const PackageCase& c : cases) {
         const KeyPackage* row = keyPackage(c.package);
         ASSERT_NE(row, nullptr) << c.package;

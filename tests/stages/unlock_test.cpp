@@ -1,9 +1,9 @@
 // The unlock of earned time-attack stages, stepped frame by frame: a sound, the stage stored
 // before its animation and the card of each step, no step when none is due, and the chain
 // stopped by leaving and resumed on the next visit.
+#include "StageTestSupport.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
-#include "StageTestSupport.h"
 
 #include <algorithm>
 
@@ -67,7 +67,8 @@ TEST_F(UnlockTest, NoStepWhenNoneIsDueAtTheLastStageOrForAnEarnedValueOutOfRange
         int earned;
         int storedAfter;
     };
-    const Case cases[] = {{3, 3, 3}, {-1, 0, 1}, {1, 0, 1}, {8, 8, 8}, {8, 3, 8}, {1, 9, 1}, {2, -4, 2}, {5, 2, 5}};
+    const Case cases[] = {{3, 3, 3}, {-1, 0, 1}, {1, 0, 1},  {8, 8, 8},
+                          {8, 3, 8}, {1, 9, 1},  {2, -4, 2}, {5, 2, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open * 100 + c.earned);
         restart();
