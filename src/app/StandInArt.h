@@ -213,8 +213,7 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Achv_Complete_Out.png", 180, 40, kButtonTint},
     StandInImage{"Achv_Complete_In.png", 180, 40, kButtonTint},
     StandInImage{"Achv_Notice.png", 32, 32, kGaugeTint},
-    StandInImage{"Achv_Diamond.png", 40, 40, kButtonTint},
-    StandInImage{"Achv_Soul.png", 40, 40, kButtonTint},
+    StandInImage{"Achv_Diamond.png", 40, 40, kButtonTint}, StandInImage{"Achv_Soul.png", 40, 40, kButtonTint},
     StandInImage{"Achv_Key2.png", 40, 40, kButtonTint},
     StandInImage{"Achv_UnitTicket%02d.png", 40, 40, kButtonTint, true, 11, 12},
     // A free-video row's video picture at its left edge and its button right of the texts.

@@ -26,7 +26,8 @@ void StageScene::stageChange(int page) {
     gp_bestTimeLabel->setVisible(false);
     gp_lockLabel->setVisible(false);
     gp_missionClearLabel->setVisible(false);
-    const StageCard* card = stageCardOf(page, showsNormalCards() ? MapVariant::Normal : MapVariant::Ultimate);
+    const StageCard* card =
+        stageCardOf(page, showsNormalCards() ? TimeAttackVariant::Normal : TimeAttackVariant::Ultimate);
     if (!card) return;
     if (stageLocked(card->stage, gi_openStage)) {
         gp_lockLabel->setString(gs_text[static_cast<std::size_t>(card->lockTextSlot)]);

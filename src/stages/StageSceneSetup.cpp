@@ -63,8 +63,8 @@ bool StageScene::showsNormalCards() const {
 }
 
 int StageScene::chosenStage() const {
-    const StageCard* card =
-        stageCardOf(gi_choiceStage, showsNormalCards() ? MapVariant::Normal : MapVariant::Ultimate);
+    const StageCard* card = stageCardOf(
+        gi_choiceStage, showsNormalCards() ? TimeAttackVariant::Normal : TimeAttackVariant::Ultimate);
     return card ? card->stage : 0;
 }
 

@@ -126,7 +126,7 @@ void StageScene::toggleMode() {
     gn::audio().playEffect(kToggleSound);
     const bool toUltimate = showsNormalCards();
     for (const StageCard& row : kStageCards) {
-        const bool normal = row.variant == MapVariant::Normal;
+        const bool normal = row.variant == TimeAttackVariant::Normal;
         gp_stageCard[static_cast<std::size_t>(row.stage - 1)]->setVisible(normal != toUltimate);
     }
     gp_modeN->setVisible(!toUltimate);
@@ -186,7 +186,7 @@ void StageScene::onTouchesEnded(const std::vector<gn::Touch*>& touches, gn::Even
             gn::engineLog("gf_scrollPoX = %f, touch->getLocation().x = %f", gf_scrollPoX, at.x);
             // Only the normal cards are tested: each ultimate card covers the same place.
             for (int page = 0; page <= kLastStripPage; ++page) {
-                const StageCard* row = stageCardOf(page, MapVariant::Normal);
+                const StageCard* row = stageCardOf(page, TimeAttackVariant::Normal);
                 const gn::Sprite* card = gp_stageCard[static_cast<std::size_t>(row->stage - 1)].get();
                 if (!card->getBoundingBox().containsPoint(onStrip)) continue;
                 if (stripTapSelects(page, gf_scrollPoX, at.x)) selectPage(page);

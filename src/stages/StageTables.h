@@ -15,10 +15,8 @@ namespace gravenook::stages {
 
 // ---- the time-attack stages
 
-enum class MapVariant { Normal, Ultimate };
-
-inline constexpr int kMapPages = 4;
-inline constexpr int kTimeAttackStages = 8;
+inline constexpr int kMapPages = kTimeAttackMapCount;
+inline constexpr int kTimeAttackStages = kLastTimeAttackMode;
 inline constexpr int kNoLockText = -1;  // stage 1 is never locked
 
 // One time-attack stage: its card on the strip, what it costs and what it plays.
@@ -26,7 +24,7 @@ struct StageCard {
     int stage;  // the battle mode it plays, 1 to 8
     std::string_view image;
     int page;  // the map is page + 1
-    MapVariant variant;
+    TimeAttackVariant variant;
     float stripX;       // the card's x on the strip
     int keyPrice;       // keys paid to enter it
     int nameSlot;       // its name under the card, in the screen's text table
@@ -40,8 +38,10 @@ struct StageCard {
 inline constexpr float kCardZoomedScale = 1.15f;
 inline constexpr float kCardRestScale = 1.0f;
 
-[[nodiscard]] constexpr StageCard stageCardRow(int stage, std::string_view image, int page,
-                                               MapVariant variant, float stripX, int keyPrice) {
+// The card of map page + 1 in `variant`; the stage it plays is that map's mode.
+[[nodiscard]] constexpr StageCard stageCardRow(std::string_view image, int page, TimeAttackVariant variant,
+                                               float stripX, int keyPrice) {
+    const int stage = BattleMode::ofTimeAttack(page + 1, variant).number();
     return {stage,
             image,
             page,
@@ -49,25 +49,25 @@ inline constexpr float kCardRestScale = 1.0f;
             stripX,
             keyPrice,
             stageNameSlot(stage),
-            stage == 1 ? kNoLockText : lockTextSlot(stage),
-            variant == MapVariant::Normal,
+            stage == kFirstTimeAttackMode ? kNoLockText : lockTextSlot(stage),
+            variant == TimeAttackVariant::Normal,
             page == 0 ? kCardZoomedScale : kCardRestScale};
 }
 
 // In stage order, which is also the order the strip adds them in.
 inline constexpr std::array<StageCard, kTimeAttackStages> kStageCards{
-    stageCardRow(1, "Stage_Map01_N.png", 0, MapVariant::Normal, 260, 1),
-    stageCardRow(2, "Stage_Map01_C.png", 0, MapVariant::Ultimate, 260, 3),
-    stageCardRow(3, "Stage_Map02_N.png", 1, MapVariant::Normal, 709, 2),
-    stageCardRow(4, "Stage_Map02_C.png", 1, MapVariant::Ultimate, 709, 4),
-    stageCardRow(5, "Stage_Map03_N.png", 2, MapVariant::Normal, 1158, 3),
-    stageCardRow(6, "Stage_Map03_C.png", 2, MapVariant::Ultimate, 1158, 5),
-    stageCardRow(7, "Stage_Map04_N.png", 3, MapVariant::Normal, 1607, 4),
-    stageCardRow(8, "Stage_Map04_C.png", 3, MapVariant::Ultimate, 1607, 6),
+    stageCardRow("Stage_Map01_N.png", 0, TimeAttackVariant::Normal, 260, 1),
+    stageCardRow("Stage_Map01_C.png", 0, TimeAttackVariant::Ultimate, 260, 3),
+    stageCardRow("Stage_Map02_N.png", 1, TimeAttackVariant::Normal, 709, 2),
+    stageCardRow("Stage_Map02_C.png", 1, TimeAttackVariant::Ultimate, 709, 4),
+    stageCardRow("Stage_Map03_N.png", 2, TimeAttackVariant::Normal, 1158, 3),
+    stageCardRow("Stage_Map03_C.png", 2, TimeAttackVariant::Ultimate, 1158, 5),
+    stageCardRow("Stage_Map04_N.png", 3, TimeAttackVariant::Normal, 1607, 4),
+    stageCardRow("Stage_Map04_C.png", 3, TimeAttackVariant::Ultimate, 1607, 6),
 };
 
 // The stage a page shows in a variant; nothing for a page outside 0 to 3.
-[[nodiscard]] constexpr const StageCard* stageCardOf(int page, MapVariant variant) {
+[[nodiscard]] constexpr const StageCard* stageCardOf(int page, TimeAttackVariant variant) {
     for (const StageCard& card : kStageCards) {
         if (card.page == page && card.variant == variant) return &card;
     }

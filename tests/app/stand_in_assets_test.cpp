@@ -36,12 +36,9 @@ struct ScreenKeys {
 };
 
 const ScreenKeys kScreenKeys[] = {
-    {"title", titleTextSections},
-    {"battle", battleTextSections},
-    {"result", resultTextSections},
-    {"records", recordsTextSections},
-    {"shop", shopTextSections},
-    {"time attack", stages::timeAttackTextSections},
+    {"title", titleTextSections},         {"battle", battleTextSections},
+    {"result", resultTextSections},       {"records", recordsTextSections},
+    {"shop", shopTextSections},           {"time attack", stages::timeAttackTextSections},
     {"tower", stages::towerTextSections},
 };
 

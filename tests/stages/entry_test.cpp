@@ -42,7 +42,7 @@ TEST_F(EntryTest, EveryStageInBothVariantsAtItsPriceAndOneKeyBelowOpenOrNot) {
                 save("DB_Stage", opened ? card.stage : card.stage - 1);
                 StageScene* scene = timeAttack();
                 // The toggle's release snaps back to the page under the strip: choose after it.
-                if (card.variant == stages::MapVariant::Ultimate) engine.tap({1048, 568});
+                if (card.variant == TimeAttackVariant::Ultimate) engine.tap({1048, 568});
                 scene->gi_choiceStage = card.page;
                 ASSERT_EQ(scene->chosenStage(), card.stage);
                 audio->clearCalls();

@@ -10,16 +10,20 @@ namespace {
 
 struct MapCase {
     int page;
-    MapVariant variant;
+    TimeAttackVariant variant;
     int stage;
     int keys;
     const char* image;
 };
 constexpr MapCase kMapCases[] = {
-    {0, MapVariant::Normal, 1, 1, "Stage_Map01_N.png"}, {0, MapVariant::Ultimate, 2, 3, "Stage_Map01_C.png"},
-    {1, MapVariant::Normal, 3, 2, "Stage_Map02_N.png"}, {1, MapVariant::Ultimate, 4, 4, "Stage_Map02_C.png"},
-    {2, MapVariant::Normal, 5, 3, "Stage_Map03_N.png"}, {2, MapVariant::Ultimate, 6, 5, "Stage_Map03_C.png"},
-    {3, MapVariant::Normal, 7, 4, "Stage_Map04_N.png"}, {3, MapVariant::Ultimate, 8, 6, "Stage_Map04_C.png"},
+    {0, TimeAttackVariant::Normal, 1, 1, "Stage_Map01_N.png"},
+    {0, TimeAttackVariant::Ultimate, 2, 3, "Stage_Map01_C.png"},
+    {1, TimeAttackVariant::Normal, 3, 2, "Stage_Map02_N.png"},
+    {1, TimeAttackVariant::Ultimate, 4, 4, "Stage_Map02_C.png"},
+    {2, TimeAttackVariant::Normal, 5, 3, "Stage_Map03_N.png"},
+    {2, TimeAttackVariant::Ultimate, 6, 5, "Stage_Map03_C.png"},
+    {3, TimeAttackVariant::Normal, 7, 4, "Stage_Map04_N.png"},
+    {3, TimeAttackVariant::Ultimate, 8, 6, "Stage_Map04_C.png"},
 };
 
 TEST(StageTables, EachPageAndVariantNamesOneStageWithItsPriceModeAndCard) {
@@ -34,16 +38,16 @@ TEST(StageTables, EachPageAndVariantNamesOneStageWithItsPriceModeAndCard) {
         EXPECT_TRUE(mode.isTimeAttackStage());
         EXPECT_EQ(mode.number(), c.stage);
         EXPECT_EQ(mode.timeAttackMap(), c.page + 1);
-        EXPECT_EQ(mode.isNormalTimeAttack(), c.variant == MapVariant::Normal);
+        EXPECT_EQ(mode.isNormalTimeAttack(), c.variant == TimeAttackVariant::Normal);
         // Both cards of a page stand in one place; the normal one shows first, page 0 enlarged.
         EXPECT_EQ(card->stripX, 260 + 449 * c.page);
-        EXPECT_EQ(card->shownAtBuild, c.variant == MapVariant::Normal);
+        EXPECT_EQ(card->shownAtBuild, c.variant == TimeAttackVariant::Normal);
         EXPECT_EQ(card->buildScale, c.page == 0 ? 1.15f : 1.0f);
         EXPECT_EQ(card->nameSlot, 20 + c.stage);
         EXPECT_EQ(card->lockTextSlot, c.stage == 1 ? kNoLockText : c.stage - 2);
     }
-    EXPECT_EQ(stageCardOf(-1, MapVariant::Normal), nullptr);
-    EXPECT_EQ(stageCardOf(4, MapVariant::Ultimate), nullptr);
+    EXPECT_EQ(stageCardOf(-1, TimeAttackVariant::Normal), nullptr);
+    EXPECT_EQ(stageCardOf(4, TimeAttackVariant::Ultimate), nullptr);
     EXPECT_EQ(stageCard(0), nullptr);
     EXPECT_EQ(stageCard(9), nullptr);
 }
