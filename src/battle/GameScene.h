@@ -150,14 +150,23 @@ public:
     // What skipping main-mode stage 1, 2 or 3 costs in gold: the price shown, the gold the
     // offer needs and the gold taken are one value.
     static constexpr std::array<int, 4> kStageSkipPrice{0, 400, 1200, 2000};
-    // Writes the run so far into the hand-over the result screen and the lobby read, whole or
-    // not at all: writeHandOver's keys in one batch of the store.
-    void midSave();
     // The pause menu's quit (also the tutorial's end, which a fallen hero reaches too): back to
     // the screen the battle was chosen from, with no result.
     void quitBattle();
-    // The hand-over's keys, each flushed on its own; only midSave calls it outside a benchmark.
+
+    // ---- GameSceneHandOver.cpp: what the battle hands on (data/BattleOutcome.h)
+    // Writes the run so far into the hand-over the result screen and the lobby read, whole or
+    // not at all: writeHandOver's values in one batch of the store.
+    void midSave();
+    // The run's values, each flushed on its own; only midSave calls it outside a benchmark.
     void writeHandOver();
+    // The pieces the other ends hand over: a won time-attack battle's clear time and its
+    // cleared mission, the essences of every end but the main mode's, and no result waiting
+    // after a quit.
+    void handOverClearTime(int milliseconds);
+    void handOverClearedMission();
+    void handOverEssences();
+    void withdrawResult();
 
     // ---- GameSceneMission.cpp: the battle's mission
     void loadChallenge();

@@ -17,7 +17,6 @@
 #include "shell/GameServiceIds.h"
 #include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/SettingsKeys.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,11 +38,6 @@ constexpr int kClearedMissionDaily = 20;  // day 2: won time-attack battles with
 
 void setScheduledTimeScale(float scale) {
     gn::Director::shared().getScheduler().setTimeScale(scale);
-}
-
-void setPlainTrue(std::string_view key) {
-    gn::settings().setBool(key, true);
-    (void)gn::settings().flush();
 }
 
 // Every active entry not already dying leaves the field at once, without rewards.
@@ -69,7 +63,7 @@ void GameScene::timeModeStop() {
     gb_clear = true;
     clearField(gv_enemies);
     const int elapsed = trueCounter(gi_score, kScoreOffset);
-    SaveData("DB_GetScore", elapsed, 0);
+    handOverClearTime(elapsed);
 
     if (!gb_missionClear) {
         if (timeChallengeKind(gi_challengeNum) == TimeChallengeKind::FewKills)
@@ -83,7 +77,7 @@ void GameScene::timeModeStop() {
         if (verdict == ChallengeVerdict::Cleared) missionClear();
         if (verdict == ChallengeVerdict::Failed) missionFail();
     }
-    if (gb_missionClear) setPlainTrue(kMissionClearedKey);
+    if (gb_missionClear) handOverClearedMission();
 }
 
 void GameScene::gameOver() {
@@ -99,7 +93,7 @@ void GameScene::gameOver() {
         midSave();
         if (gi_Wday == 1) countDaily(kBattlesDaily);
     } else {
-        SaveData("DB_GetEvent", trueCounter(gi_essence, kEssenceOffset), 0);
+        handOverEssences();
     }
     setScheduledTimeScale(1.0f);
     unschedule(&GameScene::timeSum);

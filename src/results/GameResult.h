@@ -8,6 +8,7 @@
 #pragma once
 
 #include "data/BattleMode.h"
+#include "data/BattleOutcome.h"
 #include "data/HeroExperience.h"
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
@@ -145,8 +146,11 @@ public:
     std::array<gn::RefPtr<gn::Sprite>, 8> gp_missionGauge;
 
     // ---- the run and the hero
+    // The battle's hand-over, read once at the set-up; what the screen stores back into it
+    // (the mission and the keys cleared, the mission gold, the result shown) is kept here too.
+    BattleOutcome battleOutcome;
     int gi_choiceValtrix = 0;        // the hero, 0-based
-    int gi_getExp = 0;               // experience gained (DB_GetExp)
+    int gi_getExp = 0;               // experience gained
     bool gb_mission = false;         // the battle's mission was cleared; cleared when its box opens
     bool gb_clearBox = false;        // the time-attack clear box is still closed
     bool gb_floorBoxOpened = false;  // the tower box was opened on this screen

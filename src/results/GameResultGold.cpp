@@ -1,5 +1,5 @@
 // The main mode's gold: the run's gold counts down into the purse over twenty ticks of 0.05 s,
-// then, on one more tick, the purse is paid from the store's own figures and the gold counts
+// then, on one more tick, the purse as stored is paid the hand-over's gold and the gold counts
 // toward the lifetime total, its achievement and its leaderboard.
 #include "platform/scene/Label.h"
 #include "results/GameResult.h"
@@ -50,9 +50,10 @@ void GameResult::getGold(float /*dt*/) {
         return;
     }
     unschedule(&GameResult::getGold);
-    // Paid from the store's figures, which hold the mission gold the build added.
+    // Paid from the purse as stored and the hand-over, which holds the mission gold the build
+    // added.
     gi_totalGold = LoadData("DB_GOLD", 0);
-    gi_getGold = LoadData("DB_GetGold", 0);
+    gi_getGold = battleOutcome.gold;
     SaveData("DB_GOLD", saturatingAdd(gi_totalGold, gi_getGold), 0);
     creditLifetimeGold(gi_getGold);
 }

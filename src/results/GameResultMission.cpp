@@ -119,7 +119,8 @@ void GameResult::loadChallenge() {
         show(reward, mission.rewardText);
         // The gold reaches DB_GOLD with the rest of the run's gold in the count-up.
         gi_getGold = saturatingAdd(gi_getGold, mission.rewardGold);
-        SaveData("DB_GetGold", gi_getGold, 0);
+        battleOutcome.gold = gi_getGold;
+        battleOutcome.write(gn::settings(), {OutcomeValue::Gold});
         show(gp_rewardLabel.get(), mission.rewardText);
         return;
     }

@@ -74,12 +74,13 @@ int gradeOf(int score, const std::array<int, 6>& ranks) {
 
 void GameResult::startResult() {
     gn::SettingsStore& plain = gn::settings();
-    plain.setBool(kResultWaitingKey, false);
+    battleOutcome.resultWaiting = false;
+    battleOutcome.write(plain, {OutcomeValue::ResultWaiting});
     setKeyboardEnabled(true);
     plain.setInt(kReviewCounterKey, saturatingAdd(plain.getInt(kReviewCounterKey), 1));
     flushSettings(plain, kScreen);
 
-    gi_score = LoadData("DB_GetScore", 0);
+    gi_score = battleOutcome.score;
     SaveData("DB_Score", gi_score, 0);
 
     if (gb_signIn) {
@@ -89,7 +90,7 @@ void GameResult::startResult() {
         } else {
             GameCenterScore(gameServiceIds::boardScore, gi_score);
         }
-        const int combo = LoadData("DB_GetCombo", 0);
+        const int combo = battleOutcome.combo;
         if (combo <= kBelievableComboLimit) GameCenterScore(gameServiceIds::boardCombo, combo);
     }
 

@@ -1,4 +1,4 @@
-// Making the result screen: the battle's hand-over read from the store and the plain keys, the
+// Making the result screen: the battle's hand-over read once (data/BattleOutcome.h), the
 // credits made at once (keys, essences, the mission flag cleared), the hero's and servant's
 // stat copies, the experience table, the first pictures and labels, and 0.1 s later the two
 // texture loads whose completion starts the build (GameResultBuild.cpp).
@@ -148,13 +148,14 @@ bool GameResult::init() {
     gn::audio().playBackgroundMusic(kMusic, false);
     (void)addImage(this, kBackground);
 
+    battleOutcome = BattleOutcome::read(plain);
     readRun();
 
     // The flag is cleared at once, so a second result screen for the same hand-over pays no
     // mission again.
-    gb_mission = plain.getBool(kMissionClearedKey);
-    plain.setBool(kMissionClearedKey, false);
-    flushSettings(plain, kScreen);
+    gb_mission = battleOutcome.missionCleared;
+    battleOutcome.missionCleared = false;
+    battleOutcome.write(plain, {OutcomeValue::MissionCleared});
     if (gb_mission) gn::engineLog("true");
 
     (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
@@ -191,7 +192,7 @@ bool GameResult::init() {
 }
 
 void GameResult::readRun() {
-    gi_getGold = LoadData("DB_GetGold", 0);
+    gi_getGold = battleOutcome.gold;
     gi_totalGold = LoadData("DB_GOLD", 0);
     // A damaged hero number would name no hero and no skeleton; the battle plays hero 1 then.
     gi_choice = LoadData("DB_Choice", 0);
@@ -202,7 +203,7 @@ void GameResult::readRun() {
     gi_choiceValtrix = gi_choice - 1;
     gi_valtrixLv = LoadData("DB_Lv", gi_choice);
     gi_valtrixExp = LoadData("DB_Exp", gi_choice);
-    gi_getExp = LoadData("DB_GetExp", 0);
+    gi_getExp = battleOutcome.experience;
     gi_unitSlot = LoadData("DB_UnitSlot", 0);
     gi_unitLv = LoadData("DB_UnitLv", gi_unitSlot);
     gi_missionNum = saturatingAdd(LoadData("DB_Mission", 0), 1);
@@ -224,14 +225,14 @@ void GameResult::setUpMainMode() {
     Knight_Exp = kKnightExp;
     for (int level = 1; level < kHeroTopLevel; ++level)
         gn::engineLog("Knight_Exp[%d] = %d", level, Knight_Exp[static_cast<std::size_t>(level)]);
-    gp_scoreLabel =
-        addLabel(this, kMainScoreStyle, std::to_string(gn::settings().getInt(kRunScoreKey)), gi_fontIndex);
+    gp_scoreLabel = addLabel(this, kMainScoreStyle, std::to_string(battleOutcome.runScore), gi_fontIndex);
     (void)addImage(this, kKeyIcon);
-    const int getKey = LoadData("DB_GetKey", 0);
+    const int getKey = battleOutcome.keys;
     (void)addBlueCount(this, kKeyCountPosition, getKey, kCountZ);
     gi_key = saturatingAdd(LoadData("DB_KEY", 0), getKey);
     SaveData("DB_KEY", gi_key, 0);
-    SaveData("DB_GetKey", 0, 0);
+    battleOutcome.keys = 0;
+    battleOutcome.write(gn::settings(), {OutcomeValue::Keys});
     (void)addImage(this, kMainEssenceIcon);
 }
 
@@ -239,7 +240,7 @@ void GameResult::setUpMainMode() {
 // times.
 void GameResult::setUpTimeAttack() {
     gb_clearBox = true;
-    gi_score = LoadData("DB_GetScore", 0);
+    gi_score = battleOutcome.score;
     if (gb_signIn) {
         for (const TimeBoard& row : kTimeBoards) {
             if (row.mode == gi_choiceStage && gi_score > row.lowerBoundMs)
@@ -252,7 +253,7 @@ void GameResult::setUpTimeAttack() {
 }
 
 void GameResult::creditEssences(int index) {
-    const int getEvent = LoadData("DB_GetEvent", 0);
+    const int getEvent = battleOutcome.essences;
     (void)addBlueCount(this, kEssenceCountPosition, getEvent, kCountZ);
     SaveData("DB_EventItem2", saturatingAdd(LoadData("DB_EventItem2", index), getEvent), index);
 }

@@ -182,6 +182,22 @@ TEST_F(SetupTest, ReadsTheHandOverAndTheRecordCaches) {
     EXPECT_EQ(result->gp_getGoldLabel->getString(), "700");
 }
 
+// The hand-over is read when the screen is made: what the store holds later (another battle's
+// save, an edit) neither changes the score that is ranked nor the gold that is paid.
+TEST_F(SetupTest, TheHandOverIsReadOnceWhenTheScreenIsMade) {
+    save("DB_GetScore", 5000);
+    save("DB_GetGold", 300);
+    save("DB_GOLD", 50);
+    GameResult* result = enter();
+    save("DB_GetScore", 1);
+    save("DB_GetGold", 1);
+    engine.advanceSeconds(0.1);
+    for (int frame = 0; frame < 900 && load("DB_GOLD") == 50; ++frame) engine.stepFrames(1);
+    EXPECT_EQ(load("DB_Score"), 5000);
+    EXPECT_EQ(load("DB_GOLD"), 350);
+    EXPECT_EQ(result->battleOutcome.score, 5000);
+}
+
 TEST_F(SetupTest, AStoredHeroOutsideTheSixIsReadAsTheFirst) {
     for (const int stored : {0, 7, -3}) {
         restart();
