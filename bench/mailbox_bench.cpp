@@ -2,7 +2,7 @@
 // commit under one hold of the lock) beside the read, the write of 0 and the flush it replaces,
 // each after the platform's flushed write of a code. And a purchase code's grant (below).
 #include "BenchStore.h"
-#include "lobby/rewards/PurchaseGrants.h"
+#include "grants/PurchaseGrants.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/PlatformEntryPoints.h"
 #include "shell/SaveStore.h"

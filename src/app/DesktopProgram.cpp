@@ -1,6 +1,5 @@
 #include "app/DesktopProgram.h"
 
-#include "lobby/rewards/FreeVideoEntryPoint.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/host/HeadlessHost.h"

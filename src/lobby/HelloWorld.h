@@ -10,9 +10,9 @@
 #include "data/HeroExperience.h"
 #include "data/HeroStats.h"
 #include "data/ServantStats.h"
+#include "grants/Grants.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/rewards/BackendRequests.h"
-#include "lobby/rewards/Rewards.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/EditBox.h"
@@ -217,25 +217,24 @@ public:
     void startActions();  // HelloWorldStartActions.cpp: the one-shot actions of every entry
 
     // ---- rewards/RewardGrant.cpp: every reward the lobby pays with a pop-up
+    // The lobby as a payer (grants/Grants.h): its hero number, its sign-in and its caches of the
+    // counters a grant moves. Made anew for each payment, so it reads them as they are then.
+    [[nodiscard]] Grants grants();
     // Adds `amount` of the reward named `name` to the store with its side effects, and pops
     // its icon and the amount on the reward panel. An unknown name changes nothing.
     void getAchvReward(std::string name, int amount);
-    // getAchvReward's two halves: the store change with its side effects, and the panel's pop.
-    void grantReward(const std::string& name, int amount);
+    // The panel's half of getAchvReward: the icon and the amount pop, nothing is granted.
     void showReward(const std::string& name, int amount);
     // The one form of a chain on the panel: fade in, one grant every 1.5 s, fade out.
     void runRewardChain(std::span<const RewardGrant> grants);
     void runRewardChain(std::initializer_list<RewardGrant> grants) {
         runRewardChain({grants.begin(), grants.size()});
     }
-    // A chain paid at once, for a payer whose whole content must be stored together (inside its
-    // own batch), and then the same chain on the panel as display only, with the same timing.
-    void grantRewards(std::span<const RewardGrant> grants);
+    // A chain granted beforehand all at once (grants().grantRewards, inside the payer's batch)
+    // played on the panel as display only, with the same timing.
     void showRewardChain(std::span<const RewardGrant> grants);
     // One icon and amount shown at once on the panel, without a grant of its own.
     void showSingleReward(gn::Sprite* icon, int amount);
-    // Souls into the purse and, when counted, the souls achievement and the lifetime total.
-    void addSouls(int amount, SoulCounting counting);
     [[nodiscard]] gn::Sprite* rewardIcon(RewardIcon icon, int index) const;
 
     // ---- rewards/Attendance.cpp: a new day's attendance
@@ -331,19 +330,18 @@ public:
     // ---- rewards/OnlineRestore.cpp: a first login's choice between the cloud copy and the device
     void onlineRestore(const nlohmann::json& reply);
 
-    // ---- rewards/PurchaseGrants.cpp: the one place that grants a purchase (tables in
-    // rewards/PurchaseGrants.h)
+    // ---- rewards/LobbyPurchases.cpp: the lobby's purchases, paid through grants() (tables in
+    // grants/PurchaseGrants.h) and shown on the panel
     // The lobby start's reader of the purchase mailbox: the code is taken and granted as one
     // batch of the store, so a kill leaves the code pending or the purchase granted, not both.
     void grantPendingPurchase();
-    // What a taken code pays; an unknown code is logged and dropped.
+    // What a taken code pays, with its sound and display; an unknown code is logged and dropped.
     void grantPurchaseCode(int code);
     // The event pack by one report of its offer (the store's success, or its code when the
     // offer ends) with that report's chain: the flag and the chain's whole content stored in one
     // batch, then the chain shown on the panel; false, with nothing granted and the reason
     // logged, when the pack's bought flag is already set.
     bool grantSpecialSet(const char* report, std::span<const RewardGrant> chain);
-    [[nodiscard]] bool specialSetBought(const char* report);
 
     // ---- rewards/PurchaseOffer.cpp: the event pack's purchase, and the purchase listener
     // while the lobby is on screen

@@ -6,8 +6,8 @@
 // A switch of screen takes effect at the engine's next scene change, so whatever a press does
 // after it (a sound, the mode panel) happens on the lobby that is leaving.
 #include "data/BattleMode.h"
+#include "grants/OutsideAddresses.h"
 #include "lobby/HelloWorld.h"
-#include "lobby/LobbyAddresses.h"
 #include "lobby/LobbyClock.h"
 #include "lobby/LobbyNodes.h"
 #include "platform/audio/AudioEngine.h"
@@ -183,13 +183,13 @@ void playHeroVideo(H& lobby, int) {
 
 struct OutsidePage {
     int tag;
-    LobbyPage page;
+    WebPage page;
     bool clickFirst;
 };
 constexpr std::array kOutsidePages{
-    OutsidePage{H::tagNews, LobbyPage::Community, false},
-    OutsidePage{H::tagSocialPage, LobbyPage::SocialPage, true},
-    OutsidePage{H::tagHomePage, LobbyPage::HomePage, true},
+    OutsidePage{H::tagNews, WebPage::Community, false},
+    OutsidePage{H::tagSocialPage, WebPage::SocialPage, true},
+    OutsidePage{H::tagHomePage, WebPage::HomePage, true},
 };
 
 void openOutsidePage(H&, int tag) {
@@ -284,7 +284,7 @@ void closePopups(H& lobby, int) {
                                           lobby.gp_webView.get()};
     for (gn::Node* popup : others) setShown(popup, false);
     // A hidden view would go on playing a video: the blank page stops it.
-    loadPage(lobby.gp_webView.get(), pageAddress(LobbyPage::VideoStop));
+    loadPage(lobby.gp_webView.get(), pageAddress(WebPage::VideoStop));
     playClose();
     if (!gn::settings().getBool(kMusicMutedKey)) gn::audio().setBackgroundMusicVolume(1.0f);
 }
@@ -308,7 +308,7 @@ void toggleLanguageSelector(H& lobby, int) {
 
 void reviewOk(H& lobby, int) {
     playClick();
-    openPage(LobbyPage::StorePage);
+    openPage(WebPage::StorePage);
     lobby.getReviewReward();
 }
 

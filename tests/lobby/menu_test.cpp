@@ -5,7 +5,7 @@
 // language selector, the video view and the outside pages.
 #include "LobbyTestSupport.h"
 #include "battle/GameScene.h"
-#include "lobby/LobbyAddresses.h"
+#include "grants/OutsideAddresses.h"
 #include "lobby/LobbyClock.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Label.h"

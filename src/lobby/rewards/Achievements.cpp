@@ -282,7 +282,7 @@ void HelloWorld::achvCallback(int tag) {
         GameCenterAct(gameServiceIds::achvClaims, 1);
         if (gi_profile4 <= kClaimsBoardLimit) GameCenterScore(gameServiceIds::boardAchvClaims, gi_profile4);
     }
-    if (souls > 0) addSouls(souls, SoulCounting::ClaimCountersOnly);
+    if (souls > 0) grants().addSouls(souls, SoulCounting::ClaimCountersOnly);
 
     ACHVChange();
     gn::audio().playEffect("IE14.wav", false, 1.0f, 0.0f, 1.0f);

@@ -2,7 +2,7 @@
 // souls, three battle items and tickets, twice, then diamonds; the souls rise by 2000 a soul day.
 #pragma once
 
-#include "lobby/rewards/Rewards.h"
+#include "grants/Rewards.h"
 
 #include <array>
 

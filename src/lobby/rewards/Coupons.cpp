@@ -6,6 +6,7 @@
 #include "lobby/CouponKeys.h"
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
+#include "lobby/rewards/RewardPanel.h"
 #include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"

@@ -4,8 +4,8 @@
 // (BackendReplies.cpp) pay the online ones.
 #pragma once
 
+#include "grants/Rewards.h"
 #include "lobby/rewards/BackendRequests.h"
-#include "lobby/rewards/Rewards.h"
 
 #include <array>
 #include <cstddef>

@@ -3,8 +3,8 @@
 // lays the entries out from here and eventCallback (StampEvent.cpp) pays them from here.
 #pragma once
 
+#include "grants/Rewards.h"
 #include "lobby/LobbyTexts.h"
-#include "lobby/rewards/Rewards.h"
 #include "platform/base/Geometry.h"
 #include "shell/RewardDraw.h"
 #include "shell/SafeFormat.h"

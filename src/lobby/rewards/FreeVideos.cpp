@@ -2,12 +2,11 @@
 // mailbox, which is paid one second later; a paid row rests for its cooldown, whose end is kept
 // in plain settings as a second of the month, and the third row's rest is also the battles'
 // experience bonus. Two one-second timers show the cooldowns and the bonus time.
+#include "grants/OutsideAddresses.h"
 #include "lobby/HelloWorld.h"
-#include "lobby/LobbyAddresses.h"
 #include "lobby/LobbyClock.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/LobbyTexts.h"
-#include "lobby/rewards/FreeVideoEntryPoint.h"
 #include "lobby/rewards/FreeVideoRows.h"
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
@@ -104,16 +103,16 @@ void HelloWorld::freeStampEnd(int row) {
             if (freeRow(row).video == FreeVideo::Placement) {
                 // The placement's own souls are shown on their own and reported to nobody.
                 showSingleReward(gp_rewardSoul.get(), code);
-                addSouls(code, SoulCounting::CountersUnreported);
+                grants().addSouls(code, SoulCounting::CountersUnreported);
             } else {
                 runRewardChain({RewardGrant{"DB_SOUL", code}});
             }
             break;
         case FreeCodeKind::StorePage1:
-            openPage(LobbyPage::PromotedApp1);
+            openPage(WebPage::PromotedApp1);
             break;
         case FreeCodeKind::StorePage2:
-            openPage(LobbyPage::PromotedApp2);
+            openPage(WebPage::PromotedApp2);
             break;
         case FreeCodeKind::Share:
             gn::sharing().share({gs_text[textSlot("FaceBook", 1)],

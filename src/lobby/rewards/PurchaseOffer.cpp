@@ -2,8 +2,8 @@
 // purchase service's listener while it is on screen, and one purchase reaches it twice: the
 // store's success, and the code the platform part leaves in the purchase mailbox, which the
 // offer's end looks at 2.5 s after the tap. Either report grants the pack if the other has not.
+#include "grants/PurchaseGrants.h"
 #include "lobby/HelloWorld.h"
-#include "lobby/rewards/PurchaseGrants.h"
 #include "platform/base/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Purchases.h"

@@ -1,16 +1,12 @@
-// Granting rewards. getAchvReward is the one place where a reward name becomes a store change
-// (with its side effects, grantReward) and its icon and amount pop up on the reward panel
-// (showReward); runRewardChain is the one form in which every payer of the lobby plays its
-// rewards, one grant every 1.5 s, and showRewardChain the same steps on the panel for rewards
-// granted beforehand all at once (grantRewards); and addSouls is the one writer of the souls and
-// their counters, for the grants and for the payouts that pay souls directly.
+// Rewards on the lobby's reward panel. getAchvReward pays a reward through the lobby's grants
+// (grants/Grants.h) and pops its icon and amount on the panel (showReward); runRewardChain is the
+// one form in which every payer of the lobby plays its rewards, one grant every 1.5 s, and
+// showRewardChain the same steps on the panel for rewards granted beforehand all at once.
 #include "lobby/HelloWorld.h"
+#include "lobby/rewards/RewardPanel.h"
 #include "platform/actions/Actions.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "shell/GameCenter.h"
-#include "shell/GameServiceIds.h"
-#include "shell/SaveStore.h"
 
 #include <functional>
 #include <string>
@@ -30,10 +26,6 @@ constexpr float kAmountDelaySeconds = 0.3f;
 constexpr float kAmountShownSeconds = 1.1f;
 // A single reward keeps the panel in for as long as a chain's step.
 constexpr float kSingleRewardSeconds = 1.5f;
-
-constexpr int kSoulsAchievementCounter = 10;  // "ACHV_Num" 10
-constexpr int kLifetimeSoulsProfile = 9;      // "DB_Profile" 9
-constexpr int kTotalLevelCounter = 16;        // "ACHV_Num" 16: the heroes' levels added up
 
 void popIcon(gn::Sprite* icon) {
     if (!icon) return;
@@ -83,34 +75,16 @@ gn::Sprite* HelloWorld::rewardIcon(RewardIcon icon, int index) const {
     return nullptr;
 }
 
+Grants HelloWorld::grants() {
+    return Grants({.screen = "HelloWorld",
+                   .upgradeHero = gi_choiceValtrix + 1,
+                   .reports = gb_signIn,
+                   .counters = {gi_achvNum, &gi_profile9, gi_valtrixLv}});
+}
+
 void HelloWorld::getAchvReward(std::string name, int amount) {
-    grantReward(name, amount);
+    grants().grantReward(name, amount);
     showReward(name, amount);
-}
-
-void HelloWorld::grantReward(const std::string& name, int amount) {
-    const RewardKind* kind = findRewardKind(name);
-    if (!kind) return;
-    if (kind->effect == RewardEffect::Souls) {
-        addSouls(amount, SoulCounting::All);
-    } else if (!kind->storeKey.empty()) {
-        const std::string key(kind->storeKey);
-        SaveData(key, saturatingAdd(LoadData(key, kind->storeIndex), amount), kind->storeIndex);
-    }
-    if (kind->effect == RewardEffect::HeroUnlock && LoadData("DB_Lv", kUnlockedByReward) < 1) {
-        SaveData("DB_Lv", 1, kUnlockedByReward);
-        gi_valtrixLv[kUnlockedByReward - 1] = 1;
-        // The build stores the level sum, so the store holds the current one even when the
-        // cache was never filled.
-        int& totalLevels = gi_achvNum[kTotalLevelCounter - 1];
-        totalLevels = saturatingAdd(LoadData("ACHV_Num", kTotalLevelCounter), 1);
-        SaveData("ACHV_Num", totalLevels, kTotalLevelCounter);
-        if (gb_signIn) GameCenterAct(gameServiceIds::achvHero2, kUnlockAchievement);
-    }
-}
-
-void HelloWorld::grantRewards(std::span<const RewardGrant> grants) {
-    for (const RewardGrant& grant : grants) grantReward(std::string(grant.name), grant.amount);
 }
 
 void HelloWorld::showReward(const std::string& name, int amount) {
@@ -120,25 +94,6 @@ void HelloWorld::showReward(const std::string& name, int amount) {
         popIcon(rewardIcon(kind->icon, kind->iconIndex));
     }
     showAmount(gp_rewardAmount.get());
-}
-
-void HelloWorld::addSouls(int amount, SoulCounting counting) {
-    if (counting != SoulCounting::ClaimCountersOnly)
-        SaveData("DB_GOLD", saturatingAdd(LoadData("DB_GOLD", 0), amount), 0);
-    if (counting == SoulCounting::PurseOnly) return;
-
-    int& achievementSouls = gi_achvNum[kSoulsAchievementCounter - 1];
-    achievementSouls = saturatingAdd(LoadData("ACHV_Num", kSoulsAchievementCounter), amount);
-    SaveData("ACHV_Num", achievementSouls, kSoulsAchievementCounter);
-    gi_profile9 = saturatingAdd(LoadData("DB_Profile", kLifetimeSoulsProfile), amount);
-    SaveData("DB_Profile", gi_profile9, kLifetimeSoulsProfile);
-    if (counting == SoulCounting::CountersUnreported) return;
-    // The counter keeps its thousands, so every later grant reports all of them again.
-    const int reported = counting == SoulCounting::ClaimCountersOnly ? gi_profile9 : achievementSouls;
-    if (reported >= kSoulsPerAchievementStep && gb_signIn)
-        GameCenterAct(gameServiceIds::achvGold, reported / kSoulsPerAchievementStep);
-    if (gb_signIn && gi_profile9 <= kLifetimeSoulsBoardLimit)
-        GameCenterScore(gameServiceIds::boardLifetimeGold, gi_profile9);
 }
 
 void HelloWorld::runRewardChain(std::span<const RewardGrant> grants) {

@@ -155,7 +155,7 @@ void HelloWorld::eventCallback(int entry) {
                 runRewardChain({tier.tickets});
             } else {
                 // Souls straight into the purse: no counters, no game services.
-                addSouls(tier.souls, SoulCounting::PurseOnly);
+                grants().addSouls(tier.souls, SoulCounting::PurseOnly);
                 playEffect("IE14.wav");
                 showSingleReward(gp_rewardSoul.get(), tier.souls);
             }

@@ -5,8 +5,8 @@
 // popup's recompute on opening; and the watched-video report arriving on another thread.
 #include "lobby/LobbyClock.h"
 #include "lobby/LobbyTestSupport.h"
-#include "lobby/rewards/FreeVideoEntryPoint.h"
 #include "platform/base/TaskQueue.h"
+#include "shell/PlatformEntryPoints.h"
 #include "support/fakes/RecordingSharing.h"
 #include "support/fakes/RecordingVideoAds.h"
 

@@ -4,8 +4,8 @@
 // success; the pack paid whole with its flag in one batch before its chain plays on the panel,
 // also when the app is killed during the grant; and the pack paid once, however its two reports
 // arrive, also while the platform's thread writes the mailbox as the lobby takes it.
+#include "grants/PurchaseGrants.h"
 #include "lobby/LobbyTestSupport.h"
-#include "lobby/rewards/PurchaseGrants.h"
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/GameServiceIds.h"
 #include "shell/PlatformEntryPoints.h"

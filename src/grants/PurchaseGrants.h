@@ -1,15 +1,15 @@
 // What every purchase grants, as data: the contents the result code of a purchase pays (the
 // two limited sets, the event pack, the shop's diamond packs) and the event pack's two reward
-// chains. PurchaseGrants.cpp is the only code that grants a purchase: the lobby start and the
-// event pack's offer grant from these tables through it, and the shop's limited sets, the same
-// contents, are to be granted from them as well.
+// chains. Grants (grants/Grants.h) is the only code that grants a purchase: the lobby start and
+// the event pack's offer grant from these tables through it, and the shop's limited sets, the
+// same contents, are granted from them as well.
 //
 // One purchase can be reported more than once (the store's success and the result code the
 // platform part leaves in the purchase mailbox): the event pack is granted only while its
 // bought flag is clear, and the flag is set together with the grant.
 #pragma once
 
-#include "lobby/rewards/Rewards.h"
+#include "grants/Rewards.h"
 
 #include <array>
 #include <span>
@@ -35,7 +35,7 @@ enum class PurchaseStepKind {
     Flag,          // `key` index `index` set to `amount` (the bought flags)
     Add,           // `amount` added to `key` index `index`
     Souls,         // `amount` souls into the purse
-    SoulCounters,  // `amount` onto the souls' counters, as purchases count them (addSouls)
+    SoulCounters,  // `amount` onto the souls' counters, as purchases count them (Grants::addSouls)
 };
 
 struct PurchaseStep {

@@ -1,6 +1,6 @@
-// The outside pages the lobby opens in the browser or loads into its video view. Each address
-// is a plain settings key with its default in one table, so a build or a player's settings
-// give them; an empty address opens or loads nothing and says so in one log line.
+// The outside pages the screens open in the browser or load into a video view. Each address is a
+// plain settings key with its default in one table, so a build or a player's settings give
+// them; an empty address opens or loads nothing and says so in one log line.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ class WebView;
 
 namespace gravenook {
 
-enum class LobbyPage {
+enum class WebPage {
     Community,     // the news button
     SocialPage,    // the maker's social page, from the help page
     HomePage,      // the maker's home page, from the help page
@@ -28,7 +28,7 @@ struct PageAddress {
 };
 
 // The key and default of a page.
-[[nodiscard]] const PageAddress& pageAddress(LobbyPage page);
+[[nodiscard]] const PageAddress& pageAddress(WebPage page);
 // The key and default of the video page of hero index `hero` (0 to 5) for the text language
 // code `languageCode` (1 English, 2 Korean, 3 Japanese); null for any other hero or code.
 [[nodiscard]] const PageAddress* heroVideoAddress(int hero, int languageCode);
@@ -37,7 +37,7 @@ struct PageAddress {
 [[nodiscard]] std::string addressOf(const PageAddress& address);
 
 // Hands the page's address to the device's browser; an empty one is only logged.
-void openPage(LobbyPage page);
+void openPage(WebPage page);
 // Loads the address into the view; an empty one (or no view) is only logged.
 void loadPage(gn::WebView* view, const PageAddress& address);
 

@@ -1,4 +1,4 @@
-#include "lobby/LobbyAddresses.h"
+#include "grants/OutsideAddresses.h"
 
 #include "platform/base/Log.h"
 #include "platform/scene/WebView.h"
@@ -12,7 +12,7 @@
 namespace gravenook {
 namespace {
 
-// In LobbyPage order. Only the store page has an address of its own: the title's update
+// In WebPage order. Only the store page has an address of its own: the title's update
 // button leads there too.
 constexpr std::array kPages{
     PageAddress{"communityPageAddress", ""},
@@ -23,7 +23,7 @@ constexpr std::array kPages{
     PageAddress{"promotedApp1Address", ""},
     PageAddress{"promotedApp2Address", ""},
 };
-static_assert(kPages.size() == static_cast<std::size_t>(LobbyPage::PromotedApp2) + 1);
+static_assert(kPages.size() == static_cast<std::size_t>(WebPage::PromotedApp2) + 1);
 
 constexpr int kVideoHeroes = 6;
 constexpr int kVideoLanguages = 3;  // by language code 1 to 3
@@ -45,7 +45,7 @@ void logEmpty(const PageAddress& address) {
 
 }  // namespace
 
-const PageAddress& pageAddress(LobbyPage page) {
+const PageAddress& pageAddress(WebPage page) {
     return kPages[static_cast<std::size_t>(page)];
 }
 
@@ -59,7 +59,7 @@ std::string addressOf(const PageAddress& address) {
     return gn::settings().getString(address.key, address.fallback);
 }
 
-void openPage(LobbyPage page) {
+void openPage(WebPage page) {
     const PageAddress& address = pageAddress(page);
     const std::string url = addressOf(address);
     if (url.empty()) {

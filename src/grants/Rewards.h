@@ -1,7 +1,7 @@
-// The lobby's rewards as data: every kind of reward by the name its payers give it, and the
-// grants a payer chains on the reward panel. getAchvReward (RewardGrant.cpp) is the only code
-// that turns a name into a store change; attendance, the event card and the other payers only
-// list names and amounts.
+// Rewards as data: every kind of reward by the name its payers give it, and the grants a payer
+// chains. Grants::grantReward (grants/Grants.cpp) is the only code that turns a name into a store
+// change; attendance, the event card, the coupons and the other payers only list names and
+// amounts.
 #pragma once
 
 #include <array>
@@ -9,14 +9,14 @@
 
 namespace gravenook {
 
-// The reward panel's icon a kind pops: one of the single icons, or an entry of the ticket or
-// item rows (the item row holds the ten battle items, then the heroes 2 to 6).
+// The icon a screen shows for a kind: one of the single icons, or an entry of the ticket or item
+// rows (the item row holds the ten battle items, then the heroes 2 to 6).
 enum class RewardIcon { Cash, Soul, Key, Ticket, Item };
 
 // What a kind does besides adding its amount to its store value.
 enum class RewardEffect {
     None,
-    Souls,       // the souls' counters, achievement and leaderboard (addSouls)
+    Souls,       // the souls' counters, achievement and leaderboard (Grants::addSouls)
     HeroUnlock,  // no store value: unlocks the hero while it is locked; the amount is ignored
 };
 
@@ -82,9 +82,7 @@ enum class SoulCounting {
     CountersUnreported,
 };
 
-// The timing every reward display shares.
-inline constexpr float kPanelFadeSeconds = 0.1f;
-inline constexpr float kRewardStepSeconds = 1.5f;  // between two grants of a chain
+// The souls achievement steps by whole thousands; the lifetime board takes totals up to its limit.
 inline constexpr int kSoulsPerAchievementStep = 1000;
 inline constexpr int kLifetimeSoulsBoardLimit = 16'478'311;  // larger totals are not believed
 
