@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Fails when an include crosses a layer the wrong way:
-#  - the engine (src/platform/) includes nothing of the game or the program;
+#  - the engine (src/platform/) includes nothing of the game or the program, and outside the
+#    desktop host (src/platform/host/) nothing of the host either;
 #  - the game includes nothing of the desktop host or the program (src/platform/host/, src/app/);
+#  - the program (src/app/) includes no screen folder: it reaches the game through the shell;
+#  - the data tables may include the shell, never the other way round;
+#  - the grants (src/grants/) sit between the shell and the screens: they may include the shell,
+#    the data tables and the engine, every screen may include them, and neither the shell nor
+#    the data tables include them;
 #  - screens meet only through the screen registry: no screen folder includes another screen
 #    folder, and only shell/ScreenRegistry.cpp includes a screen of another folder, the title's
 #    or the prologue's header, or the loading scene.
@@ -31,14 +37,28 @@ files() {
   find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null | sort
 }
 
-game_folders='shell|data|battle|lobby|results|shop|stages'
+game_folders='shell|data|grants|battle|lobby|results|shop|stages'
 screen_folders=(battle lobby results shop stages)
+screens=$(IFS='|'; echo "${screen_folders[*]}")
 
 mapfile -t engine < <(files src/platform)
 forbid "the engine includes a game or program header" "($game_folders|app)/" "${engine[@]}"
+mapfile -t engine_core < <(files src/platform | grep -v '^src/platform/host/')
+forbid "the engine includes a header of the desktop host (only platform/host/ does)" \
+  "platform/host/" "${engine_core[@]}"
 
-mapfile -t game < <(files src/shell src/data "${screen_folders[@]/#/src/}")
+mapfile -t game < <(files src/shell src/data src/grants "${screen_folders[@]/#/src/}")
 forbid "the game includes a header of the desktop host or the program" "(platform/host|app)/" "${game[@]}"
+
+mapfile -t app < <(files src/app)
+forbid "the program includes a screen (it reaches the game through the shell)" "($screens)/" "${app[@]}"
+
+mapfile -t shell_only < <(files src/shell)
+forbid "the shell includes a data table (the data tables include the shell, not the other way)" \
+  "data/" "${shell_only[@]}"
+
+mapfile -t below_grants < <(files src/shell src/data)
+forbid "the shell or the data tables include the grants (the screens do)" "grants/" "${below_grants[@]}"
 
 for screen in "${screen_folders[@]}"; do
   others=$(printf '%s\n' "${screen_folders[@]}" | grep -vx "$screen" | paste -sd '|')
@@ -48,13 +68,13 @@ for screen in "${screen_folders[@]}"; do
 done
 
 # The shell's own screens and the loading scene: only the registry and their own files.
-mapfile -t outside < <(files src/shell src/data "${screen_folders[@]/#/src/}" |
+mapfile -t outside < <(files src/shell src/data src/grants "${screen_folders[@]/#/src/}" |
   grep -vE '^src/shell/(ScreenRegistry\.cpp|Logo[A-Za-z]*\.cpp|StoryScene\.cpp)$')
 forbid "a header of the title, the prologue or the loading scene is included outside the registry" \
   'shell/(Logo|StoryScene|LoadingScene)\.h"' "${outside[@]}"
-mapfile -t shell < <(files src/shell src/data | grep -vx 'src/shell/ScreenRegistry.cpp')
-forbid "the shell or the data tables include a screen (only shell/ScreenRegistry.cpp does)" \
-  "($(IFS='|'; echo "${screen_folders[*]}"))/" "${shell[@]}"
+mapfile -t shell < <(files src/shell src/data src/grants | grep -vx 'src/shell/ScreenRegistry.cpp')
+forbid "the shell, the data tables or the grants include a screen (only shell/ScreenRegistry.cpp does)" \
+  "($screens)/" "${shell[@]}"
 
 if [ $status -eq 0 ]; then echo "check-layers: every include runs the right way"; fi
 exit $status
