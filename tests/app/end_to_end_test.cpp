@@ -23,8 +23,8 @@ using gn::host::testsupport::near;
 using gn::host::testsupport::pixelAt;
 using gn::host::testsupport::Rgba;
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
+constexpr const char* kProgram = gn::testing::kGameProgram;
+using gn::testing::kStandInAssets;
 constexpr int kSurfaceWidth = 1136;
 constexpr int kSurfaceHeight = 640;
 constexpr int kPlaceholderHalf = 32;  // the program's missing images are 64 x 64

@@ -16,6 +16,7 @@
 #include "shell/TitleTexts.h"
 #include "shop/ShopTexts.h"
 #include "stages/StageTexts.h"
+#include "support/ProgramRun.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -51,9 +52,14 @@ std::vector<std::string> namesOf(const TextKey& key) {
     return names;
 }
 
+// A file of the stand-in asset folder the build writes.
+std::string standInPath(const std::string& name) {
+    return std::string(gn::testing::kStandInAssets) + "/" + name;
+}
+
 TEST(StandInAssets, EveryKeyAScreenReadsIsInEachLanguageFileAsItsOwnText) {
     for (const LanguageFile& language : languageFiles) {
-        const std::string path = std::string(GRAVENOOK_BINARY_DIR) + "/assets/" + std::string(language.file);
+        const std::string path = standInPath(std::string(language.file));
         const nlohmann::json root = gn::json::parse(gn::FileUtils::shared().getStringFromFile(path));
         ASSERT_TRUE(root.is_object()) << path;
         for (const ScreenKeys& screen : kScreenKeys) {
@@ -69,10 +75,6 @@ TEST(StandInAssets, EveryKeyAScreenReadsIsInEachLanguageFileAsItsOwnText) {
             }
         }
     }
-}
-
-std::string standInPath(const std::string& name) {
-    return std::string(GRAVENOOK_BINARY_DIR) + "/assets/" + name;
 }
 
 TEST(StandInAssets, EveryStandInImageIsThereAtItsTablesSize) {

@@ -15,8 +15,6 @@ using gn::host::testsupport::near;
 using gn::host::testsupport::pixelAt;
 using gn::host::testsupport::Rgba;
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 // Loading and the start animation take at most 1.5 s; the mission banner then comes down over
 // the top of the HUD and is parked above it again 5.5 s later.
 constexpr int kFrames = 150 + 6 * 60;
@@ -37,12 +35,11 @@ TEST(HeadlessBattle, EveryModeReachesPlayWithItsHudLaidOut) {
         SCOPED_TRACE(mode.what);
         gn::testing::TempFolder folder;
         const std::string screenshot = folder.file("battle.png");
-        const gn::testing::ProgramRun run = gn::testing::runProgram(
-            kProgram,
-            {"--headless", "--frames", std::to_string(kFrames), "--data", folder.file("data"), "--assets",
-             kStandInAssets, "--set", "Lmmwmk23ed=" + std::to_string(mode.mode), "--scene", "battle",
-             "--screenshot", screenshot, "--at", std::to_string(kFrames)},
-            folder.file("output.txt"));
+        const gn::testing::ProgramRun run = gn::testing::runHeadless(
+            folder, {.data = folder.file("data"),
+                     .frames = kFrames,
+                     .args = {"--set", "Lmmwmk23ed=" + std::to_string(mode.mode), "--scene", "battle",
+                              "--screenshot", screenshot, "--at", std::to_string(kFrames)}});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         // Only the start of play writes this line, after the loading and the start animation.
         const std::string started = "gi_stage = " + std::to_string(mode.stage) + "\n";

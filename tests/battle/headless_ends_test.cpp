@@ -14,9 +14,6 @@ namespace {
 
 using gn::testing::StoredValue;
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-
 struct LeftAlone {
     const char* what;
     int mode;
@@ -28,11 +25,11 @@ struct LeftAlone {
 
 gn::testing::ProgramRun runBattle(const gn::testing::TempFolder& folder, const std::string& data,
                                   const LeftAlone& run) {
-    return gn::testing::runProgram(kProgram,
-                                   {"--headless", "--frames", std::to_string(run.frames), "--data", data,
-                                    "--assets", kStandInAssets, "--set", "timeServiceBase=none", "--set",
-                                    "Lmmwmk23ed=" + std::to_string(run.mode), "--scene", "battle"},
-                                   folder.file("output.txt"));
+    return gn::testing::runHeadless(
+        folder, {.data = data,
+                 .frames = run.frames,
+                 .args = {"--set", "timeServiceBase=none", "--set", "Lmmwmk23ed=" + std::to_string(run.mode),
+                          "--scene", "battle"}});
 }
 
 std::size_t countOf(const std::string& text, const std::string& line) {

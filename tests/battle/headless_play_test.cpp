@@ -13,9 +13,6 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-
 // Auto fire on once play has begun, then the skill (x) and the booster (z) every second and a
 // half until `frames`.
 std::string autoFireScript(int frames) {
@@ -29,25 +26,11 @@ std::string autoFireScript(int frames) {
 
 gn::testing::ProgramRun play(const gn::testing::TempFolder& folder, const std::string& data, int mode,
                              int frames, std::vector<std::string> extra = {}) {
-    const std::string input = folder.file("input.txt");
-    std::ofstream(input) << autoFireScript(frames);
-    std::vector<std::string> args{"--headless",
-                                  "--frames",
-                                  std::to_string(frames),
-                                  "--data",
-                                  data,
-                                  "--assets",
-                                  kStandInAssets,
-                                  "--set",
-                                  "timeServiceBase=none",
-                                  "--set",
-                                  "Lmmwmk23ed=" + std::to_string(mode),
-                                  "--scene",
-                                  "battle",
-                                  "--input",
-                                  input};
+    std::vector<std::string> args{
+        "--set", "timeServiceBase=none", "--set", "Lmmwmk23ed=" + std::to_string(mode), "--scene", "battle"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return gn::testing::runProgram(kProgram, args, folder.file("output.txt"));
+    return gn::testing::runHeadless(
+        folder, {.data = data, .frames = frames, .args = args, .script = autoFireScript(frames)});
 }
 
 std::size_t countOf(const std::string& text, const std::string& line) {

@@ -16,19 +16,14 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 constexpr const char* kBuiltLine = "HelloWorld: the lobby is built";
 constexpr const char* kCooldownLine = "freeVidioTime1 = ";
 
 class HeadlessLobbyTest : public ::testing::Test {
 protected:
-    gn::testing::ProgramRun run(std::vector<std::string> args, const std::string& script) {
-        const std::string input = folder_.file("input.txt");
-        std::ofstream(input) << script;
-        args.insert(args.end(), {"--headless", "--assets", kStandInAssets, "--data", folder_.file("data"),
-                                 "--input", input});
-        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+    gn::testing::ProgramRun run(int frames, const std::vector<std::string>& args, const std::string& script) {
+        return gn::testing::runHeadless(
+            folder_, {.data = folder_.file("data"), .frames = frames, .args = args, .script = script});
     }
 
     gn::testing::TempFolder folder_;
@@ -41,7 +36,7 @@ TEST_F(HeadlessLobbyTest, ContinuingFromTheTitleBuildsTheLobbyAndALaterReturnLoa
     ASSERT_FALSE(folder_.path().empty());
     // A saved game: the title's touch continues into the lobby.
     gn::testing::ProgramRun title =
-        run({"--frames", "75", "--set", "timeServiceBase=none", "--set", "DB_Story=2"}, "30 tap 568 320\n");
+        run(75, {"--set", "timeServiceBase=none", "--set", "DB_Story=2"}, "30 tap 568 320\n");
     ASSERT_EQ(title.exitCode, 0) << title.output;
     EXPECT_NE(title.output.find(kBuiltLine), std::string::npos) << title.output;
     EXPECT_EQ(title.output.find(kCooldownLine), std::string::npos)
@@ -54,7 +49,7 @@ TEST_F(HeadlessLobbyTest, ContinuingFromTheTitleBuildsTheLobbyAndALaterReturnLoa
     }
 
     // The next run starts on the prologue, whose skip button leads back to the lobby.
-    gn::testing::ProgramRun story = run({"--frames", "150", "--scene", "story"}, "30 tap 89 601\n");
+    gn::testing::ProgramRun story = run(150, {"--scene", "story"}, "30 tap 89 601\n");
     ASSERT_EQ(story.exitCode, 0) << story.output;
     const std::size_t built = story.output.find(kBuiltLine);
     ASSERT_NE(built, std::string::npos) << story.output;
@@ -68,7 +63,7 @@ TEST_F(HeadlessLobbyTest, PlayAndTheVeskerModeStartABattle) {
                                "60 tap 875 247   # Play\n"
                                "70 tap 223 332   # the Vesker mode on the mode panel\n";
     gn::testing::ProgramRun result =
-        run({"--frames", "300", "--set", "timeServiceBase=none", "--set", "DB_Story=2"}, script);
+        run(300, {"--set", "timeServiceBase=none", "--set", "DB_Story=2"}, script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::size_t vesker = result.output.find("menuCallback = 781");
     ASSERT_NE(vesker, std::string::npos) << result.output;
@@ -87,7 +82,7 @@ TEST_F(HeadlessLobbyTest, TheMusicSwitchedOffIsKeptWhenThePlayerLeavesThroughThe
                                "110 key back     # opens again\n"
                                "120 tap 403 236  # yes\n";
     gn::testing::ProgramRun result =
-        run({"--frames", "400", "--set", "timeServiceBase=none", "--set", "DB_Story=2"}, script);
+        run(400, {"--set", "timeServiceBase=none", "--set", "DB_Story=2"}, script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("the application ended at frame 120"), std::string::npos) << result.output;
     const std::size_t cancelled = result.output.find("notification 1 cancelled");

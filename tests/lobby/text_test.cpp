@@ -3,6 +3,7 @@
 #include "LobbyTestSupport.h"
 #include "platform/scene/Label.h"
 #include "platform/services/Device.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(TextTest, AMissingOrMalformedFileLeavesEveryTextEmptyAndTheLobbyStillBuil
 // The build's stand-in translation files, in which every text is its key, know every key the
 // lobby reads, so a development run shows a word wherever the lobby has a caption.
 TEST_F(TextTest, TheStandInTranslationsHoldEveryLobbyKey) {
-    engine.setFixtureFolder(GRAVENOOK_BINARY_DIR "/assets");
+    engine.setFixtureFolder(gn::testing::kStandInAssets);
     for (int language : {1, 2, 3}) {
         gn::settings().setInt("Language", language);
         HelloWorld* scene = enterFromTitle();

@@ -23,8 +23,6 @@ using gn::host::testsupport::near;
 using gn::host::testsupport::pixelAt;
 using gn::host::testsupport::Rgba;
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 // The build comes 0.1 s in, after the two texture loads; time attack and the tower show their
 // results at once, the main mode once its score and gold have been counted, 2.6 s later.
 constexpr int kFrames = 30;
@@ -69,17 +67,16 @@ TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
         gn::testing::TempFolder folder;
         const std::string data = presetDataFolder(folder, run.stored);
         const std::string screenshot = folder.file("result.png");
-        std::vector<std::string> args{"--headless",   "--frames", std::to_string(run.frames),
-                                      "--data",       data,       "--assets",
-                                      kStandInAssets, "--set",    "Lmmwmk23ed=" + std::to_string(run.mode),
-                                      "--scene",      "result",   "--screenshot",
-                                      screenshot,     "--at",     std::to_string(run.frames)};
+        std::vector<std::string> args{"--set",        "Lmmwmk23ed=" + std::to_string(run.mode),
+                                      "--scene",      "result",
+                                      "--screenshot", screenshot,
+                                      "--at",         std::to_string(run.frames)};
         for (const std::string& key : run.plainKeys) {
             args.push_back("--set");
             args.push_back(key);
         }
         const gn::testing::ProgramRun result =
-            gn::testing::runProgram(kProgram, args, folder.file("output.txt"));
+            gn::testing::runHeadless(folder, {.data = data, .frames = run.frames, .args = args});
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_NE(result.output.find("GameResult: built for mode " + std::to_string(run.mode)),
                   std::string::npos)
@@ -119,12 +116,11 @@ TEST(HeadlessResult, TheMainModeResultRunsToItsEndAndQuitReachesTheLobbyWithEver
                                                        {"DB_GetExp", 0, 6400 + 100},
                                                        {"DB_Profile", 9, 150}});
     // The level-up's last pass comes about 6.3 s in and the buttons rest 0.4 s later.
-    const std::string input = folder.file("input.txt");
-    std::ofstream(input) << "420 tap 190 85\n";
-    const std::vector<std::string> args{"--headless", "--frames",     "480",    "--data",       data,
-                                        "--assets",   kStandInAssets, "--set",  "Lmmwmk23ed=0", "--set",
-                                        "MISSION=0",  "--scene",      "result", "--input",      input};
-    const gn::testing::ProgramRun run = gn::testing::runProgram(kProgram, args, folder.file("output.txt"));
+    const gn::testing::ProgramRun run = gn::testing::runHeadless(
+        folder, {.data = data,
+                 .frames = 480,
+                 .args = {"--set", "Lmmwmk23ed=0", "--set", "MISSION=0", "--scene", "result"},
+                 .script = "420 tap 190 85\n"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("HelloWorld: the lobby is built"), std::string::npos) << run.output;
 

@@ -3,55 +3,44 @@
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/SaveStore.h"
 #include "shell/ServerTime.h"
+#include "support/PresetSaveStore.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
 // The title is up well before half a second; the touch comes then, the run ends a second later.
 constexpr int kTouchFrame = 30;
 constexpr int kFrames = 90;
 
-class HeadlessNewGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "gravenook-title-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string file(const char* name) const { return (folder_ / name).string(); }
-
-    std::filesystem::path folder_;
-};
-
-TEST_F(HeadlessNewGameTest, ATouchOnTheTitleOfAFreshInstallWritesTheNewGame) {
-    ASSERT_TRUE(std::filesystem::exists(kProgram));
+TEST(HeadlessNewGameTest, ATouchOnTheTitleOfAFreshInstallWritesTheNewGame) {
+    gn::testing::TempFolder folder;
+    ASSERT_TRUE(std::filesystem::exists(gn::testing::kGameProgram));
+    const std::string data = folder.file("data") + "/";
     {
         // Only the setting that keeps the run off the network; everything else is fresh.
-        auto store = gn::SqliteSettingsStore::open(file(gn::SqliteSettingsStore::kDefaultFileName));
+        std::filesystem::create_directories(data);
+        auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);
         ASSERT_NE(store, nullptr);
         store->setString(kTimeServiceBaseKey, "none");
         ASSERT_TRUE(store->flush());
     }
-    std::ofstream(file("touch.txt")) << kTouchFrame << " tap 568 320\n";
 
-    const std::string command = std::string("'") + kProgram + "' --headless --frames " +
-                                std::to_string(kFrames) + " --data '" + folder_.string() + "' --input '" +
-                                file("touch.txt") + "' > '" + file("output.txt") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(file("output.txt")).rdbuf();
+    // Without assets: the new game is written whatever the title shows.
+    const gn::testing::ProgramRun run =
+        gn::testing::runHeadless(folder, {.data = data,
+                                          .frames = kFrames,
+                                          .script = std::to_string(kTouchFrame) + " tap 568 320\n",
+                                          .assets = {}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
 
-    auto store = gn::SqliteSettingsStore::open(file(gn::SqliteSettingsStore::kDefaultFileName));
+    auto store = gn::testing::openDataFolder(data);
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(store->contains("LogoStart")) << "the title never ran";
 

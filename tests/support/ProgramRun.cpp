@@ -1,5 +1,7 @@
 #include "support/ProgramRun.h"
 
+#include "support/TempFolder.h"
+
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -41,6 +43,18 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     text << in.rdbuf();
     run.output = text.str();
     return run;
+}
+
+ProgramRun runHeadless(const TempFolder& folder, const HeadlessRun& run) {
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(run.frames), "--data", run.data};
+    for (const std::string& assets : run.assets) args.insert(args.end(), {"--assets", assets});
+    if (!run.script.empty()) {
+        const std::string input = folder.file("input.txt");
+        std::ofstream(input) << run.script;
+        args.insert(args.end(), {"--input", input});
+    }
+    args.insert(args.end(), run.args.begin(), run.args.end());
+    return runProgram(kGameProgram, args, folder.file("output.txt"), run.env);
 }
 
 }  // namespace gn::testing

@@ -16,17 +16,13 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-
 class HeadlessAttendanceTest : public ::testing::Test {
 protected:
     gn::testing::ProgramRun run() {
-        return gn::testing::runProgram(
-            kProgram,
-            {"--headless", "--frames", "300", "--assets", kStandInAssets, "--data", folder_.file("data"),
-             "--set", "timeServiceBase=none", "--scene", "lobby"},
-            folder_.file("output.txt"));
+        return gn::testing::runHeadless(folder_,
+                                        {.data = folder_.file("data"),
+                                         .frames = 300,
+                                         .args = {"--set", "timeServiceBase=none", "--scene", "lobby"}});
     }
     // Opens the run's store (closed again before the next run) for `use`.
     void withStore(const std::function<void(const SaveStore&)>& use) {

@@ -19,8 +19,6 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 constexpr int kFirstKeyFrame = 40;
 constexpr int kFramesPerKey = 3;
 
@@ -46,12 +44,12 @@ int typeAndConfirm(const std::string& code, std::string& script) {
 
 class HeadlessCouponTest : public ::testing::Test {
 protected:
-    gn::testing::ProgramRun run(std::vector<std::string> args, const std::string& script) {
-        const std::string input = folder_.file("input.txt");
-        std::ofstream(input) << script;
-        args.insert(args.end(), {"--headless", "--assets", kStandInAssets, "--data", folder_.file("data"),
-                                 "--set", "timeServiceBase=none", "--scene", "lobby", "--input", input});
-        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+    gn::testing::ProgramRun run(int frames, const std::string& script) {
+        return gn::testing::runHeadless(folder_,
+                                        {.data = folder_.file("data"),
+                                         .frames = frames,
+                                         .args = {"--set", "timeServiceBase=none", "--scene", "lobby"},
+                                         .script = script});
     }
     int load(const std::string& name, int index = 0) const {
         auto store = gn::SqliteSettingsStore::open(folder_.file("data") + "/" +
@@ -66,7 +64,7 @@ TEST_F(HeadlessCouponTest, AnOfflineCodeTypedOnTheKeysPaysOnceAndThenAnswersMenu
     std::string script;
     const int confirmed = typeAndConfirm("STANDINCODEA", script);
     script += std::to_string(confirmed + 150) + " tap 862 495   # confirm again\n";
-    const gn::testing::ProgramRun first = run({"--frames", std::to_string(confirmed + 400)}, script);
+    const gn::testing::ProgramRun first = run(confirmed + 400, script);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(load("DB_CASH"), 20);
     EXPECT_EQ(load("DB_Gotcha"), 5);
@@ -75,7 +73,7 @@ TEST_F(HeadlessCouponTest, AnOfflineCodeTypedOnTheKeysPaysOnceAndThenAnswersMenu
     // The next run on the same save: the code is spent.
     std::string again;
     const int confirmedAgain = typeAndConfirm("STANDINCODEA", again);
-    const gn::testing::ProgramRun second = run({"--frames", std::to_string(confirmedAgain + 300)}, again);
+    const gn::testing::ProgramRun second = run(confirmedAgain + 300, again);
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(load("DB_CASH"), 20);
     EXPECT_EQ(load("DB_Gotcha"), 5);
@@ -95,18 +93,19 @@ TEST_F(HeadlessOnlineCouponTest, AMappedOnlineCodeTypedOnTheKeysIsPaid) {
 
     std::string script;
     typeAndConfirm("XYZ789", script);
-    const std::string input = folder_.file("input.txt");
-    std::ofstream(input) << script;
     const std::string data = folder_.file("data") + "/";
     std::filesystem::create_directories(data);
     // Each headless frame waits for the replies of the requests sent before it: the run needs
     // only the frames of its taps and of the two replies.
-    std::vector<std::string> args{"--headless", "--frames",     "600",    "--assets", maps,
-                                  "--assets",   kStandInAssets, "--data", data,       "--input",
-                                  input,        "--scene",      "lobby"};
+    std::vector<std::string> args{"--scene", "lobby"};
     const std::vector<std::string> settings = backend.programSettings();
     args.insert(args.end(), settings.begin(), settings.end());
-    const gn::testing::ProgramRun paid = gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+    const gn::testing::ProgramRun paid =
+        gn::testing::runHeadless(folder_, {.data = data,
+                                           .frames = 600,
+                                           .args = args,
+                                           .script = script,
+                                           .assets = {maps, gn::testing::kStandInAssets}});
     ASSERT_EQ(paid.exitCode, 0) << paid.output;
     EXPECT_NE(paid.output.find("ObjectId = " + id), std::string::npos) << paid.output;
     auto store = gn::SqliteSettingsStore::open(data + gn::SqliteSettingsStore::kDefaultFileName);

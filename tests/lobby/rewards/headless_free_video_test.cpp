@@ -16,17 +16,12 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-
 class HeadlessFreeVideoTest : public ::testing::Test {
 protected:
-    gn::testing::ProgramRun run(std::vector<std::string> args, const std::string& script) {
-        const std::string input = folder_.file("input.txt");
-        std::ofstream(input) << script;
-        args.insert(args.end(), {"--headless", "--assets", kStandInAssets, "--data", folder_.file("data"),
-                                 "--set", "timeServiceBase=none", "--input", input});
-        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+    gn::testing::ProgramRun run(int frames, std::vector<std::string> args, const std::string& script) {
+        args.insert(args.end(), {"--set", "timeServiceBase=none"});
+        return gn::testing::runHeadless(
+            folder_, {.data = folder_.file("data"), .frames = frames, .args = args, .script = script});
     }
     std::unique_ptr<gn::SqliteSettingsStore> openStore() const {
         return gn::SqliteSettingsStore::open(folder_.file("data") + "/" +
@@ -49,7 +44,7 @@ TEST_F(HeadlessFreeVideoTest, TheFirstRowPaysItsSoulsAndTheNextRunFindsItResting
     ASSERT_FALSE(folder_.path().empty());
     // Continue into the lobby, open the free-video popup, press the first row's button.
     const std::string press = "30 tap 568 320\n60 tap 52 141\n80 tap 803 440\n";
-    gn::testing::ProgramRun first = run({"--frames", "250", "--set", "DB_Story=2"}, press);
+    gn::testing::ProgramRun first = run(250, {"--set", "DB_Story=2"}, press);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("freeStampCallback = 1"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("video ads: video shown"), std::string::npos);
@@ -62,7 +57,7 @@ TEST_F(HeadlessFreeVideoTest, TheFirstRowPaysItsSoulsAndTheNextRunFindsItResting
         EXPECT_FALSE(store->contains("freeRwd")) << "the mailbox is empty once paid";
     }
 
-    gn::testing::ProgramRun second = run({"--frames", "100"}, "30 tap 568 320\n60 tap 52 141\n");
+    gn::testing::ProgramRun second = run(100, {}, "30 tap 568 320\n60 tap 52 141\n");
     ASSERT_EQ(second.exitCode, 0) << second.output;
     const int left = lastCount(second.output, 1);
     EXPECT_GT(left, 0) << second.output;

@@ -24,13 +24,11 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 constexpr const char* kSavedLine = "1111111111111111111111111111111111";
 constexpr const char* kPassword = "e2e pass 1";
 // A headless frame waits for the replies of the requests sent before it, so a run needs only
 // the frames its screens take: the taps, a reply a frame, and the lobby built anew.
-constexpr const char* kRunFrames = "400";
+constexpr int kRunFrames = 400;
 
 class HeadlessOnlineTest : public gn::testing::LocalBackendTest {
 protected:
@@ -46,15 +44,12 @@ protected:
 
     gn::testing::ProgramRun run(const std::string& data, const std::string& scene, const std::string& script,
                                 std::vector<std::string> more = {}) {
-        const std::string input = folder_.file(scene + "-input.txt");
-        std::ofstream(input) << script;
-        std::vector<std::string> args{"--headless",   "--frames", kRunFrames, "--assets",
-                                      kStandInAssets, "--data",   data,       "--input",
-                                      input,          "--scene",  scene};
+        std::vector<std::string> args{"--scene", scene};
         const std::vector<std::string> settings = backend.programSettings();
         args.insert(args.end(), settings.begin(), settings.end());
         args.insert(args.end(), more.begin(), more.end());
-        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+        return gn::testing::runHeadless(folder_,
+                                        {.data = data, .frames = kRunFrames, .args = args, .script = script});
     }
 
     // Every row of a data folder's settings file, one "key type value" line each, by key.

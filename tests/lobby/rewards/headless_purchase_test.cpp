@@ -18,19 +18,14 @@
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-
 class HeadlessPurchaseTest : public ::testing::Test {
 protected:
     gn::testing::ProgramRun run(int frames, const std::string& script) {
-        const std::string input = folder_.file("input.txt");
-        std::ofstream(input) << script;
-        return gn::testing::runProgram(
-            kProgram,
-            {"--headless", "--frames", std::to_string(frames), "--assets", kStandInAssets, "--data",
-             folder_.file("data"), "--set", "timeServiceBase=none", "--scene", "lobby", "--input", input},
-            folder_.file("output.txt"));
+        return gn::testing::runHeadless(folder_,
+                                        {.data = folder_.file("data"),
+                                         .frames = frames,
+                                         .args = {"--set", "timeServiceBase=none", "--scene", "lobby"},
+                                         .script = script});
     }
     void withStore(const std::function<void(gn::SettingsStore&, const SaveStore&)>& use) {
         auto store = gn::SqliteSettingsStore::open(folder_.file("data") + "/" +

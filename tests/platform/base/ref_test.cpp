@@ -1,27 +1,18 @@
 #include "platform/base/Ref.h"
 
+#include "support/CountedRef.h"
+
 #include <gtest/gtest.h>
 
 namespace gn {
 namespace {
 
-class Counted : public Ref {
-public:
-    explicit Counted(int* destroyed = nullptr) : destroyed_(destroyed) {}
-    ~Counted() override {
-        if (destroyed_) ++*destroyed_;
-    }
-    bool init(bool succeed) { return succeed; }
-    void bind(int* destroyed) { destroyed_ = destroyed; }
-
-private:
-    int* destroyed_ = nullptr;
-};
+using testing::CountedRef;
 
 TEST(Ref, AutoreleasedObjectDiesAtDrainUnlessRetained) {
     int destroyed = 0;
-    auto* kept = new Counted(&destroyed);
-    auto* dropped = new Counted(&destroyed);
+    auto* kept = new CountedRef(&destroyed);
+    auto* dropped = new CountedRef(&destroyed);
     kept->autorelease();
     dropped->autorelease();
     kept->retain();
@@ -33,8 +24,8 @@ TEST(Ref, AutoreleasedObjectDiesAtDrainUnlessRetained) {
 }
 
 TEST(Ref, FactoryReturnsNullWhenInitialisationFails) {
-    EXPECT_EQ(makeAutoreleased<Counted>(&Counted::init, false), nullptr);
-    Counted* made = makeAutoreleased<Counted>(&Counted::init, true);
+    EXPECT_EQ(makeAutoreleased<CountedRef>(&CountedRef::init, false), nullptr);
+    CountedRef* made = makeAutoreleased<CountedRef>(&CountedRef::init, true);
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(AutoreleasePool::shared().contains(made));
     AutoreleasePool::shared().drain();
@@ -42,10 +33,10 @@ TEST(Ref, FactoryReturnsNullWhenInitialisationFails) {
 
 TEST(Ref, RefPtrHoldsOneReference) {
     int destroyed = 0;
-    auto* object = new Counted(&destroyed);
+    auto* object = new CountedRef(&destroyed);
     {
-        RefPtr<Counted> first(object);
-        RefPtr<Counted> second = first;
+        RefPtr<CountedRef> first(object);
+        RefPtr<CountedRef> second = first;
         EXPECT_EQ(object->referenceCount(), 3u);
         object->release();
         second.reset();
@@ -61,8 +52,8 @@ namespace gn {
 namespace {
 
 TEST(Ref, WeakRefExpiresWithItsObject) {
-    auto* object = new Counted();
-    WeakRef<Counted> weak(object);
+    auto* object = new CountedRef();
+    WeakRef<CountedRef> weak(object);
     EXPECT_EQ(weak.get(), object);
     object->release();
     EXPECT_TRUE(weak.expired());

@@ -4,6 +4,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "support/CountedRef.h"
 #include "support/fakes/ScriptedHttpTransport.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,7 @@ namespace gn {
 namespace {
 
 // Stands in for a screen that sent a request: counts its destruction.
-class Screen : public Ref {
-public:
-    explicit Screen(int* destroyed) : destroyed_(destroyed) {}
-    ~Screen() override { ++*destroyed_; }
-
-private:
-    int* destroyed_;
-};
+using Screen = testing::CountedRef;
 
 class HttpClientTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/HttpResponse.h"
+#include "support/CountedRef.h"
 #include "support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -33,14 +34,8 @@ struct Outcome {
     std::string tag;
 };
 
-class Screen : public Ref {
-public:
-    explicit Screen(int* destroyed) : destroyed_(destroyed) {}
-    ~Screen() override { ++*destroyed_; }
-
-private:
-    int* destroyed_;
-};
+// Stands in for a screen that sent a request: counts its destruction.
+using Screen = testing::CountedRef;
 
 // Drains the completion queue as the frame loop would, until `done` holds or a generous
 // deadline passes (a safety net against a hung test, not a timing assertion).
