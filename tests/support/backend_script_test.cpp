@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
@@ -64,16 +65,28 @@ bool listening(int port) {
     return connected;
 }
 
+// The command line of a process; empty once it has gone. Read with plain reads: a process
+// of the shared machine may end during the read, which a stream reports by throwing.
+std::string commandLineOf(const std::filesystem::path& process) {
+    std::string line;
+    const int file = ::open((process / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return line;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(file, chunk, sizeof chunk)) > 0;)
+        line.append(chunk, static_cast<std::size_t>(got));
+    ::close(file);
+    return line;
+}
+
 // Processes whose command line names `text`.
 int processesNaming(const std::string& text) {
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos || name == std::to_string(::getpid()))
             continue;
-        std::ifstream in(entry.path() / "cmdline");
-        const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        count += line.find(text) != std::string::npos;
+        count += commandLineOf(entry.path()).find(text) != std::string::npos;
     }
     return count;
 }
