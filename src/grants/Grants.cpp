@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kSoulsAchievementCounter = 10;  // "ACHV_Num" 10
 constexpr int kLifetimeSoulsProfile = 9;      // "DB_Profile" 9
-constexpr int kTotalLevelCounter = 16;        // "ACHV_Num" 16: the heroes' levels added up
 
 // The screen's copy of entry `number` (counted from 1) of `cache`, or null when it keeps none.
 int* cachedEntry(std::span<int> cache, int number) {

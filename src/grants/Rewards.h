@@ -31,6 +31,7 @@ struct RewardKind {
 
 inline constexpr int kHeroRewardIconBase = 10;  // the item row's entry of hero 2
 inline constexpr int kUnlockedByReward = 2;     // the hero that "DB_Veronica" unlocks
+inline constexpr int kTotalLevelCounter = 16;   // "ACHV_Num" 16: the heroes' levels added up
 
 // Matched exactly against the name, first match wins.
 // clang-format off

@@ -2,6 +2,7 @@
 // one slides in, their names cross-fade and the info panel follows), and unlocking the shown
 // hero for diamonds once the player has confirmed.
 #include "data/HeroStats.h"
+#include "grants/Rewards.h"
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
 #include "platform/actions/Actions.h"
@@ -37,7 +38,6 @@ constexpr std::array<const char*, kHeroCount> kHeroUnlockAchievement{
 };
 constexpr int kFirstPricedHero = 1;
 constexpr int kHeroOfTheSwitchAchievement = 1;  // owning hero 2 is reported again on the switch
-constexpr int kTotalLevelCounter = 16;          // "ACHV_Num" 16: the heroes' levels added up
 
 }  // namespace
 
