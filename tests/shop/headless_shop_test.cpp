@@ -10,27 +10,22 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 constexpr const char* kShopBuilt = "ShopScene: the shop is built on tab ";
 constexpr const char* kLobbyBuilt = "HelloWorld: the lobby is built";
 constexpr const char* kRefreshed = "fontChange OK........";
 
 class HeadlessShopTest : public ::testing::Test {
 protected:
-    gn::testing::ProgramRun run(std::vector<std::string> args, const std::string& script) {
-        const std::string input = folder_.file("input.txt");
-        std::ofstream(input) << script;
-        args.insert(args.end(), {"--headless", "--assets", kStandInAssets, "--data", folder_.file("data"),
-                                 "--input", input, "--set", "timeServiceBase=none"});
-        return gn::testing::runProgram(kProgram, args, folder_.file("output.txt"));
+    gn::testing::ProgramRun run(int frames, std::vector<std::string> args, const std::string& script) {
+        args.insert(args.end(), {"--set", "timeServiceBase=none"});
+        return gn::testing::runHeadless(
+            folder_, {.data = folder_.file("data"), .frames = frames, .args = args, .script = script});
     }
 
     static int count(const std::string& text, const std::string& fragment, std::size_t from = 0) {
@@ -55,10 +50,11 @@ TEST_F(HeadlessShopTest, FromTheLobbyThroughThePagesAndTheCashShopAndBack) {
         "120 tap 728 96    # the cash shop\n"
         "130 tap 1070 581  # its close button\n"
         "140 key back      # back to the lobby\n";
-    const gn::testing::ProgramRun result = run(
-        {"--frames", "220", "--set", "DB_Story=2", "--screenshot", shot + "95.png", "--at", "95",
-         "--screenshot", shot + "125.png", "--at", "125", "--screenshot", shot + "135.png", "--at", "135"},
-        script);
+    const gn::testing::ProgramRun result =
+        run(220,
+            {"--set", "DB_Story=2", "--screenshot", shot + "95.png", "--at", "95", "--screenshot",
+             shot + "125.png", "--at", "125", "--screenshot", shot + "135.png", "--at", "135"},
+            script);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string& out = result.output;
     const std::size_t built = out.find(std::string(kShopBuilt) + "1");
@@ -103,7 +99,7 @@ TEST_F(HeadlessShopTest, EachShopMenuValueOpensTheBuiltShopOnItsTab) {
     for (const Case& c : {Case{"0", "1\n"}, Case{"1", "1\n"}, Case{"2", "2\n"}, Case{"3", "3\n"},
                           Case{"4", "3 with the cash shop open"}, Case{"6", "1\n"}}) {
         const gn::testing::ProgramRun result =
-            run({"--frames", "40", "--scene", "shop", "--set", std::string("ShopMenu=") + c.stored}, "");
+            run(40, {"--scene", "shop", "--set", std::string("ShopMenu=") + c.stored}, "");
         ASSERT_EQ(result.exitCode, 0) << result.output;
         EXPECT_NE(result.output.find(kShopBuilt + c.line), std::string::npos) << c.stored << "\n"
                                                                               << result.output;
