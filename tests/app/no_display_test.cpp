@@ -13,8 +13,9 @@
 namespace gravenook::app {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
+// Window runs, not headless ones: the program is run as it is, through runProgram.
+using gn::testing::kGameProgram;
+using gn::testing::kStandInAssets;
 
 // No display of either kind, and no driver asked for: what a server or a container offers.
 const std::vector<std::string> kNoDisplay{"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
@@ -22,7 +23,7 @@ const std::vector<std::string> kNoDisplay{"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_V
 TEST(NoDisplay, AWindowRunWithoutADisplayStopsWithOneLineNamingHeadless) {
     gn::testing::TempFolder folder;
     const gn::testing::ProgramRun result =
-        gn::testing::runProgram(kProgram, {"--assets", kStandInAssets, "--data", folder.file("data")},
+        gn::testing::runProgram(kGameProgram, {"--assets", kStandInAssets, "--data", folder.file("data")},
                                 folder.file("output.txt"), kNoDisplay);
     EXPECT_EQ(result.exitCode, 2) << result.output;
     // The program's own lines (the display libraries SDL probes may print theirs).
@@ -44,7 +45,7 @@ TEST(NoDisplay, AVideoDriverAskedForByNameIsKept) {
     std::vector<std::string> env = kNoDisplay;
     env.back() = "SDL_VIDEODRIVER=dummy";
     const gn::testing::ProgramRun result =
-        gn::testing::runProgram(kProgram,
+        gn::testing::runProgram(kGameProgram,
                                 {"--assets", kStandInAssets, "--data", folder.file("data"), "--set",
                                  "timeServiceBase=none", "--input", script},
                                 folder.file("output.txt"), env);
