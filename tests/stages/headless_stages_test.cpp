@@ -8,25 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace gravenook {
 namespace {
 
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
-
 gn::testing::ProgramRun play(const gn::testing::TempFolder& folder, const std::string& data,
                              const char* scene, int frames, const std::string& script) {
-    const std::string path = folder.file("input.txt");
-    std::ofstream(path) << script;
-    return gn::testing::runProgram(
-        kProgram,
-        {"--headless", "--frames", std::to_string(frames), "--data", data, "--assets", kStandInAssets,
-         "--set", "timeServiceBase=none", "--scene", scene, "--input", path, "--seed", "3"},
-        folder.file("output.txt"));
+    return gn::testing::runHeadless(
+        folder, {.data = data,
+                 .frames = frames,
+                 .args = {"--set", "timeServiceBase=none", "--scene", scene, "--seed", "3"},
+                 .script = script});
 }
 
 std::size_t countOf(const std::string& text, const std::string& line) {
