@@ -20,6 +20,7 @@
 #include "support/RecordingServices.h"
 #include "support/RecordingSettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/TranslationFiles.h"
 #include "support/fakes/RecordingNotifications.h"
 #include "support/fakes/RecordingUrlOpener.h"
 
@@ -84,15 +85,8 @@ protected:
     }
 
     void writeTranslation(const std::string& file, const std::string& prefix, bool withPush) const {
-        std::string json = "{\"TITLE\": {";
-        bool first = true;
-        for (const auto& [key, slot] : lobbyKeysAndSlots()) {
-            if (key == "Push" && !withPush) continue;
-            json += std::string(first ? "" : ",") + "\"" + key + "\": \"" + prefix + key + "\"";
-            first = false;
-        }
-        json += "}, \"PLAY\": {}}";
-        std::ofstream(texts.file(file)) << json;
+        gn::testing::writeTranslationFile(texts.file(file), "TITLE", lobbyKeysAndSlots(), prefix,
+                                          withPush ? "" : "Push", "\"PLAY\": {}");
     }
 
     static void save(const std::string& name, int value, int index = 0, int hero = 1) {

@@ -18,10 +18,10 @@
 #include "support/EngineHarness.h"
 #include "support/RecordingServices.h"
 #include "support/TempFolder.h"
+#include "support/TranslationFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,15 +90,9 @@ protected:
     }
 
     void writeTranslation(const std::string& file, const std::string& prefix, bool withBuyTitle) const {
-        std::string json = "{\"SHOP\": {";
-        bool first = true;
-        for (const auto& [key, slot] : shopKeysAndSlots()) {
-            if (key == "BuyTitle" && !withBuyTitle) continue;
-            json += std::string(first ? "" : ",") + "\"" + key + "\": \"" + prefix + key + "\"";
-            first = false;
-        }
-        json += "}, \"TITLE\": {\"Unit20\": \"not the shop's\"}}";
-        std::ofstream(texts.file(file)) << json;
+        gn::testing::writeTranslationFile(texts.file(file), "SHOP", shopKeysAndSlots(), prefix,
+                                          withBuyTitle ? "" : "BuyTitle",
+                                          "\"TITLE\": {\"Unit20\": \"not the shop's\"}");
     }
 
     static void save(const std::string& name, int value, int index = 0, int hero = 1) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -413,6 +414,19 @@ TEST_F(ShopFlowTest, LeavingWritesEveryCachedCounterAndGoesToTheLobby) {
         engine.finishTextureLoads();
     EXPECT_TRUE(engine.logged("HelloWorld: the lobby is built"));
     EXPECT_EQ(shop(), nullptr);
+}
+
+TEST_F(ShopFlowTest, ARaisedCachedCounterIsStoredAtOnce) {
+    save("ACHV_Num", 4, 15);
+    ShopScene* s = freshShop();
+    s->addAchvNum(15, 1);
+    EXPECT_EQ(s->gi_achvNum[14], 5);
+    EXPECT_EQ(load("ACHV_Num", 15), 5) << "stored without waiting for the shop to be left";
+    s->gi_achvNum[9] = INT_MAX - 1;
+    s->addAchvNum(10, 30'000);
+    EXPECT_EQ(load("ACHV_Num", 10), INT_MAX) << "held within the int range";
+    for (int counter : {0, 19, -1}) s->addAchvNum(counter, 7);
+    EXPECT_EQ(load("ACHV_Num", 19), 0) << "only the cached counters 1 to 18";
 }
 
 TEST_F(ShopFlowTest, TheBackKey) {
