@@ -37,7 +37,6 @@ namespace {
 using H = HelloWorld;
 using Guard = HelloWorld::MenuGuard;
 
-constexpr int kShopDiamondTab = 4;
 constexpr int kRecordsProfilePage = 0;
 constexpr const char* kLobbyMusic = "BGM001.ogg";
 
@@ -86,7 +85,7 @@ void goShopTab(H& lobby, int tag) {
 
 void goDiamondShop(H&, int) {
     playClick();
-    storePlainInt(kShopTabKey, kShopDiamondTab);
+    storePlainInt(kShopTabKey, kShopCashShopTab);
     cancelReminder();
     goTo(Screen::Shop);
 }

@@ -51,6 +51,8 @@ inline constexpr std::string_view kRecordsPageKey = "Profile";
 // The tab the shop opens on (1 upgrades, 2 servants, 3 items, 4 diamonds), as the lobby's
 // buttons leave it.
 inline constexpr std::string_view kShopTabKey = "ShopMenu";
+// Its value for the items with the cash shop open over them.
+inline constexpr int kShopCashShopTab = 4;
 
 // How many scores the result screen kept off the leaderboard as implausible; the records screen
 // shows it.

@@ -3,8 +3,11 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Sprite.h"
+#include "shell/FrameAnimation.h"
 #include "shell/SceneNodes.h"
 #include "shop/ShopScene.h"
+
+#include <string>
 
 namespace gravenook {
 namespace {
@@ -15,17 +18,16 @@ constexpr gn::Vec2 kAlongX{1, 0};
 }  // namespace
 
 gn::Sprite* addNumberedImage(gn::Node* parent, const ImageRow& row, int place, gn::Vec2 step, int number) {
-    return addImage(parent, withArt(nth(row, place, step), artNumbered(row.art, number)));
+    return addImage(parent, nth(row, place, step), numbered(std::string(row.art.name).c_str(), number));
 }
 
 gn::ProgressTimer* addGauge(gn::Node* parent, const ImageRow& row) {
     gn::ProgressTimer* gauge = gn::ProgressTimer::create(makeImage(row.art));
+    applyRow(*gauge, row);
     gauge->setType(gn::ProgressTimer::Type::Bar);
     gauge->setMidpoint(kFromTheLeft);
     gauge->setBarChangeRate(kAlongX);
     gauge->setPercentage(0);
-    gauge->setPosition(row.position);
-    gauge->setVisible(!row.hidden);
     return attach(parent, gauge, row.z);
 }
 

@@ -1,13 +1,10 @@
 // What the shop's build files share on top of the shell's rows: rows that stand in a series
-// (the n-th of a row a fixed step apart, its art numbered), and the press of each handler a
-// button calls.
+// (the n-th of a row a fixed step apart, its art numbered), the gauges, and the press of each
+// handler a button calls.
 #pragma once
 
 #include "platform/base/Geometry.h"
-#include "shell/FrameAnimation.h"
 #include "shell/ScreenRows.h"
-
-#include <string>
 
 namespace gn {
 class Layer;
@@ -25,18 +22,8 @@ template <typename Row>
     return row;
 }
 
-// A row whose art is a pattern with one number ("Shop01_Skill%02d.png"), and the name it gives.
-// The row reads the name while it is built, so the name must outlive only that call.
-template <typename Row>
-[[nodiscard]] Row withArt(Row row, const std::string& name) {
-    row.art.name = name;
-    return row;
-}
-[[nodiscard]] inline std::string artNumbered(Art art, int number) {
-    return numbered(std::string(art.name).c_str(), number);
-}
-
-// The row's image at place `place` of its series `step` apart, its art numbered `number`.
+// The row's image at place `place` of its series `step` apart; the row's art is a pattern with
+// one number ("Shop01_Skill%02d.png"), here `number`.
 gn::Sprite* addNumberedImage(gn::Node* parent, const ImageRow& row, int place, gn::Vec2 step, int number);
 
 // A gauge that fills from its left end: a bar over the image of `row`, at the row's place and

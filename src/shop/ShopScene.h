@@ -14,6 +14,7 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Layer.h"
 #include "platform/services/Purchases.h"
+#include "shell/SettingsKeys.h"
 #include "shell/TextureBatch.h"
 #include "shop/ShopTexts.h"
 
@@ -37,10 +38,10 @@ namespace gravenook {
 class ShopScene : public gn::Layer, public gn::PurchaseListener, public ServantStatBlock {
 public:
     // ---- the shop's counts
-    static constexpr int kTabs = 3;         // 1 upgrades, 2 servants, 3 items
-    static constexpr int kCashShopTab = 4;  // "ShopMenu" 4: the item tab with the cash shop open
-    static constexpr int kColumns = 4;      // entry columns of every tab's page
-    static constexpr int kMaxPages = 5;     // the servant tab's; page dots
+    static constexpr int kTabs = 3;                        // 1 upgrades, 2 servants, 3 items
+    static constexpr int kCashShopTab = kShopCashShopTab;  // the item tab with the cash shop open
+    static constexpr int kColumns = 4;                     // entry columns of every tab's page
+    static constexpr int kMaxPages = 5;                    // the servant tab's; page dots
     static constexpr int kUpgrades = 8;
     static constexpr int kServants = kLastServantSlot;  // servant slots 1 to 15; 1 to 14 have a card
     static constexpr int kServantCards = 3;             // per servant page, in columns 2 to 4

@@ -7,6 +7,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
+#include "shell/FrameAnimation.h"
 #include "shell/ScreenRows.h"
 #include "shop/ShopBuild.h"
 #include "shop/ShopCashShop.h"
