@@ -24,7 +24,7 @@ struct StandInImage {
     int width;
     int height;
     gn::Color4B tint;
-    bool captioned = true;  // a veil or a holder shows no name
+    bool captioned = true;  // a veil, a holder or a panel under texts shows no name
     int first = 0;
     int last = 0;
 };
@@ -84,6 +84,11 @@ inline constexpr float kPanelScale = 1.25f;
 inline constexpr float kBackdropScale = 1.136f;
 inline constexpr float kStripScale = 1.623f;
 inline constexpr int kHorizon = 173;
+// The tutorial draws its veils four times their size from the centre. Veils and panels leave the
+// battle in view, and the control a panel stands over.
+inline constexpr float kTutorialVeilScale = 4.0f;
+inline constexpr gn::Color4B kTutorialVeilTint{30, 30, 48, 120};
+inline constexpr gn::Color4B kTutorialPanelTint{60, 50, 90, 190};
 
 inline constexpr std::array kStandInImages{
     // The invisible holder of effects and counters: nothing to see, and no size that would
@@ -148,9 +153,10 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Play_Skill%02d.png", 100, 100, kButtonTint, true, 1, 6},
     StandInImage{"Play_Skill11.png", 100, 100, kButtonTint},
     StandInImage{"Play_ItemBox.png", 90, 90, kPanelTint},
-    // The lobby's event card at 1.25 times its size from (569, 316): its texts and buttons lie
-    // from x 47 to 1107 and y 58 to 573.
-    StandInImage{"Main_GiftPopup.png", sizeUnder(1090, kPanelScale), sizeUnder(545, kPanelScale), kPanelTint},
+    // The lobby's event card at 1.25 times its size from (569, 316): from its title centred at
+    // x 47 to its right column's buttons at x 1093 and its close button at (1107, 573), down to its
+    // last button at y 58.
+    StandInImage{"Main_GiftPopup.png", sizeUnder(1114, kPanelScale), sizeUnder(592, kPanelScale), kPanelTint},
     // The attendance board at 1.25 times its size from (570, 307): its marks and texts lie from
     // x 94 to 1103 and y 80 to 565.
     StandInImage{"Main_Attendance.png", sizeUnder(1040, kPanelScale), sizeUnder(520, kPanelScale),
@@ -168,11 +174,13 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Achv_UnitTicket%02d.png", 100, 100, kButtonTint, true, 1, 3},
     StandInImage{"Achv_Item%02d.png", 100, 100, kButtonTint, true, 3, 12},
     StandInImage{"Achv_Ch%02d.png", 100, 100, kButtonTint, true, 2, 6},
-    // The event card's buttons; the draw boxes are drawn at 0.6 of their size.
-    StandInImage{"Main_Get_Out.png", 150, 64, kButtonTint},
-    StandInImage{"Main_Get_In.png", 150, 64, kButtonTint},
-    StandInImage{"Main_Buy_Out.png", 150, 64, kButtonTint},
-    StandInImage{"Main_Buy_In.png", 150, 64, kButtonTint},
+    // The event card's buttons, each as narrow as its column leaves it: the left column's at x 554
+    // end before the right column's stamps from x 585, the right column's at x 1093 before the
+    // card's edge at x 1126. The draw boxes are drawn at 0.6 of their size.
+    StandInImage{"Main_Get_Out.png", 60, 56, kButtonTint},
+    StandInImage{"Main_Get_In.png", 60, 56, kButtonTint},
+    StandInImage{"Main_Buy_Out.png", 60, 56, kButtonTint},
+    StandInImage{"Main_Buy_In.png", 60, 56, kButtonTint},
     StandInImage{"Event_Itembox00.png", 120, 120, kBannerTint},
     // The review request at 1.25 times its size from (568, 360): its text at y 310, its two
     // buttons at (154, 226) and (985, 226).
@@ -223,6 +231,105 @@ inline constexpr std::array kStandInImages{
     // the 321 points above, and shown at full opacity, so see-through in itself.
     StandInImage{"Common_CheckBackground.png", sizeUnder(kDesignWidth, kVeilScale),
                  sizeUnder(2 * (kDesignHeight - 319), kVeilScale), kSeeThroughVeilTint, false},
+    // The lobby's slide menu, placed from its holder's lower-left corner at (501.5, 14.5). The bar
+    // fills the holder from that corner (its centre at (319.5, 77.5)) under the four buttons, 135
+    // points apart from x 168 at y 78 to 84, and their captions at y 132.5. The holder's own image is
+    // the tab that shows at the right edge once the holder has moved to x 1043.5, and what a touch
+    // is tested against to slide the menu.
+    StandInImage{"Main_Menu_Out.png", 639, 155, kBarTint},
+    StandInImage{"Main_MenuHide_Out.png", sizeUnder(kDesignWidth - 1043.5f, 1), 155, kButtonTint},
+    StandInImage{"Main_Upgrade_Out.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Upgrade_In.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Unit_Out.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Unit_In.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Item_Out.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Item_In.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Profile_Out.png", 120, 90, kButtonTint},
+    StandInImage{"Main_Profile_In.png", 120, 90, kButtonTint},
+    // The tutorial's veils, four times their size from the centre over the whole battle, and its
+    // closing picture from (569, 360) under its messages at y 310 and 220. Its text panels hold
+    // their texts in their own coordinates: the first a line at (140, 100), the second a heading
+    // at (200, 160) over a line at (140, 100), the others a heading at (200, 220) over a line at
+    // (200, 160). The panels show no name of their own, which would stand under their texts.
+    StandInImage{"Tutorial_Background%02d.png", sizeUnder(kDesignWidth, kTutorialVeilScale),
+                 sizeUnder(kDesignHeight, kTutorialVeilScale), kTutorialVeilTint, false, 1, 5},
+    StandInImage{"Tutorial_Background06.png", 2 * 569, 2 * 360, kPictureTint},
+    StandInImage{"Tutorial_Text01.png", 280, 200, kTutorialPanelTint, false},
+    StandInImage{"Tutorial_Text02.png", 400, 240, kTutorialPanelTint, false},
+    StandInImage{"Tutorial_Text%02d.png", 400, 270, kTutorialPanelTint, false, 3, 6},
+    // The result screen's backdrop covers the surface from its centre. Its data panel, at 1.25
+    // times its size from (568, 339), holds the hero, the hero panel and the reward board from
+    // x 48 to 1088 and ends at y 509, below the purse's plates; the tower's panel is the same at
+    // its own size.
+    StandInImage{"Result_Background.png", kDesignWidth, kDesignHeight, kPictureTint},
+    StandInImage{"Result_DataBlank.png", sizeUnder(1040, kPanelScale), sizeUnder(340, kPanelScale),
+                 kPanelTint},
+    StandInImage{"Result_DataBlank2.png", 1040, 340, kPanelTint},
+    // The score's title and bar under its figure at (568, 212), the grade at (919, 254) and the
+    // comment that lands at (569, 345), or squeezed to 0.65 of its width over the left panel.
+    StandInImage{"Result_GameResult.png", 500, 90, kBannerTint},
+    StandInImage{"Result_Bar1.png", 600, 80, kBarTint},
+    StandInImage{"Result_Grade%02d.png", 140, 140, kGaugeTint, true, 1, 6},
+    StandInImage{"Result_Comment%02d.png", 300, 80, kBannerTint, true, 1, 4},
+    // The purse's plates at x 942 reach the gold figures' right ends at x 1070 (y 600 and 537);
+    // the key and essence plates at x 639 hold their counts from x 637 (y 536 and 596).
+    StandInImage{"Result_Money1.png", 300, 56, kBarTint},
+    StandInImage{"Result_Money2.png", 300, 56, kBarTint},
+    StandInImage{"Result_Key.png", 130, 50, kBarTint},
+    StandInImage{"Result_Essence%02d.png", 130, 50, kBarTint, true, 1, 2},
+    // The hero panel's plate at (116, 375): the level at y 446 down to the last stat at y 296,
+    // the stats' captions ending at x 122 and their figures from x 126; the experience gauge at
+    // (116, 396.5), the level-up above at y 506.
+    StandInImage{"Result_Exp.png", 140, 184, kPanelTint},
+    StandInImage{"Result_ExpGuage.png", 120, 14, kGaugeTint},
+    StandInImage{"Result_Lvup.png", 150, 50, kBannerTint},
+    // The reward board at x 808: the mission panel at y 346 with its eight pieces 24 points apart
+    // from (34, 60) inside, the box that is touched to open it and its prize in the same place,
+    // the title above at y 458, the reward's bar below at y 220 holding its figure up to x 870;
+    // time attack's reward frame at y 251. The tower's prizes at (815, 355) over their amount at
+    // y 290.
+    StandInImage{"Result_Mission.png", 236, 120, kPanelTint},
+    StandInImage{"Result_MissionGauge%02d.png", 22, 40, kGaugeTint, true, 1, 3},
+    StandInImage{"Result_Itembox00.png", 120, 120, kBannerTint},
+    StandInImage{"Result_Itembox%d1.png", 110, 110, kButtonTint, true, 1, 5},
+    StandInImage{"Result_TitleMissionReward.png", 260, 50, kBannerTint},
+    StandInImage{"Result_TitleTimeAttackReward.png", 260, 50, kBannerTint},
+    StandInImage{"Result_ClearReward.png", 260, 50, kBannerTint},
+    StandInImage{"Result_Sbar.png", 240, 50, kBarTint},
+    StandInImage{"Result_MissionReward.png", 250, 110, kPanelTint},
+    StandInImage{"Result_Soul.png", 110, 110, kButtonTint},
+    StandInImage{"Result_Diamond.png", 110, 110, kButtonTint},
+    StandInImage{"Result_UnitTicket%02d.png", 110, 110, kButtonTint, true, 1, 3},
+    // Time attack's bar under the time at (285, 229), its stage bar from the stage's title at
+    // x 35 (y 603) and the stage's mark below it at (95, 560); the tower's plates under the floor
+    // at (87, 603) and under the landing comment at (285, 282).
+    StandInImage{"Result_Bar2.png", 400, 70, kBarTint},
+    StandInImage{"Result_StageBar.png", 360, 50, kBarTint},
+    StandInImage{"Result__Mode_N.png", 110, 36, kBannerTint},
+    StandInImage{"Result__Mode_C.png", 110, 36, kGaugeTint},
+    StandInImage{"Result_Floor.png", 140, 56, kBarTint},
+    StandInImage{"Result_Gameclear.png", 380, 70, kBannerTint},
+    // The leave buttons rest at (190, 85) and (947, 85) and wait off the edges, 210 points out.
+    StandInImage{"Result_Quit_Out.png", 240, 90, kButtonTint},
+    StandInImage{"Result_Quit_In.png", 240, 90, kButtonTint},
+    StandInImage{"Result_Retry_Out.png", 240, 90, kButtonTint},
+    StandInImage{"Result_Retry_In.png", 240, 90, kButtonTint},
+    // The records screen's backdrop at 1.25 times its size from the centre. The pages' panel at
+    // (552, 254) holds their rows from y 400 down to 100, the captions ending at x 441 and 722 and
+    // the figures from x 456 and 737, under the title at y 509 and clear of the page buttons; the
+    // ranking's frame in it holds the five scores 60 points apart from (425, 347) and the best
+    // one raised to (391, 385).
+    StandInImage{"Data_Background.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
+    StandInImage{"Data_ContentBlank.png", 560, 360, kPanelTint},
+    StandInImage{"Data_ContentRanking.png", 520, 336, kBannerTint},
+    // The page buttons 135 points apart under their captions at y 120, and the hero's
+    // illustration right of the panel at (921, 322).
+    StandInImage{"Data_Rank_Out.png", 120, 80, kButtonTint},
+    StandInImage{"Data_Rank_In.png", 120, 80, kButtonTint},
+    StandInImage{"Data_Profile_Out.png", 120, 80, kButtonTint},
+    StandInImage{"Data_Profile_In.png", 120, 80, kButtonTint},
+    StandInImage{"Data_ChIllust%02d.png", 300, 500, kSplashTint, true, 1, 6},
     // The battle's backgrounds, sets 0 to 4 and the boss-wave and ultimate sets 11 to 14: each
     // covers the surface's width; the backdrop the sky above the horizon, the far strip up to
     // about two thirds of the height and the near strip to half of it.

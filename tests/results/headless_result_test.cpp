@@ -1,6 +1,6 @@
 // The program started straight on the result screen, as a developer does with --scene, with a
-// battle's hand-over preset: each of the three modes builds its screen without its art, pays
-// what it pays at build, and draws the hero where the layout puts it.
+// battle's hand-over preset: each of the three modes builds its screen on the stand-in art, pays
+// what it pays at build, and draws the hero where the layout puts it, over the mode's panel.
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/SaveStore.h"
 #include "support/PresetSaveStore.h"
@@ -91,13 +91,18 @@ TEST(HeadlessResult, EveryModeBuildsItsScreenFromAPresetHandOver) {
 
         SDL_Surface* image = IMG_Load(screenshot.c_str());
         ASSERT_NE(image, nullptr) << IMG_GetError();
-        // The hero, a missing skeleton drawn as a 100 x 100 box standing on (380, 299).
+        // The stand-in backdrop covers the surface, the mode's data panel lies over it behind the
+        // hero, and the hero, a missing skeleton drawn as a 100 x 100 box standing on (380, 299),
+        // stands out of the panel.
+        const Rgba backdrop = pixelAt(image, 20, kSurfaceHeight - 20);
+        EXPECT_FALSE(near(backdrop, kBlack)) << "the backdrop's corner " << describe(backdrop);
+        const Rgba panel = pixelAt(image, 380 - 60, kSurfaceHeight - 349);
+        EXPECT_FALSE(near(panel, kBlack)) << "left of the hero " << describe(panel);
+        EXPECT_FALSE(near(panel, backdrop)) << "left of the hero " << describe(panel);
         for (const auto& [dx, dy] : {std::pair{-40, 10}, std::pair{40, 90}}) {
             const Rgba inside = pixelAt(image, 380 + dx, kSurfaceHeight - (299 + dy));
-            EXPECT_FALSE(near(inside, kBlack)) << "hero " << describe(inside);
+            EXPECT_FALSE(near(inside, panel)) << "hero " << describe(inside);
         }
-        const Rgba beside = pixelAt(image, 380 - 60, kSurfaceHeight - 349);
-        EXPECT_TRUE(near(beside, kBlack)) << "left of the hero " << describe(beside);
         SDL_FreeSurface(image);
     }
 }
