@@ -259,22 +259,22 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Tutorial_Text%02d.png", 400, 270, kTutorialPanelTint, false, 3, 6},
     // The result screen's backdrop covers the surface from its centre. Its data panel, at 1.25
     // times its size from (568, 339), holds the hero, the hero panel and the reward board from
-    // x 48 to 1088 and ends at y 509, below the purse's plates; the tower's panel is the same at
+    // x 38 to 1098 and ends at y 509, below the purse's plates; the tower's panel is the same at
     // its own size.
     StandInImage{"Result_Background.png", kDesignWidth, kDesignHeight, kPictureTint},
-    StandInImage{"Result_DataBlank.png", sizeUnder(1040, kPanelScale), sizeUnder(340, kPanelScale),
+    StandInImage{"Result_DataBlank.png", sizeUnder(1060, kPanelScale), sizeUnder(340, kPanelScale),
                  kPanelTint},
-    StandInImage{"Result_DataBlank2.png", 1040, 340, kPanelTint},
+    StandInImage{"Result_DataBlank2.png", 1060, 340, kPanelTint},
     // The score's title and bar under its figure at (568, 212), the grade at (919, 254) and the
     // comment that lands at (569, 345), or squeezed to 0.65 of its width over the left panel.
     StandInImage{"Result_GameResult.png", 500, 90, kBannerTint},
     StandInImage{"Result_Bar1.png", 600, 80, kBarTint},
     StandInImage{"Result_Grade%02d.png", 140, 140, kGaugeTint, true, 1, 6},
     StandInImage{"Result_Comment%02d.png", 300, 80, kBannerTint, true, 1, 4},
-    // The purse's plates at x 942 reach the gold figures' right ends at x 1070 (y 600 and 537);
-    // the key and essence plates at x 639 hold their counts from x 637 (y 536 and 596).
+    // The purse's plates at x 942 reach the gold figures' right ends at x 1070 (y 600 and 537).
     StandInImage{"Result_Money1.png", 300, 56, kBarTint},
     StandInImage{"Result_Money2.png", 300, 56, kBarTint},
+    // The key and essence plates at x 639 hold their counts from x 637 (y 536 and 596).
     StandInImage{"Result_Key.png", 130, 50, kBarTint},
     StandInImage{"Result_Essence%02d.png", 130, 50, kBarTint, true, 1, 2},
     // The hero panel's plate at (116, 375): the level at y 446 down to the last stat at y 296,
@@ -303,7 +303,7 @@ inline constexpr std::array kStandInImages{
     // Time attack's bar under the time at (285, 229), its stage bar from the stage's title at
     // x 35 (y 603) and the stage's mark below it at (95, 560); the tower's plates under the floor
     // at (87, 603) and under the landing comment at (285, 282).
-    StandInImage{"Result_Bar2.png", 400, 70, kBarTint},
+    StandInImage{"Result_Bar2.png", 400, 90, kBarTint},
     StandInImage{"Result_StageBar.png", 360, 50, kBarTint},
     StandInImage{"Result__Mode_N.png", 110, 36, kBannerTint},
     StandInImage{"Result__Mode_C.png", 110, 36, kGaugeTint},
@@ -321,8 +321,8 @@ inline constexpr std::array kStandInImages{
     // one raised to (391, 385).
     StandInImage{"Data_Background.png", sizeUnder(kDesignWidth, kPanelScale),
                  sizeUnder(kDesignHeight, kPanelScale), kPictureTint},
-    StandInImage{"Data_ContentBlank.png", 560, 360, kPanelTint},
-    StandInImage{"Data_ContentRanking.png", 520, 336, kBannerTint},
+    StandInImage{"Data_ContentBlank.png", 560, 380, kPanelTint},
+    StandInImage{"Data_ContentRanking.png", 520, 356, kBannerTint},
     // The page buttons 135 points apart under their captions at y 120, and the hero's
     // illustration right of the panel at (921, 322).
     StandInImage{"Data_Rank_Out.png", 120, 80, kButtonTint},
