@@ -3,10 +3,14 @@
 #include "platform/base/Log.h"
 #include "platform/store/DataFile.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace gn {
@@ -27,9 +31,37 @@ std::string withTrailingSlash(std::string folder) {
     return folder;
 }
 
-bool isRegularFile(const std::string& path) {
+struct Counters {
+    std::atomic<std::uint64_t> lookups{0};
+    std::atomic<std::uint64_t> folderListings{0};
+    std::atomic<std::uint64_t> statusChecks{0};
+    std::atomic<std::uint64_t> reads{0};
+};
+
+Counters& counters() {
+    static Counters instance;
+    return instance;
+}
+
+void count(std::atomic<std::uint64_t>& counter) {
+    counter.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Splits a path into its folder ("." for none, "/" for the root) and its last part.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// The form a folder is compared by: absolute and lexically normal, without a trailing slash.
+std::string comparableFolder(const std::string& folder) {
     std::error_code error;
-    return !path.empty() && fs::is_regular_file(path, error);
+    fs::path absolute = fs::absolute(folder, error);
+    if (error) absolute = folder;
+    std::string normal = absolute.lexically_normal().string();
+    while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+    return normal;
 }
 
 // The XDG rule: $XDG_DATA_HOME only counts when it is an absolute path.
@@ -53,21 +85,111 @@ void createFolder(const std::string& folder) {
 
 }  // namespace
 
+// The files the game wrote, as the data-file helpers report them from whatever thread wrote
+// them; the engine thread takes them at its next look-up.
+struct FileUtils::WrittenFiles {
+    std::mutex mutex;
+    std::vector<std::string> paths;
+    std::atomic<bool> any{false};
+};
+
 FileUtils& FileUtils::shared() {
     static FileUtils instance;
     return instance;
 }
 
+FileUtils::FileUtils() : written_(std::make_shared<WrittenFiles>()) {
+    std::weak_ptr<WrittenFiles> written = written_;
+    datafile::setWriteObserver([written](const std::string& path) {
+        if (auto files = written.lock()) {
+            std::lock_guard lock(files->mutex);
+            files->paths.push_back(path);
+            files->any.store(true, std::memory_order_release);
+        }
+    });
+}
+
+FileUtils::~FileUtils() {
+    datafile::setWriteObserver(nullptr);
+}
+
 void FileUtils::setSearchPaths(std::vector<std::string> folders) {
     searchPaths_ = std::move(folders);
+    forgetLookups();
 }
 
 void FileUtils::addSearchPathFront(const std::string& folder) {
     searchPaths_.insert(searchPaths_.begin(), folder);
+    forgetLookups();
 }
 
 void FileUtils::setResourceRoot(const std::string& folder) {
     resourceRoot_ = folder;
+    forgetLookups();
+}
+
+void FileUtils::setAssetFolders(std::vector<std::string> folders) {
+    assetFolders_ = std::move(folders);
+    forgetLookups();
+}
+
+void FileUtils::forgetLookups() {
+    lookups_.clear();
+    listings_.clear();
+    // What was written so far is covered by forgetting everything.
+    std::lock_guard lock(written_->mutex);
+    written_->paths.clear();
+    written_->any.store(false, std::memory_order_relaxed);
+}
+
+void FileUtils::takeWrittenFiles() const {
+    std::vector<std::string> paths;
+    {
+        std::lock_guard lock(written_->mutex);
+        paths.swap(written_->paths);
+        written_->any.store(false, std::memory_order_relaxed);
+    }
+    for (const std::string& path : paths) {
+        const auto [folder, leaf] = splitPath(path);
+        const std::string written = comparableFolder(folder);
+        std::erase_if(listings_, [&](const auto& entry) { return entry.second.folder == written; });
+        // Every name ending in that file name may now be answered by the new file.
+        std::erase_if(lookups_, [&](const auto& entry) { return splitPath(entry.first).second == leaf; });
+    }
+}
+
+FileUtils::Listing& FileUtils::listingOf(const std::string& folder) const {
+    if (auto known = listings_.find(folder); known != listings_.end()) return known->second;
+    Listing listing;
+    listing.folder = comparableFolder(folder);
+    count(counters().folderListings);
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            EntryKind kind = EntryKind::NotAFile;
+            if (entry->d_type == DT_REG) kind = EntryKind::File;
+            // A link may lead to a file, and some file systems do not say what an entry is.
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) kind = EntryKind::Unsure;
+            listing.entries.emplace(entry->d_name, kind);
+        }
+        ::closedir(dir);
+    }
+    return listings_.emplace(folder, std::move(listing)).first->second;
+}
+
+bool FileUtils::isFile(const std::string& path) const {
+    if (path.empty()) return false;
+    const auto [folder, leaf] = splitPath(path);
+    if (leaf.empty() || leaf == "." || leaf == "..") return false;
+    Listing& listing = listingOf(folder);
+    auto entry = listing.entries.find(leaf);
+    if (entry == listing.entries.end()) return false;
+    if (entry->second == EntryKind::Unsure) {
+        count(counters().statusChecks);
+        struct stat info {};
+        entry->second =
+            ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::NotAFile;
+    }
+    return entry->second == EntryKind::File;
 }
 
 std::string FileUtils::underRoot(const std::string& path) const {
@@ -81,15 +203,29 @@ std::string FileUtils::findBelow(const std::string& root, const std::string& nam
     };
     for (const std::string& folder : searchPaths_) {
         std::string candidate = below(joinPath(folder, name));
-        if (isRegularFile(candidate)) return candidate;
+        if (isFile(candidate)) return candidate;
     }
     std::string alone = below(name);
-    return isRegularFile(alone) ? alone : std::string{};
+    return isFile(alone) ? alone : std::string{};
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return {};
-    if (name.front() == '/') return isRegularFile(name) ? name : std::string{};
+    count(counters().lookups);
+    if (written_->any.load(std::memory_order_acquire)) takeWrittenFiles();
+    if (auto known = lookups_.find(name); known != lookups_.end()) return known->second;
+    std::string found = search(name);
+    lookups_.emplace(name, found);
+    return found;
+}
+
+std::string FileUtils::search(const std::string& name) const {
+    // An absolute name may sit in any folder, however big: asked about on its own.
+    if (name.front() == '/') {
+        count(counters().statusChecks);
+        struct stat info {};
+        return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? name : std::string{};
+    }
     for (const std::string& assets : assetFolders_) {
         std::string found = findBelow(assets, name);
         if (!found.empty()) return found;
@@ -97,10 +233,10 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     // Search folders may be absolute themselves; underRoot leaves those as they are.
     for (const std::string& folder : searchPaths_) {
         std::string candidate = underRoot(joinPath(folder, name));
-        if (isRegularFile(candidate)) return candidate;
+        if (isFile(candidate)) return candidate;
     }
     std::string alone = underRoot(name);
-    return isRegularFile(alone) ? alone : std::string{};
+    return isFile(alone) ? alone : std::string{};
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
@@ -113,6 +249,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 }
 
 std::string FileUtils::readFile(const std::string& fullPath) {
+    count(counters().reads);
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return {};
     std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -129,12 +266,26 @@ std::string FileUtils::writablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& folder) {
+    // A search folder may name the writable folder, or lie inside it.
+    forgetLookups();
     if (folder.empty()) {
         writablePath_.clear();  // back to the default on the next use
         return;
     }
     writablePath_ = withTrailingSlash(folder);
     createFolder(writablePath_);
+}
+
+FileStats FileUtils::stats() {
+    const Counters& c = counters();
+    return {c.lookups.load(std::memory_order_relaxed), c.folderListings.load(std::memory_order_relaxed),
+            c.statusChecks.load(std::memory_order_relaxed), c.reads.load(std::memory_order_relaxed)};
+}
+
+void FileUtils::resetStats() {
+    Counters& c = counters();
+    for (std::atomic<std::uint64_t>* counter : {&c.lookups, &c.folderListings, &c.statusChecks, &c.reads})
+        counter->store(0, std::memory_order_relaxed);
 }
 
 }  // namespace gn

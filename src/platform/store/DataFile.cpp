@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -34,6 +35,22 @@ std::string_view describe(mode_t mode) {
 
 std::string systemReason(int error) {
     return std::generic_category().message(error);
+}
+
+struct Observer {
+    std::mutex mutex;
+    WriteObserver notify;
+};
+
+Observer& observer() {
+    static Observer instance;
+    return instance;
+}
+
+void reportWritten(const std::string& path) {
+    Observer& o = observer();
+    std::lock_guard lock(o.mutex);
+    if (o.notify) o.notify(path);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -146,6 +163,7 @@ bool write(const std::string& path, std::string_view content, std::string& error
         return false;
     }
     syncFolder(path);
+    reportWritten(path);
     return true;
 }
 
@@ -181,7 +199,14 @@ bool createEmptyFile(const std::string& path) {
     if (fd < 0) return false;
     const bool exact = ::fchmod(fd, kOwnerOnlyFile) == 0;
     ::close(fd);
+    reportWritten(path);
     return exact;
+}
+
+void setWriteObserver(WriteObserver notify) {
+    Observer& o = observer();
+    std::lock_guard lock(o.mutex);
+    o.notify = std::move(notify);
 }
 
 }  // namespace gn::datafile

@@ -5,6 +5,7 @@
 // or the new content, never a mix.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,5 +63,11 @@ bool keepFromOthers(const std::string& path);
 // Creates an empty owner-only regular file at `path` if nothing is there, so a library that
 // creates its files with looser modes finds it made. False when it could not be made.
 [[nodiscard]] bool createEmptyFile(const std::string& path);
+
+// Told the path of every file that write() or createEmptyFile() has just put in place, on the
+// thread that wrote it; the file layer forgets what it remembered about that folder. One
+// observer at a time; an empty function removes it.
+using WriteObserver = std::function<void(const std::string& path)>;
+void setWriteObserver(WriteObserver observer);
 
 }  // namespace gn::datafile

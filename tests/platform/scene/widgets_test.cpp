@@ -1,6 +1,7 @@
 // Engine widgets: sprites, labels, progress bars, nine-slice sprites, particles, scroll views,
 // edit boxes, web views and skeletons.
 #include "platform/engine/Director.h"
+#include "platform/resources/FileUtils.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/EditBox.h"
@@ -39,7 +40,11 @@ protected:
         scene_ = engine_.runScene(Scene::create());
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
-    void write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
+    // The file layer remembers its folders' listings, so art added mid-test is announced.
+    void write(const std::string& name, const std::string& text) {
+        std::ofstream(folder_ / name) << text;
+        FileUtils::shared().forgetLookups();
+    }
 
     testing::EngineHarness engine_;
     std::filesystem::path folder_;
