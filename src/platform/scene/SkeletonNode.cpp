@@ -1,6 +1,7 @@
 #include "platform/scene/SkeletonNode.h"
 
 #include "platform/base/Log.h"
+#include "platform/resources/SkeletonDataCache.h"
 
 namespace gn {
 namespace {
@@ -18,9 +19,7 @@ SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonFile, const st
 
 bool SkeletonNode::initWithFile(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     if (jsonFile.empty() && atlasFile.empty()) return false;
-    SkeletonData* data = SkeletonData::load(jsonFile, atlasFile);
-    if (!data) return false;
-    data_ = RefPtr<SkeletonData>(data);
+    data_ = RefPtr<SkeletonData>(SkeletonDataCache::shared().dataFor(jsonFile, atlasFile));
     skeletonScale_ = scale;
     return true;
 }

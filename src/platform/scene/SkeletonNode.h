@@ -3,6 +3,7 @@
 // completion events, and takes its bounding box from the file's width and height (times the
 // creation scale and the node's scale), centred on x at the node's origin and standing on it.
 //
+// The file is read once and its data shared by every node made from it (SkeletonDataCache).
 // A skeleton whose file is missing is a placeholder (logged by SkeletonData); it plays any
 // animation name for kPlaceholderAnimationSeconds so flows waiting on completions still go on.
 #pragma once

@@ -2,10 +2,14 @@
 // layer, the entry motions, the bosses' dash and time-attack health, the re-armed boss, and a
 // relaunch that starts from a clean entry.
 #include "battle/enemies/EnemyTestSupport.h"
+#include "platform/resources/FileUtils.h"
 #include "platform/scene/Sprite.h"
+#include "support/SkeletonFixture.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace gravenook::test {
@@ -375,6 +379,34 @@ TEST_F(EnemyLaunchTest, ARelaunchStartsFromACleanEntry) {
     EXPECT_EQ(enemy.gp_effect.get(), nullptr);
     EXPECT_EQ(enemy.gp_effect2.get(), nullptr);
     EXPECT_EQ(enemy.gp_effect3.get(), nullptr);
+}
+
+// With real-sized art, a wave's spawns would cost whole frames if each launch read and parsed
+// its skeleton again: two launches of the same monster share one skeleton, and the second reads
+// no file and asks the file system nothing.
+TEST_F(EnemyLaunchTest, TwoLaunchesOfOneMonsterShareItsSkeletonAndTheSecondReadsNoFile) {
+    gn::testing::TempFolder art;
+    std::ofstream(art.file("Mo_M001.json")) << gn::testing::skeletonJson();
+    GameScene* scene = build();
+    gn::FileUtils::shared().addSearchPathFront(art.path());
+    Enemy& first = *scene->gv_enemies[0];
+    Enemy& second = *scene->gv_enemies[1];
+
+    first.launch(1, kSpawn, 1.0f, countingStats());
+    ASSERT_FALSE(spine(first)->getData()->isPlaceholder());
+    gn::FileUtils::resetStats();
+    second.launch(1, kSpawn, 1.0f, countingStats());
+    EXPECT_EQ(spine(second)->getData(), spine(first)->getData());
+    const gn::FileStats asked = gn::FileUtils::stats();
+    EXPECT_EQ(asked.reads, 0u);
+    EXPECT_EQ(asked.folderListings + asked.statusChecks, 0u);
+
+    // Given back and launched again: still the same data, still nothing read.
+    second.death();
+    engine.stepFrames(1);
+    second.launch(1, kSpawn, 1.0f, countingStats());
+    EXPECT_EQ(spine(second)->getData(), spine(first)->getData());
+    EXPECT_EQ(gn::FileUtils::stats().reads, 0u);
 }
 
 }  // namespace
