@@ -8,7 +8,9 @@
 #include "platform/engine/NotificationCenter.h"
 #include "platform/host/HostOptions.h"
 #include "platform/host/HostServices.h"
+#include "platform/resources/AnimationCache.h"
 #include "platform/resources/FileUtils.h"
+#include "platform/resources/SkeletonDataCache.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 
@@ -54,6 +56,8 @@ GameRun::~GameRun() {
     engineThreadTasks().clear();
     asyncCompletions().clear();
     AutoreleasePool::shared().drain();
+    AnimationCache::shared().removeAll();
+    SkeletonDataCache::shared().removeAll();
     SpriteFrameCache::shared().removeAll();
     textures.removeAllTextures();
     FileUtils::shared().setSearchPaths({});

@@ -5,8 +5,10 @@
 #include "platform/base/TaskQueue.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/NotificationCenter.h"
+#include "platform/resources/AnimationCache.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/MissingFileLog.h"
+#include "platform/resources/SkeletonDataCache.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
@@ -76,6 +78,8 @@ void EngineHarness::resetEngine() {
     engineThreadTasks().clear();
     asyncCompletions().clear();
     AutoreleasePool::shared().drain();
+    AnimationCache::shared().removeAll();
+    SkeletonDataCache::shared().removeAll();
     SpriteFrameCache::shared().removeAll();
     textures.removeAllTextures();
     textures.clearStandIns();

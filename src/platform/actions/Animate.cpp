@@ -1,7 +1,6 @@
 #include "platform/actions/Animate.h"
 
-#include "platform/base/Log.h"
-#include "platform/resources/SpriteFrameCache.h"
+#include "platform/resources/AnimationCache.h"
 #include "platform/scene/Sprite.h"
 
 #include <algorithm>
@@ -14,13 +13,7 @@ Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float dela
 
 Animation* Animation::createWithFrameNames(const std::vector<std::string>& names, float delayPerUnit,
                                            unsigned loops) {
-    std::vector<SpriteFrame*> frames;
-    for (const std::string& name : names) {
-        SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name);
-        if (!frame) engineLog("Animation: no sprite frame named %s", name.c_str());
-        frames.push_back(frame);
-    }
-    return create(frames, delayPerUnit, loops);
+    return AnimationCache::shared().animationFor(names, delayPerUnit, loops);
 }
 
 bool Animation::init(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops) {

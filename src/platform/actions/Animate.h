@@ -15,7 +15,9 @@ class Animation : public Ref {
 public:
     // Null frames are skipped; null when no frame is left.
     static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerUnit, unsigned loops = 1);
-    // Frames from the sprite-frame cache by name (a missing name is logged and skipped).
+    // Frames from the sprite-frame cache by name (a missing name is skipped, logged once). The
+    // animation is the one AnimationCache shares for these names and timing: run it, do not
+    // change it (make one with create() for that).
     static Animation* createWithFrameNames(const std::vector<std::string>& names, float delayPerUnit,
                                            unsigned loops = 1);
 

@@ -2,6 +2,8 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/resources/AnimationCache.h"
+#include "platform/resources/SkeletonDataCache.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Scene.h"
@@ -58,6 +60,9 @@ void Director::end() {
 }
 
 void Director::purgeCachedData() {
+    // Animations hold frames and frames hold textures: each cache lets go before the next looks.
+    AnimationCache::shared().removeUnusedAnimations();
+    SkeletonDataCache::shared().removeUnusedData();
     SpriteFrameCache::shared().removeUnusedSpriteFrames();
     TextureCache::shared().removeUnusedTextures();
 }

@@ -60,7 +60,8 @@ public:
     // Asks the host to leave; the running scene exits and is released at the next frame.
     void end();
     bool isEnded() const { return ended_; }
-    // Drops every cached texture and sprite frame that nothing else uses.
+    // Drops every cached animation, skeleton, sprite frame and texture that nothing else uses
+    // (on leaving a screen, and what a memory warning calls for).
     void purgeCachedData();
 
     void setAnimationInterval(double seconds);

@@ -69,6 +69,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         record.frames.push_back(described.name);
     }
     sheets_[plist] = std::move(record);
+    ++generation_;
     return true;
 }
 
@@ -76,6 +77,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (!frame) return;
     releaseOwnership(name);
     frames_[name] = RefPtr<SpriteFrame>(frame);
+    ++generation_;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
@@ -102,11 +104,12 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
         frames_.erase(name);
     }
     sheets_.erase(sheet);
+    ++generation_;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     releaseOwnership(name);
-    frames_.erase(name);
+    if (frames_.erase(name) > 0) ++generation_;
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
@@ -114,6 +117,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         if (it->second->referenceCount() == 1) {
             releaseOwnership(it->first);
             it = frames_.erase(it);
+            ++generation_;
         } else {
             ++it;
         }
@@ -124,6 +128,7 @@ void SpriteFrameCache::removeAll() {
     frames_.clear();
     sheets_.clear();
     sheetOfFrame_.clear();
+    ++generation_;
 }
 
 void SpriteFrameCache::releaseOwnership(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "platform/resources/SpriteFrame.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void removeUnusedSpriteFrames();  // those only the cache holds
     void removeAll();
     std::size_t frameCount() const { return frames_.size(); }
+    // Changes whenever a frame is added, replaced or removed, so what was built from the frames
+    // (AnimationCache) knows when to build again.
+    std::uint64_t generation() const { return generation_; }
 
 private:
     // Each sheet read: the frame names it added, so a removal by file needs no second read, and
@@ -51,6 +55,7 @@ private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
     std::map<std::string, SheetRecord> sheets_;
     std::map<std::string, std::string> sheetOfFrame_;  // frame name -> the sheet that added the cached frame
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace gn

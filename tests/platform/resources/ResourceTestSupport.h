@@ -5,8 +5,10 @@
 #include "platform/base/Log.h"
 #include "platform/base/Ref.h"
 #include "platform/base/TaskQueue.h"
+#include "platform/resources/AnimationCache.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/MissingFileLog.h"
+#include "platform/resources/SkeletonDataCache.h"
 #include "platform/resources/SpriteFrameCache.h"
 #include "platform/resources/TextureCache.h"
 
@@ -117,6 +119,8 @@ protected:
         (void)textures.waitForWorker(std::chrono::seconds(5));
         asyncCompletions().clear();
         textures.discardPendingRequests();
+        AnimationCache::shared().removeAll();
+        SkeletonDataCache::shared().removeAll();
         SpriteFrameCache::shared().removeAll();
         textures.removeAllTextures();
         textures.clearStandIns();
