@@ -1,6 +1,7 @@
 // What a run earns: score with the combo bonus, gold (sometimes doubled), experience, kills and
 // the combo. Each gain also moves the missions that watch it, the day's daily missions (written
-// to the store at once) and the lifetime counters (kept in memory until the battle's end).
+// to the store at once, a kill's counters in one batch) and the lifetime counters (kept in
+// memory until the battle's end).
 #include "battle/BattleDepth.h"
 #include "battle/BattleNodes.h"
 #include "battle/GameScene.h"
@@ -11,8 +12,10 @@
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/Random.h"
+#include "platform/store/SettingsStore.h"
 #include "shell/GameCenter.h"
 #include "shell/GameServiceIds.h"
+#include "shell/SaveStore.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +65,21 @@ template <std::size_t N>
 bool watches(const std::array<int, N>& kinds, int missionNum) {
     const int kind = mainMissionKind(missionNum);
     return kind != 0 && std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// The daily missions a monster's kill moves on the day that counts kills: one more kill, and the
+// combo when it beats the day's best. Written in one batch with one flush, so a kill of the
+// process leaves both or neither; nothing is written when neither moves.
+void countDailyKill(GameScene& scene) {
+    if (scene.gi_Wday != kKillDay) return;
+    const bool countsKills = scene.LoadData("ACHV_Lv", kKillsDaily) <= 0;
+    const bool beatsBestCombo = scene.LoadData("ACHV_Lv", kBestComboDaily) <= 0 &&
+                                scene.gi_combo > scene.LoadData("ACHV_Num", kBestComboDaily);
+    if (!countsKills && !beatsBestCombo) return;
+    writeInOneBatch(gn::settings(), "GameScene", [&] {
+        if (countsKills) scene.SaveData("ACHV_Num", scene.LoadData("ACHV_Num", kKillsDaily) + 1, kKillsDaily);
+        if (beatsBestCombo) scene.SaveData("ACHV_Num", scene.gi_combo, kBestComboDaily);
+    });
 }
 
 }  // namespace
@@ -117,8 +135,6 @@ void GameScene::gameExp(int exp) {
 
 void GameScene::enemyKill(int what) {
     if (what == kKillMonster) {
-        if (gi_Wday == kKillDay && LoadData("ACHV_Lv", kKillsDaily) <= 0)
-            SaveData("ACHV_Num", LoadData("ACHV_Num", kKillsDaily) + 1, kKillsDaily);
         gi_achvNum[0] += 1;
         gi_profile[4] += 1;
 
@@ -140,6 +156,7 @@ void GameScene::enemyKill(int what) {
         gi_kill += 1;
         if (gp_killLabel) gp_killLabel->setString(std::to_string(gi_kill));
         enemyCombo();
+        countDailyKill(*this);
 
         gi_gameCenter[0] += 1;
         if (gi_gameCenter[0] % kGameCenterKillStep == 0) GameCenterAct(gameServiceIds::achvKills, 1);
@@ -162,11 +179,6 @@ void GameScene::enemyCombo() {
     gi_achvNum[3] = std::max(gi_achvNum[3], gi_combo);
     gi_profile[6] = std::max(gi_profile[6], gi_combo);
     gi_maxCombo = std::max(gi_maxCombo, gi_combo);
-
-    if (gi_Wday == kKillDay && LoadData("ACHV_Lv", kBestComboDaily) <= 0 &&
-        gi_combo > LoadData("ACHV_Num", kBestComboDaily)) {
-        SaveData("ACHV_Num", gi_combo, kBestComboDaily);
-    }
 
     if (gp_comboNumber) gp_comboNumber->setString(std::to_string(gi_combo));
     // The bonus the kill's own score had: it was added before the kill was counted.

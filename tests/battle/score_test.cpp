@@ -4,10 +4,16 @@
 #include "battle/BattleTestSupport.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
+#include "platform/store/SqliteSettingsStore.h"
+#include "support/KillDuringRounds.h"
+#include "support/RecordingSettingsStore.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace gravenook::test {
 namespace {
@@ -107,6 +113,61 @@ TEST_F(ScoreTest, AKillCountsItsCountersAndRaisesTheCombo) {
     save("ACHV_Lv", 1, 20);
     scene->enemyKill(GameScene::kKillMonster);
     EXPECT_EQ(load("ACHV_Num", 20), 8);
+}
+
+// Each kill on the counting day moves two daily counters: they go to the store in one batch with
+// one flush, in the order they always had, and nothing at all is written when neither moves.
+TEST_F(ScoreTest, AKillOnTheCountingDayIsOneBatchWithOneFlush) {
+    GameScene* scene = enterAndStart();
+    scene->gi_Wday = 1;
+    auto owned = std::make_unique<RecordingSettingsStore>();
+    RecordingSettingsStore& store = *owned;
+    gn::installSettings(std::move(owned));
+
+    scene->enemyKill(GameScene::kKillMonster);
+    EXPECT_EQ(store.batchCount(), 1);
+    EXPECT_EQ(store.flushCount(), 1);
+    EXPECT_EQ(storedNamesOf(store.writes()), (std::vector<std::string>{"ACHV_Num20", "ACHV_Num21"}));
+
+    // Both missions claimed: the kill writes nothing.
+    save("ACHV_Lv", 1, 20);
+    save("ACHV_Lv", 1, 21);
+    store.clearWrites();
+    scene->enemyKill(GameScene::kKillMonster);
+    EXPECT_TRUE(store.writes().empty());
+    EXPECT_EQ(store.batchCount(), 1);
+}
+
+// A child process plays kill after kill on the counting day, on the SQLite store the game uses;
+// killed in the middle of one, it leaves the day's kills and best combo of the same kill (each
+// kill raises both by one), never the kills of one and the combo of the one before. Where the
+// kill lands is timing, so it is tried at forty points.
+TEST_F(ScoreTest, AKillOfTheProcessDuringAKillLeavesNoneOrAllOfItsCounters) {
+    GameScene* scene = enterAndStart();
+    scene->gi_Wday = 1;
+    for (int kills = 1; kills <= 40; ++kills) {
+        SCOPED_TRACE(kills);
+        gn::testing::TempFolder folder;
+        const std::string path = folder.file(gn::SqliteSettingsStore::kDefaultFileName);
+        bool opened = false;
+        ASSERT_TRUE(gn::testing::killAfterRound(kills, [&](int) {
+            if (!opened) {
+                auto store = gn::SqliteSettingsStore::open(path);
+                if (!store) ::_exit(2);
+                gn::installSettings(std::move(store));
+                scene->gi_combo = 0;
+                opened = true;
+            }
+            scene->enemyKill(GameScene::kKillMonster);
+        })) << "the child stopped on its own";
+
+        auto store = gn::SqliteSettingsStore::open(path);
+        ASSERT_NE(store, nullptr);
+        SaveStore saved(*store);
+        const int dailyKills = saved.load("ACHV_Num", 20, 1);
+        EXPECT_GE(dailyKills, kills);
+        EXPECT_EQ(saved.load("ACHV_Num", 21, 1), dailyKills) << "the kills and the combo of one kill";
+    }
 }
 
 TEST_F(ScoreTest, BossKillsCountOnTheSecondDayAndLeaveKillsAndComboAlone) {
