@@ -52,7 +52,15 @@ constexpr std::array kSetupStatements = {
 // unreadable or empty at the next start and is set aside or made again.
 constexpr const char* kNewFileSetup = "PRAGMA synchronous=OFF";
 constexpr const char* kSelectSql = "SELECT type, value FROM settings WHERE key = ?1";
-constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
+// A write of what is stored already (same type, same value) changes no page, so its commit
+// writes nothing to the file: a start that writes back its flags costs no disk work. Floating
+// values are always written, since 0.0 and -0.0 compare equal.
+constexpr const char* kUpsertSql =
+    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE SET "
+    "type = excluded.type, value = excluded.value "
+    "WHERE type IS NOT excluded.type OR value IS NOT excluded.value OR excluded.type IN (2, 3)";
+static_assert(static_cast<int>(StoredType::Float) == 2 && static_cast<int>(StoredType::Double) == 3,
+              "the upsert names the floating types by number");
 constexpr const char* kDeleteSql = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* kBeginSql = "BEGIN IMMEDIATE";
 constexpr const char* kCommitSql = "COMMIT";

@@ -114,6 +114,48 @@ TEST(SqliteSettingsStore, CleanShutdownKeepsUnflushedWrites) {
     EXPECT_EQ(SqliteSettingsStore::open(settingsPath(folder))->getInt("DB_choiceStory"), 1);
 }
 
+// A start writes back flags it already holds: a write of the stored type and value changes no
+// page, so its flush puts nothing in the log; any other write does, floating ones always (0.0
+// and -0.0 compare equal).
+TEST(SqliteSettingsStore, AWriteOfWhatIsStoredPutsNothingInTheLog) {
+    TempFolder folder;
+    {
+        auto store = SqliteSettingsStore::open(settingsPath(folder));
+        store->setBool("LogoStart", false);
+        store->setInt("Language", 2);
+        store->setString("skcmqw12", std::string("2026\0-12", 8));
+        store->setDouble("volume", 0.0);
+    }
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"the same bool", [](SettingsStore& s) { s.setBool("LogoStart", false); }, false},
+        {"the same int", [](SettingsStore& s) { s.setInt("Language", 2); }, false},
+        {"the same bytes", [](SettingsStore& s) { s.setString("skcmqw12", std::string("2026\0-12", 8)); },
+         false},
+        {"another value", [](SettingsStore& s) { s.setInt("Language", 3); }, true},
+        {"the same value as another type", [](SettingsStore& s) { s.setInt("LogoStart", 0); }, true},
+        {"a new key", [](SettingsStore& s) { s.setInt("Bgm", 0); }, true},
+        {"a floating value", [](SettingsStore& s) { s.setDouble("volume", -0.0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = SqliteSettingsStore::open(settingsPath(folder));
+        ASSERT_NE(store, nullptr);
+        c.write(*store);
+        ASSERT_TRUE(store->flush());
+        std::error_code error;
+        const auto logged = std::filesystem::file_size(settingsPath(folder) + "-wal", error);
+        EXPECT_EQ(!error && logged > 0, c.logged);
+    }
+    auto store = SqliteSettingsStore::open(settingsPath(folder));
+    EXPECT_EQ(store->getInt("Language"), 3);
+    EXPECT_TRUE(std::signbit(store->getDouble("volume")));
+}
+
 TEST(SqliteSettingsStore, ABatchSeesItsOwnWritesAndKeepsThemAfterReopen) {
     TempFolder folder;
     {
