@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libpng-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # Opened by the program while it runs, not linked: at the first request, sound and drawing.
+  libcurl4 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0
   fonts-wqy-microhei fonts-dejavu-core
   "$@"
 )

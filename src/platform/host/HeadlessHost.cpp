@@ -3,12 +3,12 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Director.h"
+#include "platform/host/DrawingLibraries.h"
 #include "platform/host/InputScript.h"
 #include "platform/host/SceneRenderer.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -70,10 +70,17 @@ RunResult runHeadless(Application& application, const HostOptions& options) {
                     result = failure("no scene runs at frame " + std::to_string(frame) + " for " + shot.file);
                     break;
                 }
+                // The first screenshot opens what drawing needs; a run without one never loads it.
+                std::string missing;
+                const DrawingLibraries* libraries = drawingLibraries(&missing);
+                if (!libraries) {
+                    result = failure("cannot draw the screenshot " + shot.file + ": " + missing);
+                    break;
+                }
                 drawing.draw(*scene, director.getSurface());
                 SDL_RenderFlush(renderer.get());
-                if (IMG_SavePNG(target.get(), shot.file.c_str()) != 0) {
-                    result = failure("cannot write the screenshot " + shot.file + ": " + IMG_GetError());
+                if (libraries->image.SavePNG(target.get(), shot.file.c_str()) != 0) {
+                    result = failure("cannot write the screenshot " + shot.file + ": " + SDL_GetError());
                     break;
                 }
                 engineLog("Host: screenshot of frame %d written to %s", frame, shot.file.c_str());

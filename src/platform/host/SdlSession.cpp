@@ -1,8 +1,8 @@
 #include "platform/host/SdlSession.h"
 
+#include "platform/host/DrawingLibraries.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
@@ -50,22 +50,12 @@ SdlSession::SdlSession(Mode mode) {
             return;
         }
     }
-    if (TTF_Init() != 0) {
-        error_ = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-        return;
-    }
-    ttf_ = true;
-    // PNG is what the game's images are; the loader reads other formats when it has them.
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        error_ = std::string("cannot start SDL_image: ") + IMG_GetError();
-        return;
-    }
-    image_ = true;
+    // A window draws from its first frame: without its libraries it cannot show the game.
+    if (mode == Mode::Window) (void)drawingLibraries(&error_);
 }
 
 SdlSession::~SdlSession() {
-    if (image_) IMG_Quit();
-    if (ttf_) TTF_Quit();
+    stopDrawingLibraries();
     if (sdl_) SDL_Quit();
 }
 

@@ -1,7 +1,9 @@
-// SDL, SDL_image and SDL_ttf started for one run and shut down when it ends. A headless run
-// uses the dummy video and audio drivers, so it needs no display and no sound device. A window
-// run needs a real display: SDL would otherwise fall back to a driver that draws nowhere, and
-// the game would run unseen until killed.
+// SDL started for one run and shut down when it ends. A headless run uses the dummy video and
+// audio drivers, so it needs no display and no sound device. A window run needs a real display:
+// SDL would otherwise fall back to a driver that draws nowhere, and the game would run unseen
+// until killed. A window starts SDL_image and SDL_ttf with SDL and refuses to run without them;
+// a headless run starts them when it first draws (DrawingLibraries.h), and the session stops
+// them at its end either way.
 #pragma once
 
 #include <string>
@@ -26,8 +28,6 @@ private:
     std::string error_;
     bool noDisplay_ = false;
     bool sdl_ = false;
-    bool ttf_ = false;
-    bool image_ = false;
 };
 
 }  // namespace gn::host

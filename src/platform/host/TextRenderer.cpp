@@ -1,10 +1,10 @@
 #include "platform/host/TextRenderer.h"
 
+#include "platform/host/DrawingLibraries.h"
 #include "platform/resources/FileUtils.h"
 #include "platform/resources/MissingFileLog.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
@@ -101,8 +101,9 @@ bool needsWideScriptFont(const std::string& text) {
 
 TextRenderer::~TextRenderer() {
     clear();
+    // A font is only ever opened through the started libraries, so asking for them starts nothing.
     for (auto& [key, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+        if (font) drawingLibraries()->ttf.CloseFont(font);
     }
 }
 
@@ -115,8 +116,10 @@ void TextRenderer::clear() {
 TTF_Font* TextRenderer::open(const std::string& path, int pixelSize, int outline) {
     const std::string key = path + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(outline);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (font && outline > 0) TTF_SetFontOutline(font, outline);
+    const DrawingLibraries* libraries = drawingLibraries();
+    if (!libraries) return nullptr;
+    TTF_Font* font = libraries->ttf.OpenFont(path.c_str(), pixelSize);
+    if (font && outline > 0) libraries->ttf.SetFontOutline(font, outline);
     fonts_[key] = font;  // null is kept too: a font that does not open is not retried each frame
     return font;
 }
@@ -129,12 +132,12 @@ TTF_Font* TextRenderer::fontFor(const std::string& text, const TextStyle& style)
         } else if (TTF_Font* font = open(path, style.pixelSize, style.outlineWidth)) {
             return font;
         } else {
-            reportUnreadableFile("Renderer", style.fontFile, TTF_GetError());
+            reportUnreadableFile("Renderer", style.fontFile, SDL_GetError());
         }
     }
     const char* fallback = needsWideScriptFont(text) ? kWideScriptFallbackFont : kLatinFallbackFont;
     if (TTF_Font* font = open(fallback, style.pixelSize, style.outlineWidth)) return font;
-    reportUnreadableFile("Renderer", fallback, TTF_GetError());
+    reportUnreadableFile("Renderer", fallback, SDL_GetError());
     // The wide-script font covers Latin too, so it is the last resort for any text.
     return open(kWideScriptFallbackFont, style.pixelSize, style.outlineWidth);
 }
@@ -172,13 +175,14 @@ RenderedText TextRenderer::keep(const std::string& key, SDL_Surface* surface) {
 SDL_Surface* TextRenderer::rasterise(const std::string& text, const TextStyle& style) {
     TTF_Font* font = fontFor(text, style);
     if (!font) return nullptr;
+    const TtfFunctions& ttf = drawingLibraries()->ttf;  // a font was opened through them
     // A line break starts a new line as the engine's labels do; a width of 0 wraps at breaks only.
     if (style.wrapWidth > 0 || text.find('\n') != std::string::npos) {
-        TTF_SetFontWrappedAlign(font, ttfAlign(style.align));
-        return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kGlyphWhite,
+        ttf.SetFontWrappedAlign(font, ttfAlign(style.align));
+        return ttf.RenderUTF8_Blended_Wrapped(font, text.c_str(), kGlyphWhite,
                                               static_cast<Uint32>(std::max(style.wrapWidth, 0)));
     }
-    return TTF_RenderUTF8_Blended(font, text.c_str(), kGlyphWhite);
+    return ttf.RenderUTF8_Blended(font, text.c_str(), kGlyphWhite);
 }
 
 RenderedText TextRenderer::render(const std::string& text, const TextStyle& style) {

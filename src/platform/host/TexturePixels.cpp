@@ -1,11 +1,11 @@
 #include "platform/host/TexturePixels.h"
 
+#include "platform/host/DrawingLibraries.h"
 #include "platform/resources/MissingFileLog.h"
 #include "platform/resources/Texture2D.h"
 #include "platform/resources/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace gn::host {
 
@@ -47,9 +47,11 @@ SDL_Texture* TexturePixels::pixelsFor(const Texture2D& texture) {
 }
 
 SDL_Texture* TexturePixels::load(const Texture2D& texture) {
-    SDL_Surface* surface = IMG_Load(texture.fullPath().c_str());
+    const DrawingLibraries* libraries = drawingLibraries();
+    if (!libraries) return nullptr;
+    SDL_Surface* surface = libraries->image.Load(texture.fullPath().c_str());
     if (!surface) {
-        reportUnreadableFile("Renderer", texture.key(), IMG_GetError());
+        reportUnreadableFile("Renderer", texture.key(), SDL_GetError());
         return nullptr;
     }
     SDL_Texture* pixels = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -1,5 +1,8 @@
 #include "platform/net/CurlTransport.h"
 
+#include "platform/base/Log.h"
+#include "platform/base/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <cstddef>
@@ -8,6 +11,31 @@
 #include <utility>
 
 namespace gn {
+
+// The libcurl functions the transport calls, each bound by name from the loaded library:
+// `curl->easy_init()` calls curl_easy_init.
+#define GN_CURL_FUNCTIONS(X, prefix) \
+    X(prefix, global_init)           \
+    X(prefix, easy_init)             \
+    X(prefix, easy_cleanup)          \
+    X(prefix, easy_setopt)           \
+    X(prefix, easy_getinfo)          \
+    X(prefix, easy_strerror)         \
+    X(prefix, slist_append)          \
+    X(prefix, slist_free_all)        \
+    X(prefix, multi_init)            \
+    X(prefix, multi_cleanup)         \
+    X(prefix, multi_wakeup)          \
+    X(prefix, multi_add_handle)      \
+    X(prefix, multi_remove_handle)   \
+    X(prefix, multi_perform)         \
+    X(prefix, multi_info_read)       \
+    X(prefix, multi_poll)
+
+struct CurlFunctions {
+    GN_CURL_FUNCTIONS(GN_LIBRARY_FUNCTION, curl_)
+};
+
 namespace {
 
 // A reply larger than this is refused rather than held in memory.
@@ -15,10 +43,16 @@ constexpr std::size_t kMaxReplyBytes = 32u * 1024u * 1024u;
 // How long the worker sleeps in one poll when nothing happens; start() and the destructor
 // wake it at once.
 constexpr int kIdlePollMilliseconds = 1000;
+// What a request gets without the library: the same as one to a server that cannot be reached.
+constexpr const char* kNoLibraryError = "Couldn't connect to server (no HTTP library)";
 
-void initialiseCurlOnce() {
+bool bindCurl(SharedLibrary& library, CurlFunctions& functions) {
+    return true GN_CURL_FUNCTIONS(GN_BIND_LIBRARY_FUNCTION, curl_);
+}
+
+void initialiseCurlOnce(const CurlFunctions& curl) {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [&curl] { curl.global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 const char* methodName(HttpRequest::Type type) {
@@ -44,6 +78,7 @@ CURLM* asMulti(void* multi) {
 struct CurlTransport::Job {
     HttpTransfer transfer;
     Done done;
+    const CurlFunctions* curl = nullptr;  // set by prepare()
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::vector<char> received;
@@ -51,8 +86,8 @@ struct CurlTransport::Job {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Job() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) curl->easy_cleanup(easy);
+        if (headers) curl->slist_free_all(headers);
     }
 
     static std::size_t write(char* data, std::size_t size, std::size_t count, void* user) {
@@ -67,47 +102,49 @@ struct CurlTransport::Job {
     }
 
     // False when libcurl refused the set-up; the job is then reported at once.
-    bool prepare() {
-        easy = curl_easy_init();
+    bool prepare(const CurlFunctions& functions) {
+        curl = &functions;
+        easy = curl->easy_init();
         if (!easy) return false;
-        for (const std::string& line : transfer.headers) headers = curl_slist_append(headers, line.c_str());
+        for (const std::string& line : transfer.headers) headers = curl->slist_append(headers, line.c_str());
         const bool sendsBody =
             transfer.type == HttpRequest::Type::Post || transfer.type == HttpRequest::Type::Put;
         // No "Expect: 100-continue" round trip before a body.
-        if (sendsBody) headers = curl_slist_append(headers, "Expect:");
+        if (sendsBody) headers = curl->slist_append(headers, "Expect:");
 
-        bool ok = curl_easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK;
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::write);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        bool ok = curl->easy_setopt(easy, CURLOPT_URL, transfer.url.c_str()) == CURLE_OK;
+        curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                          static_cast<long>(transfer.connectTimeout.count()));
+        curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.totalTimeout.count()));
+        curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::write);
+        curl->easy_setopt(easy, CURLOPT_WRITEDATA, this);
         // A reply that announces its size is refused before its body is read.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
-        if (headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
+        if (headers) curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
 
         switch (transfer.type) {
             case HttpRequest::Type::Get:
-                curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+                curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
                 break;
             case HttpRequest::Type::Post:
-                curl_easy_setopt(easy, CURLOPT_POST, 1L);
+                curl->easy_setopt(easy, CURLOPT_POST, 1L);
                 break;
             case HttpRequest::Type::Put:
             case HttpRequest::Type::Delete:
-                curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer.type));
+                curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, methodName(transfer.type));
                 break;
         }
         if (sendsBody) {
             // The body lives in this job until the transfer ends, so no copy is needed.
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(transfer.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.empty() ? "" : transfer.body.data());
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                              static_cast<curl_off_t>(transfer.body.size()));
+            curl->easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.body.empty() ? "" : transfer.body.data());
         }
         return ok;
     }
@@ -115,7 +152,7 @@ struct CurlTransport::Job {
     HttpTransferResult result(CURLcode code) {
         HttpTransferResult out;
         long status = 0;
-        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (easy) curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         out.statusCode = status > 0 ? status : -1;
         out.complete = code == CURLE_OK;
         if (tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
@@ -125,47 +162,81 @@ struct CurlTransport::Job {
             return out;
         }
         out.body = std::move(received);
-        if (!out.complete) out.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        if (!out.complete) out.error = errorText[0] != '\0' ? errorText : curl->easy_strerror(code);
         return out;
     }
 };
 
-CurlTransport::CurlTransport() {
-    initialiseCurlOnce();
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { run(); });
-}
+CurlTransport::CurlTransport(std::string libraryFile) : libraryFile_(std::move(libraryFile)) {}
 
 CurlTransport::~CurlTransport() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    if (multi_) curl_multi_wakeup(asMulti(multi_));
+    if (ready_.load(std::memory_order_acquire)) curl_->multi_wakeup(asMulti(multi_));
     if (worker_.joinable()) worker_.join();
     incoming_.clear();
-    if (multi_) curl_multi_cleanup(asMulti(multi_));
+    if (multi_) curl_->multi_cleanup(asMulti(multi_));
+}
+
+void CurlTransport::refuse(std::unique_ptr<Job> job) const {
+    HttpTransferResult result;
+    result.error = kNoLibraryError;
+    job->done(std::move(result));
 }
 
 void CurlTransport::start(HttpTransfer transfer, Done done) {
     auto job = std::make_unique<Job>();
     job->transfer = std::move(transfer);
     job->done = std::move(done);
-    if (!multi_) {
-        job->done(job->result(CURLE_FAILED_INIT));
-        return;
-    }
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        incoming_.push_back(std::move(job));
+        if (!unavailable_) {
+            incoming_.push_back(std::move(job));
+            if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        }
     }
-    curl_multi_wakeup(asMulti(multi_));
+    if (job) {
+        refuse(std::move(job));
+        return;
+    }
+    // Before the worker is ready it picks the job up on its own.
+    if (ready_.load(std::memory_order_acquire)) curl_->multi_wakeup(asMulti(multi_));
+}
+
+bool CurlTransport::prepare() {
+    std::string error;
+    curl_ = loadFunctions(libraryFile_, error, &bindCurl);
+    if (!curl_) {
+        engineLog("HTTP: cannot load %s (%s); every request fails as without a network", libraryFile_.c_str(),
+                  error.c_str());
+        return false;
+    }
+    initialiseCurlOnce(*curl_);
+    multi_ = curl_->multi_init();
+    if (!multi_) {
+        engineLog("HTTP: libcurl could not start; every request fails as without a network");
+        return false;
+    }
+    ready_.store(true, std::memory_order_release);
+    return true;
 }
 
 void CurlTransport::run() {
+    if (!prepare()) {
+        std::vector<std::unique_ptr<Job>> waiting;
+        {
+            std::lock_guard lock(mutex_);
+            unavailable_ = true;
+            waiting.swap(incoming_);
+        }
+        for (auto& job : waiting) refuse(std::move(job));
+        return;
+    }
+    const CurlFunctions& curl = *curl_;
     CURLM* multi = asMulti(multi_);
-    if (!multi) return;
     std::unordered_map<CURL*, std::unique_ptr<Job>> active;
     for (;;) {
         std::vector<std::unique_ptr<Job>> arrived;
@@ -175,7 +246,7 @@ void CurlTransport::run() {
             arrived.swap(incoming_);
         }
         for (auto& job : arrived) {
-            if (!job->prepare() || curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
+            if (!job->prepare(curl) || curl.multi_add_handle(multi, job->easy) != CURLM_OK) {
                 job->done(job->result(CURLE_FAILED_INIT));
                 continue;
             }
@@ -183,21 +254,21 @@ void CurlTransport::run() {
             active.emplace(easy, std::move(job));
         }
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl.multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl.multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             auto found = active.find(message->easy_handle);
             if (found == active.end()) continue;
             std::unique_ptr<Job> job = std::move(found->second);
             active.erase(found);
-            curl_multi_remove_handle(multi, job->easy);
+            curl.multi_remove_handle(multi, job->easy);
             job->done(job->result(message->data.result));
         }
-        curl_multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+        curl.multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
     // Shutting down: transfers still running end here, unreported.
-    for (auto& [easy, job] : active) curl_multi_remove_handle(multi, easy);
+    for (auto& [easy, job] : active) curl.multi_remove_handle(multi, easy);
 }
 
 }  // namespace gn

@@ -53,5 +53,48 @@ TEST(SdlAudio, MissingFilesAreLoggedNotFatal) {
     EXPECT_EQ(lines.size(), 2u);
 }
 
+// The mixer is opened by the first sound that would be heard: with both volumes at zero nothing
+// is opened (the player's sound off), and raising the music's volume starts the held track.
+TEST(SdlAudio, TheMixerOpensAtTheFirstSoundThatWouldBeHeard) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> lines;
+    const int sink = logging::addSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        SdlAudioEngine engine([](const std::string& file) { return "/nonexistent/" + file; });
+        engine.setBackgroundMusicVolume(0.0f);
+        engine.setEffectsVolume(0.0f);
+        engine.playBackgroundMusic("BGM001.ogg", true);
+        EXPECT_NE(engine.playEffect("IE01.wav", false, 1, 0, 1), 0u);
+        engine.setEffectsVolume(1.0f);
+        EXPECT_NE(engine.playEffect("IE01.wav", false, 1, 0, 0.0f), 0u) << "a silent effect";
+        EXPECT_FALSE(engine.hasDevice());
+        EXPECT_TRUE(lines.empty());
+
+        engine.setBackgroundMusicVolume(1.0f);
+        EXPECT_TRUE(engine.hasDevice());
+        ASSERT_EQ(lines.size(), 1u) << "the held track was tried";
+        EXPECT_NE(lines[0].find("BGM001.ogg"), std::string::npos);
+    }
+    logging::removeSink(sink);
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// A machine without SDL2_mixer plays muted after one log line that names the library.
+TEST(SdlAudio, WithoutTheMixerLibraryRunsMutedWithOneLogLine) {
+    std::vector<std::string> lines;
+    const int sink = logging::addSink([&](std::string_view line) { lines.emplace_back(line); });
+    {
+        SdlAudioEngine engine(nullptr, "libSDL2_mixer-not-installed.so.0");
+        engine.playBackgroundMusic("BGM001.ogg", true);
+        EXPECT_NE(engine.playEffect("IE01.wav", false, 1, 0, 1), 0u);
+        EXPECT_FALSE(engine.hasDevice());
+        EXPECT_TRUE(engine.isBackgroundMusicPlaying());
+    }
+    logging::removeSink(sink);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot load libSDL2_mixer-not-installed.so.0"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("running muted"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gn

@@ -1,5 +1,6 @@
 // The libcurl transport against a real HTTP server on 127.0.0.1: methods, headers, bodies,
 // status codes, a refused connection, a server that never answers and a reply cut short.
+#include "platform/base/Log.h"
 #include "platform/base/TaskQueue.h"
 #include "platform/net/CurlTransport.h"
 #include "platform/net/HttpClient.h"
@@ -271,6 +272,25 @@ TEST(HttpShutdown, ProcessMayExitWithTransfersInFlight) {
     screen->release();
     EXPECT_EQ(destroyedAtExit, 0);
     EXPECT_EQ(HttpClient::shared().pendingCount(), pendingBefore + 1);
+}
+
+// A machine without libcurl: one log line names the library, and each request fails as one to
+// a server that cannot be reached does, on the next drain like any other completion.
+TEST_F(HttpLocalServerTest, WithoutTheLibraryEveryRequestFailsAsUnreachableAfterOneLogLine) {
+    std::vector<std::string> lines;
+    const int sink = logging::addSink([&](std::string_view line) { lines.emplace_back(line); });
+    client_.replaceTransport(std::make_unique<CurlTransport>("libcurl-not-installed.so.4"));
+    for (int i = 0; i < 2; ++i) {
+        const auto outcome = roundTrip(HttpRequest::Type::Get, server_.baseUrl() + "/x");
+        ASSERT_TRUE(outcome);
+        EXPECT_FALSE(outcome->succeeded);
+        EXPECT_EQ(outcome->code, -1);
+        EXPECT_NE(outcome->error.find("Couldn't connect"), std::string::npos) << outcome->error;
+    }
+    logging::removeSink(sink);
+    EXPECT_TRUE(server_.requests().empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot load libcurl-not-installed.so.4"), std::string::npos) << lines[0];
 }
 
 }  // namespace
