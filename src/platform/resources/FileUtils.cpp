@@ -3,12 +3,12 @@
 #include "platform/base/Log.h"
 #include "platform/store/DataFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <sys/stat.h>
 #include <system_error>
@@ -135,6 +135,8 @@ void FileUtils::setAssetFolders(std::vector<std::string> folders) {
 
 void FileUtils::forgetLookups() {
     lookups_.clear();
+    places_.clear();
+    placesKnown_ = false;
     listings_.clear();
     // What was written so far is covered by forgetting everything.
     std::lock_guard lock(written_->mutex);
@@ -149,6 +151,9 @@ void FileUtils::takeWrittenFiles() const {
         paths.swap(written_->paths);
         written_->any.store(false, std::memory_order_relaxed);
     }
+    // The places point into the listings about to go.
+    places_.clear();
+    placesKnown_ = false;
     for (const std::string& path : paths) {
         const auto [folder, leaf] = splitPath(path);
         const std::string written = comparableFolder(folder);
@@ -197,16 +202,47 @@ std::string FileUtils::underRoot(const std::string& path) const {
     return joinPath(resourceRoot_, path);
 }
 
-std::string FileUtils::findBelow(const std::string& root, const std::string& name) const {
-    const auto below = [&](const std::string& path) {
-        return path.front() == '/' ? path : joinPath(root, path);
-    };
-    for (const std::string& folder : searchPaths_) {
-        std::string candidate = below(joinPath(folder, name));
-        if (isFile(candidate)) return candidate;
+std::vector<std::string> FileUtils::candidatesFor(const std::string& name) const {
+    std::vector<std::string> candidates;
+    // In each asset folder, each search folder below it (an absolute one as it stands), then the
+    // name alone.
+    for (const std::string& assets : assetFolders_) {
+        const auto below = [&](const std::string& path) {
+            return path.front() == '/' ? path : joinPath(assets, path);
+        };
+        for (const std::string& folder : searchPaths_) candidates.push_back(below(joinPath(folder, name)));
+        candidates.push_back(below(name));
     }
-    std::string alone = below(name);
-    return isFile(alone) ? alone : std::string{};
+    // Then the same under the resource root; underRoot leaves absolute search folders as they are.
+    for (const std::string& folder : searchPaths_) candidates.push_back(underRoot(joinPath(folder, name)));
+    candidates.push_back(underRoot(name));
+    return candidates;
+}
+
+const std::vector<FileUtils::Place>& FileUtils::places() const {
+    if (placesKnown_) return places_;
+    // The folders of the candidates of a name without a folder part, found by asking for a
+    // probe name and taking it off again, so the order is exactly the search's.
+    const std::string probe = "?";
+    for (const std::string& candidate : candidatesFor(probe)) {
+        std::string prefix = candidate.substr(0, candidate.size() - probe.size());
+        const std::string folder = splitPath(candidate).first;
+        places_.push_back({std::move(prefix), &listingOf(folder)});
+    }
+    placesKnown_ = true;
+    return places_;
+}
+
+bool FileUtils::isListedFile(Listing& listing, const std::string& leaf, const std::string& path) const {
+    auto entry = listing.entries.find(leaf);
+    if (entry == listing.entries.end()) return false;
+    if (entry->second == EntryKind::Unsure) {
+        count(counters().statusChecks);
+        struct stat info {};
+        entry->second =
+            ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::NotAFile;
+    }
+    return entry->second == EntryKind::File;
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
@@ -226,17 +262,20 @@ std::string FileUtils::search(const std::string& name) const {
         struct stat info {};
         return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? name : std::string{};
     }
-    for (const std::string& assets : assetFolders_) {
-        std::string found = findBelow(assets, name);
-        if (!found.empty()) return found;
+    // Most names have no folder part: each place is one look into a listing, with no path made.
+    if (name.find('/') == std::string::npos) {
+        if (name == "." || name == "..") return {};
+        for (const Place& place : places()) {
+            if (place.listing->entries.count(name) == 0) continue;
+            std::string candidate = place.prefix + name;
+            if (isListedFile(*place.listing, name, candidate)) return candidate;
+        }
+        return {};
     }
-    // Search folders may be absolute themselves; underRoot leaves those as they are.
-    for (const std::string& folder : searchPaths_) {
-        std::string candidate = underRoot(joinPath(folder, name));
-        if (isFile(candidate)) return candidate;
+    for (std::string& candidate : candidatesFor(name)) {
+        if (isFile(candidate)) return std::move(candidate);
     }
-    std::string alone = underRoot(name);
-    return isFile(alone) ? alone : std::string{};
+    return {};
 }
 
 bool FileUtils::isFileExist(const std::string& name) const {
@@ -248,11 +287,30 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
     return path.empty() ? std::string{} : readFile(path);
 }
 
-std::string FileUtils::readFile(const std::string& fullPath) {
+std::string FileUtils::readFile(const std::string& fullPath, std::size_t maxBytes) {
     count(counters().reads);
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) return {};
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one go at the size the file tells, then on to its end should it have grown; a pipe
+    // tells no size and is read in chunks.
+    constexpr std::size_t kChunkBytes = 64 * 1024;
+    std::size_t expected = kChunkBytes;
+    if (in.seekg(0, std::ios::end)) {
+        const std::streamoff size = in.tellg();
+        if (size > 0) expected = static_cast<std::size_t>(size);
+        in.seekg(0, std::ios::beg);
+    }
+    in.clear();
+    std::string content;
+    while (content.size() < maxBytes) {
+        const std::size_t before = content.size();
+        const std::size_t wanted =
+            std::min(before < expected ? expected - before : kChunkBytes, maxBytes - before);
+        content.resize(before + wanted);
+        in.read(content.data() + before, static_cast<std::streamsize>(wanted));
+        content.resize(before + static_cast<std::size_t>(in.gcount()));
+        if (!in || (content.size() >= expected && in.peek() == std::ifstream::traits_type::eof())) break;
+    }
     if (in.bad()) return {};
     return content;
 }

@@ -13,6 +13,7 @@
 // texture worker uses it), and stats().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,8 +73,9 @@ public:
     std::string writablePath() const;
     void setWritablePath(const std::string& folder);
 
-    // Reads a file by its full path; empty when it cannot be read. Safe from any thread.
-    static std::string readFile(const std::string& fullPath);
+    // Reads a file by its full path, whole or its first `maxBytes`; empty when it cannot be
+    // read. Safe from any thread.
+    static std::string readFile(const std::string& fullPath, std::size_t maxBytes = SIZE_MAX);
 
     // Safe from any thread.
     static FileStats stats();
@@ -85,14 +87,23 @@ private:
         std::string folder;  // absolute and lexically normal, to match the files the game writes
         std::unordered_map<std::string, EntryKind> entries;
     };
+    // A folder a name without a folder part is looked for in: the path made of it and the
+    // name is `prefix` + name.
+    struct Place {
+        std::string prefix;
+        Listing* listing;  // into listings_
+    };
     struct WrittenFiles;
 
     FileUtils();
     std::string underRoot(const std::string& path) const;
-    std::string findBelow(const std::string& root, const std::string& name) const;
+    // Every path the name is tried at, in the search order.
+    std::vector<std::string> candidatesFor(const std::string& name) const;
+    const std::vector<Place>& places() const;
     std::string search(const std::string& name) const;
     // Whether `path` is a regular file (a link is followed), from its folder's listing.
     bool isFile(const std::string& path) const;
+    bool isListedFile(Listing& listing, const std::string& leaf, const std::string& path) const;
     Listing& listingOf(const std::string& folder) const;
     // Forgets what the files the game wrote since the last call make stale.
     void takeWrittenFiles() const;
@@ -103,7 +114,9 @@ private:
     mutable std::string writablePath_;                              // resolved on first use when not set
     mutable std::unordered_map<std::string, std::string> lookups_;  // name -> full path, "" when missing
     mutable std::unordered_map<std::string, Listing> listings_;     // by folder as searched
-    std::shared_ptr<WrittenFiles> written_;                         // filled from any thread
+    mutable std::vector<Place> places_;                             // in the search order
+    mutable bool placesKnown_ = false;
+    std::shared_ptr<WrittenFiles> written_;  // filled from any thread
 };
 
 }  // namespace gn

@@ -18,6 +18,8 @@ constexpr std::size_t kPngHeaderBytes = 24;
 constexpr std::uint32_t kPngMaxDimension = 0x7fffffffu;
 
 constexpr unsigned char kJpegMarkerPrefix = 0xff;
+// Enough for a JPEG's start of frame behind the usual metadata and tables.
+constexpr std::size_t kHeadBytes = 64 * 1024;
 constexpr unsigned char kJpegStartOfImage = 0xd8;
 
 std::uint32_t readBigEndian32(std::string_view bytes, std::size_t at) {
@@ -94,9 +96,15 @@ std::optional<Size> imageSizeFromBytes(std::string_view bytes) {
 }
 
 DecodedImage decodeImageFile(const std::string& fullPath) {
-    const std::string bytes = FileUtils::readFile(fullPath);
+    // A sheet of real art is megabytes, and its size is in its first bytes (a JPEG's a little
+    // further on): only when the head does not tell is the whole file read.
+    std::string bytes = FileUtils::readFile(fullPath, kHeadBytes);
     if (bytes.empty()) return {ImageStatus::Unreadable, {}};
     if (auto size = imageSizeFromBytes(bytes)) return {ImageStatus::Ok, *size};
+    if (bytes.size() == kHeadBytes) {
+        bytes = FileUtils::readFile(fullPath);
+        if (auto size = imageSizeFromBytes(bytes)) return {ImageStatus::Ok, *size};
+    }
     return {ImageStatus::Undecodable, {}};
 }
 

@@ -72,6 +72,36 @@ TEST_F(TextureCacheTest, ImageSizesComeFromTheirHeaders) {
     }
 }
 
+// A file's size is read from its head; a JPEG whose frame sits behind a long metadata segment
+// is read on until it is found, and the file layer hands out a part or the whole as asked.
+TEST_F(TextureCacheTest, AnImageFileIsSizedFromItsHeadOrReadOnWhenTheHeadDoesNotTell) {
+    ASSERT_TRUE(tree_.writePng("real.png", 37, 12));
+    std::string late = "\xff\xd8";
+    constexpr std::size_t kSegmentBytes = 65000;  // the longest a segment can be
+    for (int i = 0; i < 2; ++i)
+        late += "\xff\xe1" + bigEndian16(kSegmentBytes) + std::string(kSegmentBytes - 2, 'x');
+    late += jpegHeader(0xc0, 300, 200).substr(2);
+    tree_.write("late.jpg", late);
+    tree_.write("text.jpg", std::string(200'000, 't'));
+
+    struct Case {
+        const char* file;
+        ImageStatus status;
+        Size size;
+    };
+    for (const Case& c :
+         {Case{"real.png", ImageStatus::Ok, {37, 12}}, Case{"late.jpg", ImageStatus::Ok, {300, 200}},
+          Case{"text.jpg", ImageStatus::Undecodable, {}}, Case{"none.png", ImageStatus::Unreadable, {}}}) {
+        SCOPED_TRACE(c.file);
+        const DecodedImage decoded = decodeImageFile(tree_.file(c.file));
+        EXPECT_EQ(decoded.status, c.status);
+        EXPECT_EQ(decoded.size, c.size);
+    }
+    EXPECT_EQ(FileUtils::readFile(tree_.file("late.jpg")), late);
+    EXPECT_EQ(FileUtils::readFile(tree_.file("late.jpg"), 10), late.substr(0, 10));
+    EXPECT_EQ(FileUtils::readFile(tree_.file("late.jpg"), late.size() + 5), late);
+}
+
 TEST_F(TextureCacheTest, SynchronousLoadIsCachedUnderItsRequestedName) {
     ASSERT_TRUE(tree_.writePng("Sprite/hero.png", 48, 64));
     TextureCache& cache = TextureCache::shared();
