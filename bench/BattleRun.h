@@ -8,6 +8,7 @@
 #include "battle/enemies/Enemy.h"
 #include "battle/hero/Bullet.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/InputDispatcher.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 
@@ -40,6 +41,15 @@ inline gravenook::GameScene* startBattle(GameRun& run, benchmark::State& state) 
     gravenook::GameScene* battle = runningBattle();
     if (!battle) state.SkipWithError("no battle running");
     return battle;
+}
+
+// The hero fires on his own, as after a tap on the auto-fire button.
+inline void turnOnAutoFire(GameRun& run) {
+    constexpr gn::Vec2 kAutoFireButton{904, 125};
+    gn::InputDispatcher& input = gn::Director::shared().getInput();
+    input.touchesBegan({{1, kAutoFireButton}});
+    input.touchesEnded({{1, kAutoFireButton}});
+    run.frame();
 }
 
 // No wave spawns any more, and every monster and shot is back in its pool.

@@ -1,0 +1,76 @@
+// A screen's first frames in this process, from the game launched (services installed, store
+// open) to the screen up: the lobby started as `--scene lobby` starts it, through the loading
+// scene, its textures and its build, beside the title up to its texts (its baseline: the lighter
+// screen). Every run starts on a fresh data folder and with nothing looked up yet, as a cold
+// start does. The file-status counter is the file layer's own: folders listed and single paths
+// asked about.
+#include "GameRun.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Director.h"
+#include "platform/resources/FileUtils.h"
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Either screen is up within a few seconds of game time; a run that takes longer has gone wrong.
+constexpr int kMaxFrames = 600;
+
+enum class Screen { Title, Lobby };
+
+void BM_FramesUntilTheScreenIsUp(benchmark::State& state) {
+    const auto screen = static_cast<Screen>(state.range(0));
+    const std::vector<std::string> arguments =
+        screen == Screen::Lobby ? std::vector<std::string>{"--scene", "lobby"} : std::vector<std::string>{};
+    bool lobbyBuilt = false;
+    const int sink = gn::logging::addSink([&](std::string_view line) {
+        if (line == "HelloWorld: the lobby is built") lobbyBuilt = true;
+    });
+    const auto up = [&] {
+        return screen == Screen::Lobby ? lobbyBuilt : gn::Director::shared().getInput().isEnabled();
+    };
+    int frames = 0;
+    gn::FileStats asked;
+    for (auto _ : state) {
+        gn::testing::TempFolder folder;
+        gn::bench::GameRun run(folder.path(), arguments);
+        if (!run.error().empty()) {
+            state.SkipWithError(run.error().c_str());
+            break;
+        }
+        lobbyBuilt = false;
+        frames = 0;
+        gn::FileUtils::resetStats();
+        const auto start = std::chrono::steady_clock::now();
+        // The title switches input off while it loads and on once its texts are shown.
+        do {
+            run.frame();
+            ++frames;
+        } while (!(frames > 1 && up()) && frames < kMaxFrames);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        asked = gn::FileUtils::stats();
+        if (frames == kMaxFrames) {
+            state.SkipWithError("the screen never came up");
+            break;
+        }
+    }
+    gn::logging::removeSink(sink);
+    state.counters["frames"] = frames;
+    state.counters["lookups"] = static_cast<double>(asked.lookups);
+    state.counters["file_status"] = static_cast<double>(asked.folderListings + asked.statusChecks);
+}
+BENCHMARK(BM_FramesUntilTheScreenIsUp)
+    ->ArgName("lobby")
+    ->Arg(static_cast<int>(Screen::Title))
+    ->Arg(static_cast<int>(Screen::Lobby))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
