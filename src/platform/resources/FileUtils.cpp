@@ -47,6 +47,13 @@ void count(std::atomic<std::uint64_t>& counter) {
     counter.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Asks the file system whether one path is a regular file, following a link (counted).
+bool askIsRegularFile(const std::string& path) {
+    count(counters().statusChecks);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Splits a path into its folder ("." for none, "/" for the root) and its last part.
 std::pair<std::string, std::string> splitPath(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -185,16 +192,7 @@ bool FileUtils::isFile(const std::string& path) const {
     if (path.empty()) return false;
     const auto [folder, leaf] = splitPath(path);
     if (leaf.empty() || leaf == "." || leaf == "..") return false;
-    Listing& listing = listingOf(folder);
-    auto entry = listing.entries.find(leaf);
-    if (entry == listing.entries.end()) return false;
-    if (entry->second == EntryKind::Unsure) {
-        count(counters().statusChecks);
-        struct stat info {};
-        entry->second =
-            ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::NotAFile;
-    }
-    return entry->second == EntryKind::File;
+    return isListedFile(listingOf(folder), leaf, path);
 }
 
 std::string FileUtils::underRoot(const std::string& path) const {
@@ -236,12 +234,8 @@ const std::vector<FileUtils::Place>& FileUtils::places() const {
 bool FileUtils::isListedFile(Listing& listing, const std::string& leaf, const std::string& path) const {
     auto entry = listing.entries.find(leaf);
     if (entry == listing.entries.end()) return false;
-    if (entry->second == EntryKind::Unsure) {
-        count(counters().statusChecks);
-        struct stat info {};
-        entry->second =
-            ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? EntryKind::File : EntryKind::NotAFile;
-    }
+    if (entry->second == EntryKind::Unsure)
+        entry->second = askIsRegularFile(path) ? EntryKind::File : EntryKind::NotAFile;
     return entry->second == EntryKind::File;
 }
 
@@ -257,11 +251,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 std::string FileUtils::search(const std::string& name) const {
     // An absolute name may sit in any folder, however big: asked about on its own.
-    if (name.front() == '/') {
-        count(counters().statusChecks);
-        struct stat info {};
-        return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? name : std::string{};
-    }
+    if (name.front() == '/') return askIsRegularFile(name) ? name : std::string{};
     // Most names have no folder part: each place is one look into a listing, with no path made.
     if (name.find('/') == std::string::npos) {
         if (name == "." || name == "..") return {};
