@@ -8,6 +8,7 @@
 
 #include "lobby/HelloWorld.h"
 #include "platform/engine/Director.h"
+#include "platform/resources/FileUtils.h"
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Menu.h"
@@ -87,6 +88,14 @@ protected:
     void writeTranslation(const std::string& file, const std::string& prefix, bool withPush) const {
         gn::testing::writeTranslationFile(texts.file(file), "TITLE", lobbyKeysAndSlots(), prefix,
                                           withPush ? "" : "Push", "\"PLAY\": {}");
+        gn::FileUtils::shared().forgetLookups();
+    }
+
+    // A file of the test's texts folder, written or replaced while the engine runs: the file
+    // layer remembers what its folders hold, so the change is announced to it.
+    void writeTextFile(const std::string& file, const std::string& content) const {
+        std::ofstream(texts.file(file)) << content;
+        gn::FileUtils::shared().forgetLookups();
     }
 
     static void save(const std::string& name, int value, int index = 0, int hero = 1) {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 namespace gravenook::test {
@@ -38,7 +37,7 @@ TEST_F(CouponBackendTest, ACouponOfEachClassIsRedeemedOnceInAll) {
         SCOPED_TRACE(c.cls);
         const std::string id = backend.makeCoupon(c.cls);
         ASSERT_FALSE(id.empty()) << "scripts/backend.sh coupon " << c.cls;
-        std::ofstream(texts.file(c.map)) << R"({"COUPON": {")" << c.code << R"(": ")" << id << R"("}})";
+        writeTextFile(c.map, std::string(R"({"COUPON": {")") + c.code + R"(": ")" + id + R"("}})");
         newDevice();
         HelloWorld* scene = freshLobby();
 

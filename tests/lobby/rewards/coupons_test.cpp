@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,9 +71,7 @@ const std::vector<OfflineCase> kOfflineCases{
 
 class CouponTest : public OnlineTest {
 protected:
-    void writeMap(const char* file, const std::string& text) const {
-        std::ofstream(texts.file(file)) << text;
-    }
+    void writeMap(const char* file, const std::string& text) const { writeTextFile(file, text); }
 
     // The player's confirm on a typed text.
     void confirm(HelloWorld* scene, const std::string& text) {
