@@ -174,36 +174,30 @@ CurlTransport::~CurlTransport() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    if (ready_.load(std::memory_order_acquire)) curl_->multi_wakeup(asMulti(multi_));
+    if (multi_) curl_->multi_wakeup(asMulti(multi_));
     if (worker_.joinable()) worker_.join();
     incoming_.clear();
     if (multi_) curl_->multi_cleanup(asMulti(multi_));
-}
-
-void CurlTransport::refuse(std::unique_ptr<Job> job) const {
-    HttpTransferResult result;
-    result.error = kNoLibraryError;
-    job->done(std::move(result));
 }
 
 void CurlTransport::start(HttpTransfer transfer, Done done) {
     auto job = std::make_unique<Job>();
     job->transfer = std::move(transfer);
     job->done = std::move(done);
+    if (library_ == Library::NotLoaded) library_ = prepare() ? Library::Ready : Library::Missing;
+    if (library_ == Library::Missing) {
+        HttpTransferResult result;
+        result.error = kNoLibraryError;
+        job->done(std::move(result));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        if (!unavailable_) {
-            incoming_.push_back(std::move(job));
-            if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
-        }
+        incoming_.push_back(std::move(job));
     }
-    if (job) {
-        refuse(std::move(job));
-        return;
-    }
-    // Before the worker is ready it picks the job up on its own.
-    if (ready_.load(std::memory_order_acquire)) curl_->multi_wakeup(asMulti(multi_));
+    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    curl_->multi_wakeup(asMulti(multi_));
 }
 
 bool CurlTransport::prepare() {
@@ -214,27 +208,18 @@ bool CurlTransport::prepare() {
                   error.c_str());
         return false;
     }
+    // On the engine thread, like every request: the TLS library keeps what it sets up here for
+    // the thread that called it.
     initialiseCurlOnce(*curl_);
     multi_ = curl_->multi_init();
     if (!multi_) {
         engineLog("HTTP: libcurl could not start; every request fails as without a network");
         return false;
     }
-    ready_.store(true, std::memory_order_release);
     return true;
 }
 
 void CurlTransport::run() {
-    if (!prepare()) {
-        std::vector<std::unique_ptr<Job>> waiting;
-        {
-            std::lock_guard lock(mutex_);
-            unavailable_ = true;
-            waiting.swap(incoming_);
-        }
-        for (auto& job : waiting) refuse(std::move(job));
-        return;
-    }
     const CurlFunctions& curl = *curl_;
     CURLM* multi = asMulti(multi_);
     std::unordered_map<CURL*, std::unique_ptr<Job>> active;
