@@ -68,6 +68,12 @@ inline constexpr gn::Color4B kButtonTint{50, 100, 160, 235};
 inline constexpr gn::Color4B kClear{0, 0, 0, 0};
 // A selection frame drawn over what it marks, so the marked image shows through it.
 inline constexpr gn::Color4B kSelectionTint{255, 220, 80, 90};
+// A stamp over a label, which shows through it.
+inline constexpr gn::Color4B kStampTint{200, 40, 40, 140};
+// Gold, for what pays souls.
+inline constexpr gn::Color4B kCoinTint{230, 200, 60, 255};
+// A frame drawn over a list, whose window lets the list show.
+inline constexpr gn::Color4B kSeeThroughFrameTint{30, 30, 48, 60};
 // The battle's landscape, lighter towards the front, so a screenshot shows the parallax.
 inline constexpr gn::Color4B kBackdropTint{25, 35, 60, 255};
 inline constexpr gn::Color4B kFarStripTint{45, 65, 95, 255};
@@ -463,6 +469,26 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Stage_Mode_N.png", 200, 60, kBannerTint},
     StandInImage{"Stage_Mode_C.png", 200, 60, kGaugeTint},
     StandInImage{"Stage_MdChange_Out_%02d.png", 140, 100, kButtonTint, true, 1, 4},
+    // The tower: the floor bars stand 90 points apart at 0.7 times their size, inside the drag
+    // band from x 200 to 660, and grow to their own in the selection row at y 380 without
+    // touching their neighbours. They show no name: each carries its floor at (176, 48), its
+    // price from (277, 69), its stamp at (186, 48), see-through over the floor, and its reward
+    // icon at 0.65 times its size at (51, 25). The row's glow, twice its size at (408, 378), lies
+    // under the grown bar; the arrow bobs beside it between x 120 and 140.
+    StandInImage{"Stage_Mapbar.png", 340, 100, kBannerTint, false},
+    StandInImage{"Stage_Mapbarlock.png", 340, 100, kBarTint, false},
+    StandInImage{"Stage_Arrowbackground.png", 240, 56, kSelectionTint, false},
+    StandInImage{"Stage_Arrow.png", 50, 40, kGaugeTint, false},
+    StandInImage{"Stage_Clear.png", 100, 40, kStampTint},
+    // The reward icons, one tint per kind: on the bars, and in the preview at (130, 101) left of
+    // the amount from x 180, the box at (212, 101).
+    StandInImage{"Stage_Soul.png", 70, 70, kCoinTint}, StandInImage{"Stage_Diamond.png", 70, 70, kButtonTint},
+    StandInImage{"Stage_UnitTicket%02d.png", 70, 70, kGaugeTint, true, 1, 3},
+    StandInImage{"Stage_Randombox.png", 70, 70, kPanelTint},
+    // The frame drawn over the list, at 1.25 times its size from the centre: see-through, as the
+    // window it keeps over the bars.
+    StandInImage{"Stage_Background3.png", sizeUnder(kDesignWidth, kPanelScale),
+                 sizeUnder(kDesignHeight, kPanelScale), kSeeThroughFrameTint, false},
     // The unlock overlay's veil, ten times its size from the centre, lets the strip show through.
     StandInImage{"Stage_ConfirmBackground.png", sizeUnder(kDesignWidth, kVeilScale),
                  sizeUnder(kDesignHeight, kVeilScale), kSeeThroughVeilTint, false},

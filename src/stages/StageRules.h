@@ -56,6 +56,11 @@ struct TowerOpening {
     return openFloor > kInfinityFloorCount;
 }
 
+// The floor at `index` (0 to 49) is won already: it lies below the open floor.
+[[nodiscard]] constexpr bool floorCleared(int index, int openFloor) {
+    return index < openFloor - 1;
+}
+
 // Play on the tower enters only the open floor, with its group's price in keys; the price, when
 // it may.
 [[nodiscard]] std::optional<int> towerEntryPrice(int choiceIndex, int openFloor, int keys);

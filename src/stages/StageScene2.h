@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/BattleMode.h"
+#include "data/InfinityFloors.h"
 #include "platform/base/Ref.h"
 #include "stages/StageSelect.h"
 
@@ -32,7 +33,9 @@ public:
 
     // ---- StageScene2List.cpp: the build, the floor list's touches and its zoom
     void initStart() override;
+    // Every bar back to its small size at once.
     void stageZoomOut();
+    // Eases the list until bar `index` (0 to 49) stands in the selection row and grows that bar.
     void stageZoomIn(int index);
     void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
     void onTouchesMoved(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
@@ -62,6 +65,15 @@ protected:
     ~StageScene2() override;
     void initScreenFont() override;
     void afterBuild() override;
+
+private:
+    // StageScene2List.cpp
+    void addFloorBar(int index);
+    // A tapped bar, or the floor a snap finds in the selection row, becomes the chosen one.
+    void selectFloor(int index);
+    void snapList();
+    // StageScene2Preview.cpp: the preview's icon of a reward kind.
+    gn::RefPtr<gn::Sprite>& rewardIcon(FloorRewardKind kind);
 };
 
 }  // namespace gravenook

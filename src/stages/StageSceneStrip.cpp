@@ -69,9 +69,7 @@ void StageScene::initStart() {
     if (gn::Animation* blink = gn::Animation::createWithFrameNames(frames, kModeToggleSecondsPerFrame))
         gp_modeChange->runAction(gn::RepeatForever::create(gn::Animate::create(blink)));
 
-    gn::Layer* strip = attach(this, gn::Layer::create(), kScreenZ);
-    strip->setPosition({0, 0});
-    gp_scrollLayer = gn::RefPtr<gn::Layer>(strip);
+    addScrollLayer(kScreenZ);
     buildCards();
 
     buildUnlockOverlay();
@@ -103,8 +101,7 @@ void StageScene::buildCards() {
 
 void StageScene::stageZoomIn(int page) {
     if (page < 0 || page > kLastStripPage) return;
-    gp_scrollLayer->runAction(
-        gn::EaseSineOut::create(gn::MoveTo::create(kStripSlideSeconds, {stripPagePosition(page), 0})));
+    slideScrollLayer({stripPagePosition(page), 0}, kStripSlideSeconds);
     for (const StageCard& row : kStageCards) {
         if (row.page != page) continue;
         gp_stageCard[static_cast<std::size_t>(row.stage - 1)]->runAction(

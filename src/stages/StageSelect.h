@@ -106,6 +106,11 @@ protected:
     void addBackButton();
     void addPlayButton();
     void addKeyShopButton();
+    // The strip or the floor list: an empty layer at the origin, kept in gp_scrollLayer.
+    void addScrollLayer(int z);
+    // Eases the strip or the list to `target`. A slide still on its way is stopped first: the
+    // engine's moves add up, and two at once would carry it past its target.
+    void slideScrollLayer(gn::Vec2 target, float seconds);
     // Touches (all of an event at once), then the back key.
     void enableInput();
     // What the screen's buttons call: menuCallback with their tag.

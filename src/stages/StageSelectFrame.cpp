@@ -2,6 +2,7 @@
 // textures loaded 0.1 s later, and on the third completion the build in its fixed order (the
 // screen's data, its nodes, its labels with the key counter, its first details). Touches and
 // the back key only work once the build has switched them on. Leaving purges the caches.
+#include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Label.h"
@@ -23,6 +24,7 @@ constexpr float kBackgroundScale = 1.25f;
 constexpr int kBackgroundZ = 1;
 constexpr int kButtonZ = 2;
 constexpr int kLabelZ = 4;
+constexpr int kScrollSlideTag = 7;
 
 // The key shop's sheet and the confirmation's, after the screen's own title sheet.
 constexpr TextureSheet kKeyShopSheet{"StageKeyShop.png", "StageKeyShop.plist"};
@@ -125,6 +127,19 @@ void StageSelect::addPlayButton() {
 
 void StageSelect::addKeyShopButton() {
     addButton(this, kKeyShopButton, buttonPress());
+}
+
+void StageSelect::addScrollLayer(int z) {
+    gn::Layer* layer = attach(this, gn::Layer::create(), z);
+    layer->setPosition({0, 0});
+    gp_scrollLayer = gn::RefPtr<gn::Layer>(layer);
+}
+
+void StageSelect::slideScrollLayer(gn::Vec2 target, float seconds) {
+    gp_scrollLayer->stopActionByTag(kScrollSlideTag);
+    gn::Action* slide = gn::EaseSineOut::create(gn::MoveTo::create(seconds, target));
+    slide->setTag(kScrollSlideTag);
+    gp_scrollLayer->runAction(slide);
 }
 
 void StageSelect::enableInput() {

@@ -1,9 +1,11 @@
 // The stage-selection screens' constants, one table per thing: the eight time-attack stages with
-// their cards and entry prices, the tower's price by group of floors, the key shop's packages and
-// layout, the mode toggle's frames. The screens read them; nothing here touches a node.
+// their cards and entry prices, the tower's price by group of floors and the look of each floor
+// reward, the key shop's packages and layout, the mode toggle's frames. The screens read them;
+// nothing here touches a node.
 #pragma once
 
 #include "data/BattleMode.h"
+#include "data/InfinityFloors.h"
 #include "platform/base/Geometry.h"
 #include "stages/StageTexts.h"
 
@@ -115,6 +117,35 @@ static_assert(kTowerFloorPrices.back().lastFloor == kInfinityFloorCount);
         if (floor >= group.firstFloor && floor <= group.lastFloor) return group.keys;
     }
     return std::nullopt;
+}
+
+// ---- the tower's floor rewards as the list and the preview show them
+
+// A reward kind's icon, on its floor's bar and in the preview, and the preview's title for it.
+struct FloorRewardLook {
+    FloorRewardKind kind;
+    std::string_view icon;
+    int titleSlot;
+    gn::Vec2 previewPosition;  // the box stands where the others' amount would begin
+};
+inline constexpr gn::Vec2 kPreviewRewardIcon{130, 101};
+inline constexpr gn::Vec2 kPreviewRewardBox{212, 101};
+// In the order the preview adds its icons.
+inline constexpr std::array<FloorRewardLook, 6> kFloorRewardLooks{{
+    {FloorRewardKind::Gold, "Stage_Soul.png", kSoulsTitleSlot, kPreviewRewardIcon},
+    {FloorRewardKind::Diamonds, "Stage_Diamond.png", kTicketsTitleSlot, kPreviewRewardIcon},
+    {FloorRewardKind::UnitTicket1, "Stage_UnitTicket01.png", kTicketsTitleSlot, kPreviewRewardIcon},
+    {FloorRewardKind::UnitTicket2, "Stage_UnitTicket02.png", kTicketsTitleSlot, kPreviewRewardIcon},
+    {FloorRewardKind::UnitTicket3, "Stage_UnitTicket03.png", kTicketsTitleSlot, kPreviewRewardIcon},
+    {FloorRewardKind::RandomBox, "Stage_Randombox.png", kBoxTitleSlot, kPreviewRewardBox},
+}};
+
+// The look of a reward kind; nothing for a kind the floors do not pay.
+[[nodiscard]] constexpr const FloorRewardLook* floorRewardLook(FloorRewardKind kind) {
+    for (const FloorRewardLook& look : kFloorRewardLooks) {
+        if (look.kind == kind) return &look;
+    }
+    return nullptr;
 }
 
 // ---- the key shop

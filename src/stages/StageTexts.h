@@ -36,6 +36,10 @@ inline constexpr std::array timeAttackTextSections{TextSection{"STAGE", timeAtta
 // ---- the tower screen: 150 slots
 inline constexpr int kTowerTextSlots = 150;
 inline constexpr int kFirstFloorTitleSlot = 1;  // "Stage2Title1" .. 3: souls, random box, tickets or diamonds
+// The preview's title by the floor's reward.
+inline constexpr int kSoulsTitleSlot = kFirstFloorTitleSlot;
+inline constexpr int kBoxTitleSlot = kFirstFloorTitleSlot + 1;
+inline constexpr int kTicketsTitleSlot = kFirstFloorTitleSlot + 2;  // tickets or diamonds
 inline constexpr int kFirstFloorMissionSlot = 10;  // "Stage2GameMode1" .. 50: floor n's mission
 inline constexpr int kTowerBuyTitleSlot = 101;
 

@@ -1,8 +1,9 @@
 // The stage screens played from the built program, as a player would: a save whose main-mode
 // progress has earned two time-attack stages not yet open. The time-attack screen plays both
 // unlocks, the script buys keys in the key shop, chooses a newly opened stage by drag, tap and
-// toggle and plays it; the battle, left alone, returns to the screen. From the tower screen the
-// open floor is entered.
+// toggle and plays it; the battle, left alone, returns to the screen. On the tower screen a tap
+// chooses a locked floor, which play refuses, and a drag brings the open floor back, which play
+// enters.
 #include "support/PresetSaveStore.h"
 #include "support/ProgramRun.h"
 
@@ -71,18 +72,29 @@ TEST(HeadlessStages, EarnedStagesOpenKeysAreBoughtAndANewStageIsPlayedAndLeftBac
     EXPECT_EQ(store->getInt("Lmmwmk23ed"), 3);
 }
 
-TEST(HeadlessStages, TheTowerEntersItsOpenFloor) {
+TEST(HeadlessStages, TheTowerListIsTappedAndDraggedAndItsOpenFloorEntered) {
     gn::testing::TempFolder folder;
     const std::string data = gn::testing::presetDataFolder(
         folder,
         {{"DB_Story", 0, 2}, {"DB_Choice", 0, 1}, {"DB_Lv", 1, 1}, {"DB_Stage2", 0, 7}, {"DB_KEY", 0, 3}});
-    const gn::testing::ProgramRun run = play(folder, data, "tower", 90, "60 tap 792 103  # play\n");
+    const std::string script =
+        "60 tap 428 290     # floor 8's bar, under the open floor 7: chosen\n"
+        "70 tap 792 103     # play: floor 8 is locked, refused\n"
+        "90 down 428 300    # drag the list one floor down\n"
+        "91 move 428 260\n"
+        "92 move 428 210\n"
+        "93 up 428 210      # it snaps to floor 7\n"
+        "110 tap 792 103    # play\n";
+    const gn::testing::ProgramRun run = play(folder, data, "tower", 140, script);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("StageScene2: built"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("goStage = 106"), std::string::npos) << run.output;
+    const std::size_t built = run.output.find("StageScene2: built");
+    ASSERT_NE(built, std::string::npos) << run.output;
+    const std::size_t refused = run.output.find("gi_choiceStage = 7, gi_openStage = 7", built);
+    EXPECT_NE(refused, std::string::npos) << "floor 8 chosen and refused:\n" << run.output;
+    EXPECT_NE(run.output.find("goStage = 106", refused), std::string::npos) << run.output;
     auto store = gn::testing::openDataFolder(data);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(SaveStore(*store).load("DB_KEY", 0, 1), 1) << "floor 7 costs 2 keys";
+    EXPECT_EQ(SaveStore(*store).load("DB_KEY", 0, 1), 1) << "floor 7 costs 2 keys, floor 8 nothing";
     EXPECT_EQ(store->getInt("Lmmwmk23ed"), 107);
 }
 

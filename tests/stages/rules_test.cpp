@@ -1,8 +1,9 @@
 // The stage screens' rules over stored numbers: the open stage and floor as read and repaired,
-// the unlock step that is due, entry by keys and open stage, the strip's touch rules at their
-// bounds.
+// the unlock step that is due, entry by keys and open stage, the cleared floors, the strip's and
+// the floor list's touch rules at their bounds.
 #include "stages/StageRules.h"
 #include "stages/StripRules.h"
+#include "stages/TowerListRules.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,50 @@ TEST(StripRules, TapsSlidesAndSnapsAtTheirBounds) {
     for (const SnapCase& c : snaps) EXPECT_EQ(stripSnapPage(c.x), c.page) << c.x;
     for (int page = 0; page <= kLastStripPage; ++page)
         EXPECT_EQ(stripSnapPage(stripPagePosition(page)), page) << "a page at rest snaps to itself";
+}
+
+TEST(StageRules, AFloorIsClearedBelowTheOpenOneAndEveryFloorOncePastTheLast) {
+    EXPECT_FALSE(floorCleared(0, 1));
+    EXPECT_TRUE(floorCleared(5, 7));
+    EXPECT_FALSE(floorCleared(6, 7)) << "the open floor";
+    EXPECT_FALSE(floorCleared(7, 7));
+    EXPECT_FALSE(floorCleared(49, 50));
+    EXPECT_TRUE(floorCleared(49, 51));
+}
+
+TEST(TowerListRules, TheBarsTheDragBandAndTheMovesTheListAccepts) {
+    EXPECT_EQ(floorBarPosition(0), (gn::Vec2{428, 380}));
+    EXPECT_EQ(floorBarPosition(49), (gn::Vec2{428, -4030}));
+    EXPECT_EQ(listPositionOf(6), 540);
+    EXPECT_FALSE(armsListDrag(200));
+    EXPECT_TRUE(armsListDrag(200.5f));
+    EXPECT_TRUE(armsListDrag(659.5f));
+    EXPECT_FALSE(armsListDrag(660));
+    EXPECT_EQ(draggedListY(100, 300, 350), 150.0f);
+    EXPECT_EQ(draggedListY(100, 300, 200), 0.0f);
+    EXPECT_EQ(draggedListY(100, 300, 199.5f), std::nullopt) << "below 0";
+    EXPECT_EQ(draggedListY(4400, 300, 399.5f), 4499.5f);
+    EXPECT_EQ(draggedListY(4400, 300, 400), std::nullopt) << "at 4500";
+}
+
+TEST(TowerListRules, TapsAndSnapsAtTheirBounds) {
+    EXPECT_TRUE(listReleaseIsTap(0, 39.5f, 151));
+    EXPECT_FALSE(listReleaseIsTap(0, 40, 151));
+    EXPECT_TRUE(listReleaseIsTap(540, 500.5f, 400));
+    EXPECT_FALSE(listReleaseIsTap(0, 0, 150)) << "at the tap line";
+    EXPECT_TRUE(listReleaseIsTap(0, 0, 150.5f));
+    struct SnapCase {
+        float y;
+        int index;
+    };
+    const SnapCase snaps[] = {{0, 0},   {3, 0},   {89.5f, 0}, {90, 1},
+                              {179, 1}, {180, 2}, {4410, 49}, {4499, 49}};
+    for (const SnapCase& c : snaps) EXPECT_EQ(listSnapIndex(c.y), c.index) << c.y;
+    // A y the list never rests at still names a floor.
+    EXPECT_EQ(listSnapIndex(-30), 0);
+    EXPECT_EQ(listSnapIndex(9000), 49);
+    for (int index = 0; index < kInfinityFloorCount; ++index)
+        EXPECT_EQ(listSnapIndex(listPositionOf(index)), index) << "a floor at rest snaps to itself";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The time-attack strip on the screen: the cards with their names and lock look, the toggle (also
 // under a popup), drags inside the band and past the limits, taps and snaps, the slide rule, the
-// first release after the screen opens, and a re-selected page that stays enlarged.
+// first release after the screen opens, a re-selected page that stays enlarged, and a release
+// while the strip still slides.
 #include "StageTestSupport.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
@@ -148,6 +149,18 @@ TEST_F(StripTest, TheFirstReleaseMeasuresFromZeroAndAReSelectedPageStaysEnlarged
     EXPECT_FLOAT_EQ(scene->gp_stageCard[2]->getScale(), 1.15f);
     EXPECT_FLOAT_EQ(scene->gp_stageCard[3]->getScale(), 1.15f);
     EXPECT_FLOAT_EQ(scene->gp_stageCard[0]->getScale(), 1.0f);
+}
+
+// A release while the strip still slides to a page slides it there anew: the two slides do not
+// add up, and the strip rests on the page.
+TEST_F(StripTest, AReleaseWhileTheStripSlidesLandsItOnThePage) {
+    StageScene* scene = open(8);
+    engine.tap({709, 300});
+    engine.stepFrames(5);
+    tapBesideTheCards();
+    EXPECT_EQ(scene->gi_choiceStage, 1);
+    engine.advanceSeconds(0.3);
+    EXPECT_FLOAT_EQ(stripX(scene), -449);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The stage screens' tables at their bounds: the eight stages' cards, prices and modes by page
-// and variant, the tower's price by group of five floors, the key packages.
+// and variant, the tower's price by group of five floors and the look of each floor reward, the
+// key packages.
 #include "stages/StageTables.h"
 #include "stages/StageTexts.h"
 
@@ -95,6 +96,33 @@ TEST(StageTables, TheKeyPackagesAndWhereTheShopPutsThem) {
     EXPECT_EQ(keyPackagePoint(kKeyPackageImage, 0), (gn::Vec2{188, 329}));
     EXPECT_EQ(keyPackagePoint(kKeyPackageImage, 4), (gn::Vec2{952, 329}));
     EXPECT_EQ(keyPackagePoint(kKeyPriceLabel, 4), (gn::Vec2{938, 222}));
+}
+
+TEST(StageTables, EachFloorRewardKindHasItsIconAndPreviewTitle) {
+    struct LookCase {
+        FloorRewardKind kind;
+        const char* icon;
+        int titleSlot;
+        gn::Vec2 preview;
+    };
+    const LookCase cases[] = {
+        {FloorRewardKind::Gold, "Stage_Soul.png", 1, {130, 101}},
+        {FloorRewardKind::RandomBox, "Stage_Randombox.png", 2, {212, 101}},
+        {FloorRewardKind::UnitTicket1, "Stage_UnitTicket01.png", 3, {130, 101}},
+        {FloorRewardKind::UnitTicket2, "Stage_UnitTicket02.png", 3, {130, 101}},
+        {FloorRewardKind::UnitTicket3, "Stage_UnitTicket03.png", 3, {130, 101}},
+        {FloorRewardKind::Diamonds, "Stage_Diamond.png", 3, {130, 101}},
+    };
+    for (const LookCase& c : cases) {
+        const FloorRewardLook* look = floorRewardLook(c.kind);
+        ASSERT_NE(look, nullptr) << c.icon;
+        EXPECT_EQ(look->icon, c.icon);
+        EXPECT_EQ(look->titleSlot, c.titleSlot) << c.icon;
+        EXPECT_EQ(look->previewPosition, c.preview) << c.icon;
+    }
+    // Every floor pays a kind that has a look.
+    for (const InfinityFloor& floor : infinityFloorTable)
+        EXPECT_NE(floorRewardLook(floor.rewardKind), nullptr);
 }
 
 }  // namespace
