@@ -26,16 +26,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace gravenook::app {
 namespace {
-
-constexpr const char* kProgram = GRAVENOOK_BINARY_DIR "/gravenook";
-constexpr const char* kStandInAssets = GRAVENOOK_BINARY_DIR "/assets";
 
 // The shop's upgrade purchase is still being built: until it sells upgrades the road only enters
 // the shop and leaves it, and checks that nothing was charged. Switch this on when it does.
@@ -169,13 +165,11 @@ protected:
     // Runs the leg and checks that it reached its screens in order.
     void play(const Leg& leg) {
         SCOPED_TRACE(leg.name);
-        const std::string input = folder_.file("input.txt");
-        std::ofstream(input) << leg.script;
-        const gn::testing::ProgramRun run = gn::testing::runProgram(
-            kProgram,
-            {"--headless", "--frames", std::to_string(leg.frames), "--data", data(), "--assets",
-             kStandInAssets, "--set", "timeServiceBase=none", "--seed", "5", "--input", input},
-            folder_.file("output.txt"));
+        const gn::testing::ProgramRun run =
+            gn::testing::runHeadless(folder_, {.data = data(),
+                                               .frames = leg.frames,
+                                               .args = {"--set", "timeServiceBase=none", "--seed", "5"},
+                                               .script = leg.script});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         std::size_t at = 0;
         for (const std::string& line : leg.road) {
