@@ -26,15 +26,22 @@ constexpr int kFramesToLoad = 60;  // the screen's 0.1 s delay and its three loa
 constexpr int kFramesToDrop = 3;   // the made screens' own requests complete and find them gone
 constexpr int kStageBuilds = 300;  // a fixed count, so two builds of the game compare the same work
 
+// The game run until its screen is built; false (the benchmark skipped) when it could
+// not be started.
+bool startOn(gn::bench::GameRun& run, benchmark::State& state) {
+    if (!run.error().empty()) {
+        state.SkipWithError(run.error().c_str());
+        return false;
+    }
+    for (int i = 0; i < kFramesToLoad; ++i) run.frame();
+    return true;
+}
+
 template <typename Screen>
 void buildScreen(benchmark::State& state, const char* scene) {
     gn::testing::TempFolder folder;
     gn::bench::GameRun run(folder.path(), {"--seed", "7", "--scene", scene});
-    if (!run.error().empty()) {
-        state.SkipWithError(run.error().c_str());
-        return;
-    }
-    for (int i = 0; i < kFramesToLoad; ++i) run.frame();
+    if (!startOn(run, state)) return;
     auto own = gn::installSettings(std::make_unique<gn::MemorySettingsStore>());
     for (auto _ : state) {
         state.PauseTiming();
@@ -74,11 +81,7 @@ BENCHMARK(BM_TowerScreenBuild)->Iterations(kStageBuilds)->Unit(benchmark::kMicro
 void BM_TowerListDragStep(benchmark::State& state) {
     gn::testing::TempFolder folder;
     gn::bench::GameRun run(folder.path(), {"--seed", "7", "--scene", "tower"});
-    if (!run.error().empty()) {
-        state.SkipWithError(run.error().c_str());
-        return;
-    }
-    for (int i = 0; i < kFramesToLoad; ++i) run.frame();
+    if (!startOn(run, state)) return;
     gn::Scene* running = gn::Director::shared().getRunningScene();
     auto* tower = running && !running->getChildren().empty()
                       ? dynamic_cast<gravenook::StageScene2*>(running->getChildren().front().get())

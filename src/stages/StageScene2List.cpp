@@ -155,11 +155,7 @@ void StageScene2::selectFloor(int index) {
 }
 
 void StageScene2::snapList() {
-    const int index = listSnapIndex(gp_scrollLayer->getPosition().y);
-    stageZoomOut();
-    stageZoomIn(index);
-    gi_choiceStage = index;
-    stageChange(index);
+    selectFloor(listSnapIndex(gp_scrollLayer->getPosition().y));
     gb_scrolling = false;
 }
 
