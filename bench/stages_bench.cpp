@@ -91,13 +91,13 @@ void BM_TowerListDragStep(benchmark::State& state) {
         return;
     }
     constexpr gn::Vec2 kHold{428, 300};
-    gn::RefPtr<gn::Touch> finger(new gn::Touch(1, kHold));
-    const std::vector<gn::Touch*> touches{finger.get()};
+    gn::Touch finger(1, kHold);
+    const std::vector<gn::Touch*> touches{&finger};
     tower->onTouchesBegan(touches, nullptr);
     float travel = 0;
     for (auto _ : state) {
         travel = travel > 0 ? 0 : 90;
-        finger->moveTo({kHold.x, kHold.y + travel});
+        finger.moveTo({kHold.x, kHold.y + travel});
         tower->onTouchesMoved(touches, nullptr);
     }
     benchmark::DoNotOptimize(tower->gp_scrollLayer->getPosition());

@@ -1,6 +1,6 @@
 // The tower's floor list on the screen: the bars of a fresh save, a middle open floor and every
-// floor cleared; the selection row's glow and arrow; the list easing to the open floor; drags
-// inside the band and past the list's range; snaps at their bounds and at both ends; taps above
+// floor cleared; the screen's drawing order; the selection row's glow and arrow; the list easing to the open
+// floor; drags inside the band and past the list's range; snaps at their bounds and at both ends; taps above
 // the tap line and at it, on a locked and on a cleared floor; a tapped bar ending its event; play
 // from a tapped bar; a choice while the last one still eases.
 #include "StageTestSupport.h"
@@ -93,6 +93,51 @@ TEST_F(TowerListTest, EachBarShowsItsFloorItsStateItsKeyPriceAndItsReward) {
             EXPECT_TRUE(carries(shown, rewardIconOf(floor)));
         }
     }
+}
+
+// The build's order is the drawing order: in the selection row the glow under the arrow, both
+// under the list; the frame over the list's bars; the preview's icons over the frame; the
+// counter and the preview's texts over them; the stamp and the two popups on top.
+TEST_F(TowerListTest, TheScreenDrawsItsNodesInTheOrderItBuildsThem) {
+    StageScene2* scene = open(7);
+    const auto& drawn = scene->getChildren();
+    const auto placeOf = [&](const gn::Node* node) {
+        const auto found =
+            std::ranges::find_if(drawn, [&](const auto& child) { return child.get() == node; });
+        return found - drawn.begin();
+    };
+    // The frame is the one picture at (568, 320) over the list; the background of the same
+    // size lies under everything.
+    const auto frame = std::ranges::find_if(drawn, [&](const auto& child) {
+        return child->getLocalZOrder() == 2 && child->getPosition() == gn::Vec2{568, 320};
+    });
+    ASSERT_NE(frame, drawn.end());
+    const auto counter = std::ranges::find_if(drawn, [&](const auto& child) {
+        return child->getPosition() == gn::Vec2{1037, 222};
+    });
+    ASSERT_NE(counter, drawn.end());
+    const std::vector<const gn::Node*> inOrder{engine.findByName("Stage_Arrowbackground.png"),
+                                               engine.findByName("Stage_Arrow.png"),
+                                               scene->gp_scrollLayer.get(),
+                                               frame->get(),
+                                               scene->gp_floorRewardSoul.get(),
+                                               scene->gp_floorRewardDiamond.get(),
+                                               scene->gp_floorRewardTicket[0].get(),
+                                               scene->gp_floorRewardTicket[1].get(),
+                                               scene->gp_floorRewardTicket[2].get(),
+                                               scene->gp_floorRewardBox.get(),
+                                               counter->get(),
+                                               scene->gp_titleLabel.get(),
+                                               scene->gp_missionLabel.get(),
+                                               scene->gp_floorClearMark.get(),
+                                               scene->gp_keyShop.get(),
+                                               scene->gp_buyConfirm.get()};
+    for (std::size_t at = 1; at < inOrder.size(); ++at) {
+        ASSERT_NE(inOrder[at], nullptr) << at;
+        EXPECT_LT(placeOf(inOrder[at - 1]), placeOf(inOrder[at])) << at;
+    }
+    EXPECT_EQ(scene->gp_scrollLayer->getLocalZOrder(), 2);
+    EXPECT_EQ(frame->get()->getScale(), 1.25f);
 }
 
 TEST_F(TowerListTest, TheSelectionRowsGlowPulsesAndItsArrowBobsForever) {
@@ -230,9 +275,10 @@ TEST_F(TowerListTest, ATapAboveTheTapLineChoosesTheBarUnderItAndOneAtTheLineSnap
 
 TEST_F(TowerListTest, ATappedBarEndsItsEventAndAMissedOneSnapsBeforeTheNextTouch) {
     StageScene2* scene = open(1);
-    gn::RefPtr<gn::Touch> onBar3(new gn::Touch(1, {428, 200}));
-    gn::RefPtr<gn::Touch> onBar2(new gn::Touch(2, {428, 290}));
-    std::vector<gn::Touch*> both{onBar3.get(), onBar2.get()};
+    // Held here for the event, as the engine holds its touches.
+    gn::Touch onBar3(1, {428, 200});
+    gn::Touch onBar2(2, {428, 290});
+    std::vector<gn::Touch*> both{&onBar3, &onBar2};
     scene->onTouchesBegan(both, nullptr);
     scene->onTouchesEnded(both, nullptr);
     EXPECT_EQ(scene->gi_choiceStage, 2) << "the second touch is not looked at";
@@ -240,8 +286,8 @@ TEST_F(TowerListTest, ATappedBarEndsItsEventAndAMissedOneSnapsBeforeTheNextTouch
     settle();
     // The list now holds floor 3 in the row. A touch released below the tap line snaps (to
     // floor 3 again) and the event goes on: the next touch is a tap on the bar at y 290.
-    gn::RefPtr<gn::Touch> below(new gn::Touch(3, {428, 100}));
-    std::vector<gn::Touch*> belowThenBar{below.get(), onBar2.get()};
+    gn::Touch below(3, {428, 100});
+    std::vector<gn::Touch*> belowThenBar{&below, &onBar2};
     scene->onTouchesBegan(belowThenBar, nullptr);
     scene->onTouchesEnded(belowThenBar, nullptr);
     EXPECT_EQ(scene->gi_choiceStage, 3);
