@@ -1,9 +1,10 @@
 // The shop on the headless engine, started as `--scene shop` starts it (on the stand-in art):
 // its whole build, from the texture completion that builds it to the end of the build (the
 // sheets, the text table, every tab, popup and label, the opening tab and its refresh), on a
-// shop made afresh each time; and one refresh of the upgrade tab on the running shop, whose six
-// store reads go to the program's own settings file. Each is meant to stay within one frame
-// (16.67 ms), the refresh within 1 ms.
+// shop made afresh each time; one refresh of the upgrade tab on the running shop, whose six
+// store reads go to the program's own settings file; and one refresh of the servant tab with a
+// servant chosen (its cards' levels and experience, the chosen servant's ability level: ten
+// reads). Each is meant to stay within one frame (16.67 ms), the refreshes within 1 ms.
 #include "GameRun.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/Director.h"
@@ -67,5 +68,15 @@ void BM_ShopUpgradeTabRefresh(benchmark::State& state) {
     for (auto _ : state) shop->fontChange();
 }
 BENCHMARK(BM_ShopUpgradeTabRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopServantTabRefresh(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), {"--scene", "shop", "--set", "ShopMenu=2"});
+    gravenook::ShopScene* shop = startShop(run, state);
+    if (!shop) return;
+    shop->gi_choice_SubMenu = 3;  // servant 2, whose panel formats decimals
+    for (auto _ : state) shop->fontChange();
+}
+BENCHMARK(BM_ShopServantTabRefresh)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

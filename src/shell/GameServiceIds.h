@@ -35,6 +35,21 @@ inline constexpr const char* achvPlayHours = "achievement.play_hours";
 // servant roulette for servant slots 1, 4 and 7).
 inline constexpr const char* achvTutorial = "achievement.tutorial";
 inline constexpr const char* achvServant = "achievement.servant";
+// The shop's roulette: a servant of each star class 1 to 5 drawn (class 1 is the servant owned
+// above), a level gained by a servant of each class, and the roulette used.
+inline constexpr std::array<const char*, 5> achvServantDrawn{
+    achvServant,
+    "achievement.servant_class_2",
+    "achievement.servant_class_3",
+    "achievement.servant_class_4",
+    "achievement.servant_class_5",
+};
+inline constexpr std::array<const char*, 5> achvServantLevels{
+    "achievement.servant_levels_class_1", "achievement.servant_levels_class_2",
+    "achievement.servant_levels_class_3", "achievement.servant_levels_class_4",
+    "achievement.servant_levels_class_5",
+};
+inline constexpr const char* achvRouletteUsed = "achievement.roulette";
 // Buying diamonds for real money.
 inline constexpr const char* achvDiamondPurchase = "achievement.diamond_purchase";
 // Owning each hero but the first, who is owned from the start.

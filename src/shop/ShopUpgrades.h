@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace gravenook {
 
@@ -54,20 +55,26 @@ namespace upgrade_detail {
 }
 }  // namespace upgrade_detail
 
-// Gold to raise an upgrade from `level` to the next. Worked out bracket by bracket, so a stored
-// level far above the cap costs what the rule gives without a loop over the levels, held
-// within the int range; a stored level below 0 costs as level 0 does.
+// The sum of the prices of levels 1 to `levels` by the brackets (each bracket from its first
+// level up to the level before the next bracket's), worked out bracket by bracket, so any number
+// of levels costs what the rule gives without a loop over the levels; 0 for none.
+[[nodiscard]] constexpr std::int64_t levelPriceSum(std::span<const PriceBracket> brackets,
+                                                   std::int64_t levels) {
+    std::int64_t price = 0;
+    for (std::size_t b = 0; b < brackets.size(); ++b) {
+        const std::int64_t first = brackets[b].firstLevel;
+        const std::int64_t last = b + 1 < brackets.size() ? brackets[b + 1].firstLevel - 1 : levels;
+        const std::int64_t inBracket = std::min(levels, last) - first + 1;
+        if (inBracket > 0) price += inBracket * brackets[b].price;
+    }
+    return price;
+}
+
+// Gold to raise an upgrade from `level` to the next, held within the int range for a stored
+// level far above the cap; a stored level below 0 costs as level 0 does.
 [[nodiscard]] constexpr int upgradePrice(int level) {
     const std::int64_t levels = static_cast<std::int64_t>(std::max(level, 0)) + 1;  // 1 .. level + 1
-    std::int64_t price = 0;
-    for (std::size_t b = 0; b < kUpgradeLevelPrices.size(); ++b) {
-        const std::int64_t first = kUpgradeLevelPrices[b].firstLevel;
-        const std::int64_t last =
-            b + 1 < kUpgradeLevelPrices.size() ? kUpgradeLevelPrices[b + 1].firstLevel - 1 : levels;
-        const std::int64_t inBracket = std::min(levels, last) - first + 1;
-        if (inBracket > 0) price += inBracket * kUpgradeLevelPrices[b].price;
-    }
-    return upgrade_detail::saturated(price);
+    return upgrade_detail::saturated(levelPriceSum(kUpgradeLevelPrices, levels));
 }
 
 // The effect of upgrade `upgrade` (1 to 8) at `level`, in whole percent; 0 for any other

@@ -309,7 +309,8 @@ TEST_F(ShopBuildTest, TheServantTabAndTheRouletteChoice) {
     // The servant layer.
     for (const Text& c : {
              words(s->gp_unitHint.get(), "UnitName", 65, {566, 547}).outlined(kCyan, 2).depth(2),
-             words(s->gp_unitInfo.get(), "UnitName", 24, {567, 611}).outlined(kBlue).boxed({600, 70}),
+             // Written by the tab switch, emptied by the refresh that follows it.
+             words(s->gp_unitInfo.get(), "", 24, {567, 611}).outlined(kBlue).boxed({600, 70}),
              words(s->gp_unitCaption.get(), "Unit0", 22, {282, 415}).outlined(kBlue),
              words(s->gp_unitDetail.get(), "", 20, {567, 540}).hidden().boxed({600, 200}),
              words(s->gp_lifeTitle.get(), "", 24, {171, 149}).outlined(kBlue).boxed({600, 70}),
@@ -387,7 +388,9 @@ TEST_F(ShopBuildTest, TheServantSlotIsRepairedAndHoldsTheEquippedServant) {
 }
 
 TEST_F(ShopBuildTest, TheProfileTheRouletteResultsAndTheVideoView) {
-    ShopScene* s = enterShop(2);
+    // On the first tab, so the level-up prices keep the build's texts (the servant tab's refresh
+    // rewrites them).
+    ShopScene* s = enterShop(1);
     const gn::Node* popup = s->gp_profilePopup.get();
     expectImage({popup, "Shop02_Profile_Blank.png", {572, 104}, 5, false});
     EXPECT_EQ(popup->getParent(), s);

@@ -253,7 +253,8 @@ TEST_F(ShopFlowTest, EachTabSwitchShowsItsContentMarksAndDots) {
     };
     for (const Case& c : {
              Case{1, 1, {true, true, true, true}, {false, false}, 2, 537, ""},
-             Case{2, 2, {false, false, false, false}, {false, false}, 5, 447, "UnitName"},
+             // The servant section of the refresh empties the line the switch wrote.
+             Case{2, 2, {false, false, false, false}, {false, false}, 5, 447, ""},
              Case{3, 3, {false, false, true, true}, {true, true}, 3, 507, ""},
              Case{4, 3, {false, false, true, true}, {true, true}, 3, 507, ""},
          }) {
