@@ -74,6 +74,15 @@ void Grants::grantRewards(std::span<const RewardGrant> grants) const {
     for (const RewardGrant& grant : grants) grantReward(grant.name, grant.amount);
 }
 
+void Grants::payChain(std::span<const RewardGrant> chain, const std::function<void()>& spend) const {
+    // What is spent comes first, as it did while the steps paid later: a claim that clears a
+    // counter its own reward raises keeps the reward's raise.
+    inOneBatch([&] {
+        if (spend) spend();
+        grantRewards(chain);
+    });
+}
+
 void Grants::addSouls(int amount, SoulCounting counting) const {
     if (counting != SoulCounting::ClaimCountersOnly) add("DB_GOLD", 0, amount);
     if (counting == SoulCounting::PurseOnly) return;

@@ -11,9 +11,10 @@
 //   const PaidCode paid = grants.payPurchaseCode(code, "lobby start");  // a purchase's content
 //
 // A payer whose whole content must be kept or lost together (a reward chain, a purchase and its
-// bought flag) grants inside one batch of the store, and then only shows what is stored:
+// bought flag) grants inside one batch of the store, and then only shows what is stored. A
+// reward chain is paid by payChain, with what it is paid for, before its steps are shown:
 //
-//   grants.inOneBatch([&] { grants.grantRewards(chain); });
+//   grants.payChain(chain, [&] { /* the coupon's flag, the day, the claim */ });
 //
 // Where two screens pay by different rules (the shop counts the souls achievement from its own
 // cache, its purchase listener reports to nobody), the difference is a field of the Payer, not a
@@ -70,6 +71,12 @@ public:
     void grantReward(std::string_view name, int amount) const;
     // Every grant of a chain, at once and in order.
     void grantRewards(std::span<const RewardGrant> grants) const;
+    // A reward chain paid whole at the moment it is granted: `spend` (what the chain is paid
+    // for: a coupon's used flag, the attendance day, a claim and the counters it raises; may
+    // be empty) and then every grant of `chain`, in one batch of the store. A kill, or a screen
+    // left while the chain is still on show, keeps both or neither; the screen's panel then
+    // only shows the steps and writes none of them.
+    void payChain(std::span<const RewardGrant> chain, const std::function<void()>& spend = {}) const;
     // Souls into the purse and, as `counting` says, the souls achievement, the lifetime total
     // and their reports.
     void addSouls(int amount, SoulCounting counting) const;

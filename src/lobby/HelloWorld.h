@@ -24,6 +24,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -225,13 +226,15 @@ public:
     void getAchvReward(std::string name, int amount);
     // The panel's half of getAchvReward: the icon and the amount pop, nothing is granted.
     void showReward(const std::string& name, int amount);
-    // The one form of a chain on the panel: fade in, one grant every 1.5 s, fade out.
-    void runRewardChain(std::span<const RewardGrant> grants);
-    void runRewardChain(std::initializer_list<RewardGrant> grants) {
-        runRewardChain({grants.begin(), grants.size()});
+    // The one form of a lobby chain: its whole content paid at once with what it spends
+    // (Grants::payChain: `spend` and the grants in one batch of the store), then its steps
+    // shown on the panel: fade in, one reward every 1.5 s, fade out.
+    void runRewardChain(std::span<const RewardGrant> grants, const std::function<void()>& spend = {});
+    void runRewardChain(std::initializer_list<RewardGrant> grants, const std::function<void()>& spend = {}) {
+        runRewardChain({grants.begin(), grants.size()}, spend);
     }
-    // A chain granted beforehand all at once (grants().grantRewards, inside the payer's batch)
-    // played on the panel as display only, with the same timing.
+    // A chain's steps on the panel as display only, with the chain's timing: for a chain paid
+    // beforehand (runRewardChain, or the event pack with its bought flag).
     void showRewardChain(std::span<const RewardGrant> grants);
     // One icon and amount shown at once on the panel, without a grant of its own.
     void showSingleReward(gn::Sprite* icon, int amount);

@@ -253,36 +253,39 @@ void HelloWorld::achvCallback(int tag) {
     const AchvEntry& row = achvEntry(entry);
 
     const int amount = achvRewardAmount(entry, gi_achvLv[i]);
-    runRewardChain({RewardGrant{row.reward, amount}});
     const int souls = row.reward == "DB_SOUL" ? amount : 0;
-
-    if (isDailyEntry(entry)) {
-        const int mission = entry - kAchievements;
-        if (entry != kDailyClaimsEntry)
+    const bool daily = isDailyEntry(entry);
+    // The claim and every counter it raises are stored in one batch with its reward.
+    runRewardChain({RewardGrant{row.reward, amount}}, [&] {
+        if (daily && entry != kDailyClaimsEntry)
             SaveData("ACHV_Num", saturatingAdd(LoadData("ACHV_Num", kDailyClaimsEntry), 1),
                      kDailyClaimsEntry);
+        if (!row.keepsCounter) gi_achvNum[i] = 0;
+        gi_achvLv[i] = saturatingAdd(gi_achvLv[i], 1);
+        SaveData("ACHV_Lv", gi_achvLv[i], entry);
+        SaveData("ACHV_Num", gi_achvNum[i], entry);
+
+        gi_profile4 = saturatingAdd(LoadData("DB_Profile", kClaimsProfile), 1);
+        SaveData("DB_Profile", gi_profile4, kClaimsProfile);
+        if (gb_signIn) {
+            GameCenterAct(gameServiceIds::achvClaims, 1);
+            if (gi_profile4 <= kClaimsBoardLimit)
+                GameCenterScore(gameServiceIds::boardAchvClaims, gi_profile4);
+        }
+        if (souls > 0) grants().addSouls(souls, SoulCounting::ClaimCountersOnly);
+    });
+
+    if (daily) {
+        const int mission = entry - kAchievements;
         runAction(gn::Sequence::create(
             gn::DelayTime::create(kDailyStampDelaySeconds),
             gn::CallFunc::create([this, mission] { eventStampCallback(kDailyStampBase + mission); })));
     }
-    if (!row.keepsCounter) gi_achvNum[i] = 0;
-    gi_achvLv[i] = saturatingAdd(gi_achvLv[i], 1);
-    SaveData("ACHV_Lv", gi_achvLv[i], entry);
-    SaveData("ACHV_Num", gi_achvNum[i], entry);
-
     if (gp_rewardLight) {
         gp_rewardLight->setScale(1);
         gp_rewardLight->runAction(gn::Sequence::create(
             gn::Show::create(), gn::DelayTime::create(kGlowSeconds), gn::Hide::create()));
     }
-
-    gi_profile4 = saturatingAdd(LoadData("DB_Profile", kClaimsProfile), 1);
-    SaveData("DB_Profile", gi_profile4, kClaimsProfile);
-    if (gb_signIn) {
-        GameCenterAct(gameServiceIds::achvClaims, 1);
-        if (gi_profile4 <= kClaimsBoardLimit) GameCenterScore(gameServiceIds::boardAchvClaims, gi_profile4);
-    }
-    if (souls > 0) grants().addSouls(souls, SoulCounting::ClaimCountersOnly);
 
     ACHVChange();
     gn::audio().playEffect("IE14.wav", false, 1.0f, 0.0f, 1.0f);

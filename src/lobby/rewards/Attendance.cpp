@@ -25,13 +25,14 @@ void HelloWorld::attendanceIn() {
         mark->runAction(gn::Sequence::create(gn::ScaleTo::create(kMarkGrowSeconds, kMarkPopScale),
                                              gn::Show::create(),
                                              gn::ScaleTo::create(kMarkSettleSeconds, 1.0f)));
-    runRewardChain({kAttendanceDailyDiamond, kAttendancePrizes[static_cast<std::size_t>(day - 1)]});
-
+    // The day moves on in one batch with its diamond and prize.
     const int position = day < kAttendanceDays ? day : 0;
-    gn::engineLog("attendance1 = %d", position);
-    SaveData("DB_Day", 0, 0);
-    SaveData("DB_Day", position, 1);
-    SaveData("DB_Day", saturatingAdd(LoadData("DB_Day", 2), 1), 2);
+    runRewardChain({kAttendanceDailyDiamond, kAttendancePrizes[static_cast<std::size_t>(day - 1)]}, [&] {
+        gn::engineLog("attendance1 = %d", position);
+        SaveData("DB_Day", 0, 0);
+        SaveData("DB_Day", position, 1);
+        SaveData("DB_Day", saturatingAdd(LoadData("DB_Day", 2), 1), 2);
+    });
 }
 
 }  // namespace gravenook

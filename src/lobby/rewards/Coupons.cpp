@@ -67,9 +67,9 @@ void HelloWorld::getCuponData() {
             answerCoupon(gs_text[textSlot("Menu", 27)]);
             return;
         }
-        // The flag first: the chain pays over the next seconds and the code is spent now.
-        SaveData(std::string(kCouponFlagKey), 1, offline->flagIndex);
-        runRewardChain(offline->chain());
+        // The code is spent together with its whole chain, in one batch.
+        runRewardChain(offline->chain(),
+                       [this, offline] { SaveData(std::string(kCouponFlagKey), 1, offline->flagIndex); });
         return;
     }
 

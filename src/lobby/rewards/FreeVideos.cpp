@@ -91,66 +91,70 @@ void HelloWorld::freeStampCallback(int row) {
 
 void HelloWorld::freeStampEnd(int row) {
     if (row < 1 || row > kFreeVideoRows) return;
-    gn::SettingsStore& plain = gn::settings();
-    // Taken and cleared in one step: a code the platform leaves meanwhile waits for the next
-    // press, never lost and never paid twice.
-    const int code = plain.takeInt(kFreeRewardMailboxKey);
-    switch (freeCodeKind(code)) {
-        case FreeCodeKind::Diamonds:
-            runRewardChain({RewardGrant{"DB_CASH", code}});
-            break;
-        case FreeCodeKind::Souls:
-            if (freeRow(row).video == FreeVideo::Placement) {
-                // The placement's own souls are shown on their own and reported to nobody.
-                showSingleReward(gp_rewardSoul.get(), code);
-                grants().addSouls(code, SoulCounting::CountersUnreported);
-            } else {
-                runRewardChain({RewardGrant{"DB_SOUL", code}});
-            }
-            break;
-        case FreeCodeKind::StorePage1:
-            openPage(WebPage::PromotedApp1);
-            break;
-        case FreeCodeKind::StorePage2:
-            openPage(WebPage::PromotedApp2);
-            break;
-        case FreeCodeKind::Share:
-            gn::sharing().share({gs_text[textSlot("FaceBook", 1)],
-                                 gs_text[textSlot("FaceBook", 2)],
-                                 gs_text[textSlot("FaceBook", 3)],
-                                 {},
-                                 {}});
-            break;
-        case FreeCodeKind::CooldownOnly:
-        case FreeCodeKind::Nothing:
-            break;
-    }
+    // The code is taken, paid and its row's rest started in one batch of the store: a kill
+    // keeps the code for the next press, or all of what it pays with the rest it starts.
+    grants().inOneBatch([this, row] {
+        gn::SettingsStore& plain = gn::settings();
+        // Taken and cleared in one step: a code the platform leaves meanwhile waits for the next
+        // press, never lost and never paid twice.
+        const int code = plain.takeInt(kFreeRewardMailboxKey);
+        switch (freeCodeKind(code)) {
+            case FreeCodeKind::Diamonds:
+                runRewardChain({RewardGrant{"DB_CASH", code}});
+                break;
+            case FreeCodeKind::Souls:
+                if (freeRow(row).video == FreeVideo::Placement) {
+                    // The placement's own souls are shown on their own and reported to nobody.
+                    showSingleReward(gp_rewardSoul.get(), code);
+                    grants().addSouls(code, SoulCounting::CountersUnreported);
+                } else {
+                    runRewardChain({RewardGrant{"DB_SOUL", code}});
+                }
+                break;
+            case FreeCodeKind::StorePage1:
+                openPage(WebPage::PromotedApp1);
+                break;
+            case FreeCodeKind::StorePage2:
+                openPage(WebPage::PromotedApp2);
+                break;
+            case FreeCodeKind::Share:
+                gn::sharing().share({gs_text[textSlot("FaceBook", 1)],
+                                     gs_text[textSlot("FaceBook", 2)],
+                                     gs_text[textSlot("FaceBook", 3)],
+                                     {},
+                                     {}});
+                break;
+            case FreeCodeKind::CooldownOnly:
+            case FreeCodeKind::Nothing:
+                break;
+        }
 
-    if (code == kShareCode && plain.getInt(kShareAllowanceKey) <= kShareBonusLimit) {
-        // The share's diamonds are paid a second later, and they start the row's rest.
-        plain.setInt(kFreeRewardMailboxKey, kShareBonusCode);
+        if (code == kShareCode && plain.getInt(kShareAllowanceKey) <= kShareBonusLimit) {
+            // The share's diamonds are paid a second later, and they start the row's rest.
+            plain.setInt(kFreeRewardMailboxKey, kShareBonusCode);
+            flushSettings(plain, "HelloWorld");
+            runAction(gn::Sequence::create(gn::DelayTime::create(kPayDelaySeconds),
+                                           gn::CallFunc::create([this, row] { freeStampEnd(row); })));
+            return;
+        }
+        if (!startsCooldown(code)) return;
+
+        const gn::LocalTime now = gn::device().localTime();
+        const int cooldown = freeRow(row).cooldownSeconds;
+        plain.setInt(kCooldownYearKey, now.year);
+        plain.setInt(kCooldownMonthKey, now.month);
+        plain.setInt(kCooldownEndKeys[static_cast<std::size_t>(row - 1)], secondOfMonth(now) + cooldown);
         flushSettings(plain, "HelloWorld");
-        runAction(gn::Sequence::create(gn::DelayTime::create(kPayDelaySeconds),
-                                       gn::CallFunc::create([this, row] { freeStampEnd(row); })));
-        return;
-    }
-    if (!startsCooldown(code)) return;
-
-    const gn::LocalTime now = gn::device().localTime();
-    const int cooldown = freeRow(row).cooldownSeconds;
-    plain.setInt(kCooldownYearKey, now.year);
-    plain.setInt(kCooldownMonthKey, now.month);
-    plain.setInt(kCooldownEndKeys[static_cast<std::size_t>(row - 1)], secondOfMonth(now) + cooldown);
-    flushSettings(plain, "HelloWorld");
-    gi_time_second[static_cast<std::size_t>(row - 1)] = cooldown;
-    setShown(gp_freeNotice.get(), false);
-    unschedule(&HelloWorld::freeVidioTime);
-    schedule(&HelloWorld::freeVidioTime, kTimerSeconds);
-    if (row == kBonusRow) {
-        plain.setBool(kVideoExpBonusKey, true);
-        setShown(gp_expBonus.get(), true);
-        schedule(&HelloWorld::freeVidioTimeEXP, kTimerSeconds);
-    }
+        gi_time_second[static_cast<std::size_t>(row - 1)] = cooldown;
+        setShown(gp_freeNotice.get(), false);
+        unschedule(&HelloWorld::freeVidioTime);
+        schedule(&HelloWorld::freeVidioTime, kTimerSeconds);
+        if (row == kBonusRow) {
+            plain.setBool(kVideoExpBonusKey, true);
+            setShown(gp_expBonus.get(), true);
+            schedule(&HelloWorld::freeVidioTimeEXP, kTimerSeconds);
+        }
+    });
 }
 
 void HelloWorld::freeVidioTime(float /*elapsed*/) {

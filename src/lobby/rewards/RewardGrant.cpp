@@ -1,7 +1,8 @@
 // Rewards on the lobby's reward panel. getAchvReward pays a reward through the lobby's grants
 // (grants/Grants.h) and pops its icon and amount on the panel (showReward); runRewardChain is the
-// one form in which every payer of the lobby plays its rewards, one grant every 1.5 s, and
-// showRewardChain the same steps on the panel for rewards granted beforehand all at once.
+// one form in which every payer of the lobby pays its rewards: all of them at once, in one batch
+// with what they are paid for, and then their steps on the panel, one every 1.5 s
+// (showRewardChain), which only show what the store already holds.
 #include "lobby/HelloWorld.h"
 #include "lobby/rewards/RewardPanel.h"
 #include "platform/actions/Actions.h"
@@ -96,9 +97,9 @@ void HelloWorld::showReward(const std::string& name, int amount) {
     showAmount(gp_rewardAmount.get());
 }
 
-void HelloWorld::runRewardChain(std::span<const RewardGrant> grants) {
-    playChain(gp_rewardPopup.get(), grants,
-              [this](const std::string& name, int amount) { getAchvReward(name, amount); });
+void HelloWorld::runRewardChain(std::span<const RewardGrant> chain, const std::function<void()>& spend) {
+    grants().payChain(chain, spend);
+    showRewardChain(chain);
 }
 
 void HelloWorld::showRewardChain(std::span<const RewardGrant> grants) {

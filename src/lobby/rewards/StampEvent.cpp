@@ -1,7 +1,8 @@
 // The stamp event: the event card's seven entries paid from their table. The gift once, the pack
 // through its purchase, two exchanges of 500 essences once each, two lucky draws of 4 essences as
 // often as the essences last, and a final reward once the gift, both exchanges and both draws
-// are done. Every store change of a press is written at once; its rewards follow on the panel.
+// are done. Every store change of a press is written at once, in one batch with what it pays;
+// its rewards then follow on the panel.
 #include "data/EventPeriod.h"
 #include "lobby/HelloWorld.h"
 #include "lobby/rewards/EventEntries.h"
@@ -17,6 +18,7 @@
 #include "shell/SaveStore.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace gravenook {
@@ -104,24 +106,22 @@ void HelloWorld::eventCallback(int entry) {
         runAction(gn::Sequence::create(gn::DelayTime::create(kStampDelaySeconds),
                                        gn::CallFunc::create([this, entry] { eventStampCallback(entry); })));
     };
-    const auto chain = [this, &row] { runRewardChain({row.grants.data(), row.grantCount}); };
-    // Spends the entry's essences; false, with nothing changed, when too few are held.
-    const auto spend = [this, &row] {
-        const int held = LoadData("DB_EventItem2", row.essence);
-        if (held < row.cost) return false;
-        playEffect("IE14.wav");
-        SaveData("DB_EventItem2", held - row.cost, row.essence);
-        writeEssenceCounts(row.essence);
-        return true;
+    // What a press spends is stored in one batch with the whole chain it pays.
+    const auto chain = [this, &row](const std::function<void()>& spend) {
+        runRewardChain({row.grants.data(), row.grantCount}, spend);
     };
+    const auto affordable = [this, &row] { return LoadData("DB_EventItem2", row.essence) >= row.cost; };
+    const auto spendEssences = [this, &row] {
+        SaveData("DB_EventItem2", LoadData("DB_EventItem2", row.essence) - row.cost, row.essence);
+    };
+    const auto setFlag = [this, flag] { SaveData("DB_Event2", 1, flag); };
 
     switch (row.kind) {
         case EventEntryKind::Gift:
             if (LoadData("DB_Event2", flag) < 1) {
-                SaveData("DB_Event2", 1, flag);
                 playEffect("IE14.wav");
                 if (button) button->setVisible(false);
-                chain();
+                chain(setFlag);
                 stampLater();
             }
             refreshEventNotice();
@@ -133,32 +133,44 @@ void HelloWorld::eventCallback(int entry) {
             setTouchEnabled(false);
             break;
         case EventEntryKind::Exchange:
-            if (!spend()) {
+            if (!affordable()) {
                 playEffect("IE15.wav");
                 break;
             }
-            SaveData("DB_Event2", 1, flag);
+            playEffect("IE14.wav");
+            chain([&] {
+                spendEssences();
+                setFlag();
+            });
+            writeEssenceCounts(row.essence);
             if (stamp) stamp->setVisible(true);
             if (button) button->setVisible(false);
-            chain();
             if (row.stampLater) stampLater();
             refreshEventNotice();
             refreshEventBoxes();
             break;
         case EventEntryKind::Draw: {
-            if (!spend()) break;
+            if (!affordable()) break;
+            playEffect("IE14.wav");
             const int draws = LoadData("DB_Event2", flag);
-            SaveData("DB_Event2", saturatingAdd(draws, 1), flag);
-            if (stamp) stamp->setVisible(true);
+            const auto spendDraw = [&] {
+                spendEssences();
+                SaveData("DB_Event2", saturatingAdd(draws, 1), flag);
+            };
             const LuckyDrawTier& tier = luckyDrawTier(rewardDraw());
             if (row.essence == 0) {
-                runRewardChain({tier.tickets});
+                runRewardChain({tier.tickets}, spendDraw);
             } else {
                 // Souls straight into the purse: no counters, no game services.
-                grants().addSouls(tier.souls, SoulCounting::PurseOnly);
+                grants().inOneBatch([&] {
+                    spendDraw();
+                    grants().addSouls(tier.souls, SoulCounting::PurseOnly);
+                });
                 playEffect("IE14.wav");
                 showSingleReward(gp_rewardSoul.get(), tier.souls);
             }
+            writeEssenceCounts(row.essence);
+            if (stamp) stamp->setVisible(true);
             if (draws == 0) stampLater();
             refreshEventNotice();
             refreshEventBoxes();
@@ -169,10 +181,9 @@ void HelloWorld::eventCallback(int entry) {
             for (const int need : kFinalNeeds) ready = ready && LoadData("DB_Event2", need) > 0;
             if (!ready) break;
             playEffect("IE14.wav");
-            SaveData("DB_Event2", 1, flag);
+            chain(setFlag);
             if (stamp) stamp->setVisible(true);
             if (button) button->setVisible(false);
-            chain();
             stampLater();
             break;
         }

@@ -227,8 +227,8 @@ TEST_F(AchievementsTest, AClaimPaysItsTierResetsTheCounterAndMovesUpALadderRung)
     audio->clearCalls();
 
     claim(scene, 1);
-    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ACHV_Lv1", "ACHV_Num1", "DB_Profile4"}))
-        << "the claim's own writes, before the reward is paid";
+    EXPECT_EQ(storedNames(), (std::vector<std::string>{"ACHV_Lv1", "ACHV_Num1", "DB_Profile4", "DB_CASH"}))
+        << "the claim's own writes, then its reward, on the press";
     EXPECT_EQ(load("ACHV_Lv", 1), 11);
     EXPECT_EQ(load("ACHV_Num", 1), 0);
     EXPECT_EQ(load("DB_Profile", 4), 996);
@@ -240,11 +240,12 @@ TEST_F(AchievementsTest, AClaimPaysItsTierResetsTheCounterAndMovesUpALadderRung)
     EXPECT_TRUE(scene->gp_rewardLight->isVisible());
     EXPECT_FALSE(claimShown(scene, 1)) << "tier 11 needs 11000";
     EXPECT_EQ(scene->gp_achvProgress[at(1)]->getString(), "0 / 11000");
-    EXPECT_EQ(load("DB_CASH"), 0) << "the reward is paid by the chain, a moment later";
+    EXPECT_EQ(load("DB_CASH"), 10) << "paid with the claim; the chain only shows it";
 
     engine.advanceSeconds(0.2);
-    EXPECT_EQ(load("DB_CASH"), 10);
+    EXPECT_EQ(scene->gp_rewardAmount->getString(), "10");
     engine.advanceSeconds(1.5);
+    EXPECT_EQ(load("DB_CASH"), 10);
     EXPECT_FALSE(scene->gp_rewardLight->isVisible()) << "the glow goes after 1.5 s";
 
     // The 997th claim is no longer submitted to the leaderboard.
@@ -315,24 +316,21 @@ TEST_F(AchievementsTest, ASoulClaimCountsItsSoulsTwiceOnceByTheClaimAndOnceByThe
     scene->ACHVChange();
     gameServices->clearCalls();
     claim(scene, 10);
-    EXPECT_EQ(load("ACHV_Num", 10), 5000) << "reset, then the claim's own count";
-    EXPECT_EQ(load("DB_Profile", 9), 16'478'311);
-    EXPECT_EQ(load("DB_GOLD"), 0);
-    const std::vector<Call> claimCalls{
+    // Reset, then the claim's own count, then the grant's, all on the press.
+    EXPECT_EQ(load("DB_GOLD"), 5000) << "the purse once";
+    EXPECT_EQ(load("ACHV_Num", 10), 10000) << "the counter twice";
+    EXPECT_EQ(load("DB_Profile", 9), 16'478'311 + 5000);
+    const std::vector<Call> all{
         {Call::Kind::Increment, gameServiceIds::achvClaims, 1},
         {Call::Kind::Score, gameServiceIds::boardAchvClaims, 1},
         {Call::Kind::Increment, gameServiceIds::achvGold, 16'478},  // the lifetime total's thousands
         {Call::Kind::Score, gameServiceIds::boardLifetimeGold, 16'478'311},
+        {Call::Kind::Increment, gameServiceIds::achvGold, 10},  // the grant reports its own way
     };
-    EXPECT_EQ(gameServices->calls(), claimCalls);
-
-    engine.advanceSeconds(0.2);
-    EXPECT_EQ(load("DB_GOLD"), 5000) << "the purse once";
-    EXPECT_EQ(load("ACHV_Num", 10), 10000) << "the counter twice";
-    EXPECT_EQ(load("DB_Profile", 9), 16'478'311 + 5000);
-    std::vector<Call> all = claimCalls;
-    all.push_back({Call::Kind::Increment, gameServiceIds::achvGold, 10});  // the grant reports its own way
     EXPECT_EQ(gameServices->calls(), all) << "past the bound the lifetime total is not submitted";
+    engine.advanceSeconds(0.2);
+    EXPECT_EQ(scene->gp_rewardAmount->getString(), "5000");
+    EXPECT_EQ(load("DB_GOLD"), 5000);
 }
 
 TEST_F(AchievementsTest, ANewDayStartsTheDailyMissionsOverAndTheSameDayShowsTheirStamps) {

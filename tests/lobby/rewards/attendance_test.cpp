@@ -100,13 +100,14 @@ TEST_F(AttendanceTest, ANewDayInMidCyclePopsTheBoardAndPaysTheDayThenNotAgain) {
     EXPECT_EQ(load("DB_Day", 0), 0);
     EXPECT_EQ(load("DB_Day", 1), 7);
     EXPECT_EQ(load("DB_Day", 2), 10);
-    EXPECT_EQ(load("DB_CASH"), 0) << "the grants follow on the panel";
+    EXPECT_EQ(load("DB_CASH"), 6) << "the diamond and day 7's five, with the day";
     engine.advanceSeconds(0.1);
     EXPECT_TRUE(scene->gp_attendanceMark[6]->isVisible());
-    EXPECT_EQ(load("DB_CASH"), 1);
-    engine.advanceSeconds(1.5);  // day 7 pays five diamonds more
-    EXPECT_EQ(load("DB_CASH"), 6);
+    EXPECT_EQ(scene->gp_rewardAmount->getString(), "1");
+    engine.advanceSeconds(1.5);  // then the panel shows day 7's five diamonds
+    EXPECT_EQ(scene->gp_rewardAmount->getString(), "5");
     engine.advanceSeconds(2);
+    EXPECT_EQ(load("DB_CASH"), 6);
     EXPECT_TRUE(scene->gp_attendancePopup->isVisible()) << "the board stays until it is closed";
     EXPECT_EQ(scene->gp_rewardPopup->getOpacity(), 0);
 

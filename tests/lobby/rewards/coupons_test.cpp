@@ -100,34 +100,35 @@ protected:
     std::size_t sent() const { return transport->transfers().size(); }
 };
 
-TEST_F(CouponTest, EachOfflineCodePaysItsChainInTimeAndSetsItsFlagAtOnce) {
+TEST_F(CouponTest, EachOfflineCodePaysItsWholeChainWithItsFlagAtOnceAndShowsItsStepsInTime) {
     HelloWorld* scene = freshLobby();
     for (std::size_t i = 0; i < kOfflineCases.size(); ++i) {
         const OfflineCase& row = kOfflineCases[i];
         const OfflineCoupon& coupon = kOfflineCoupons[i];
         SCOPED_TRACE("row " + std::to_string(row.row));
         ASSERT_EQ(coupon.row, row.row);
-        std::vector<int> before;
-        for (const Step& step : row.chain) before.push_back(valueOf(step.value));
+        std::vector<int> paid;
+        for (const Step& step : row.chain)
+            paid.push_back(step.value.name == kSecondHero.name ? 1 : valueOf(step.value) + step.amount);
 
         confirm(scene, std::string(coupon.code));
         EXPECT_EQ(load("DB_CP", row.flag), 1) << "the flag is set on the press";
         EXPECT_EQ(scene->gs_input, coupon.code) << "the line keeps the code";
-        EXPECT_EQ(valueOf(row.chain[0].value), before[0]) << "nothing paid on the press";
+        for (std::size_t s = 0; s < row.chain.size(); ++s)
+            EXPECT_EQ(valueOf(row.chain[s].value), paid[s]) << "step " << s + 1 << " paid on the press";
         double at = 0.1;
         double now = 0;
         for (std::size_t s = 0; s < row.chain.size(); ++s) {
             engine.advanceSeconds(at + 0.02 - now);
             now = at + 0.02;
             const Step& step = row.chain[s];
-            const int expected = step.value.name == kSecondHero.name ? 1 : before[s] + step.amount;
-            EXPECT_EQ(valueOf(step.value), expected) << "step " << s + 1 << " at " << at << " s";
-            if (s + 1 < row.chain.size()) {
-                EXPECT_EQ(valueOf(row.chain[s + 1].value), before[s + 1]) << "the next step waits 1.5 s";
-            }
+            const std::string shown = step.value.name == kSecondHero.name ? "" : std::to_string(step.amount);
+            EXPECT_EQ(scene->gp_rewardAmount->getString(), shown) << "step " << s + 1 << " at " << at << " s";
             at += 1.5;
         }
         engine.advanceSeconds(1.6);
+        for (std::size_t s = 0; s < row.chain.size(); ++s)
+            EXPECT_EQ(valueOf(row.chain[s].value), paid[s]) << "the steps pay nothing more";
     }
     EXPECT_EQ(sent(), 0u) << "offline codes ask nobody";
     for (const int unused : {2, 17, 22}) EXPECT_EQ(load("DB_CP", unused), 0);
@@ -257,21 +258,29 @@ TEST_F(CouponTest, AFoundCouponIsUsedUnderTheSameIdAndPaysItsClassOnceConfirmed)
         EXPECT_TRUE(lastTransfer().body.empty());
         EXPECT_EQ(load("DB_CASH"), cash) << "nothing paid before the use is confirmed";
 
+        scene->gp_rewardAmount->setString("");  // the last case's amount
         const double start = engine.now();
         answerLast(200, "{}");
         EXPECT_TRUE(engine.logged(c.useLog));
         EXPECT_EQ(scene->gs_input, c.code) << "the line keeps the code";
+        // The whole reward is stored on the reply; the panel then shows it step by step.
+        EXPECT_EQ(load("DB_CASH"), cash + 10);
+        EXPECT_EQ(load("DB_GOLD"), souls + 50000);
+        EXPECT_EQ(load("DB_Gotcha", 1), tickets + 3);
+        EXPECT_EQ(load("DB_KEY"), keys + c.keys);
         const double frame = gn::testing::EngineHarness::kFrameSeconds;
-        const auto grantedAt = [&](auto done) {
-            while (!done() && engine.now() - start < 7) engine.stepFrames(1);
+        const auto shownAt = [&](const std::string& amount) {
+            while (scene->gp_rewardAmount->getString() != amount && engine.now() - start < 7)
+                engine.stepFrames(1);
             return engine.now() - start;
         };
-        EXPECT_NEAR(grantedAt([&] { return load("DB_CASH") == cash + 10; }), 0.1, 2 * frame);
-        EXPECT_NEAR(grantedAt([&] { return load("DB_GOLD") == souls + 50000; }), 1.6, 2 * frame);
-        EXPECT_NEAR(grantedAt([&] { return load("DB_Gotcha", 1) == tickets + 3; }), 3.1, 2 * frame);
-        EXPECT_NEAR(grantedAt([&] { return load("DB_KEY") == keys + c.keys; }), 4.6, 2 * frame);
+        EXPECT_NEAR(shownAt("10"), 0.1, 2 * frame);
+        EXPECT_NEAR(shownAt("50000"), 1.6, 2 * frame);
+        EXPECT_NEAR(shownAt("3"), 3.1, 2 * frame);
+        EXPECT_NEAR(shownAt(std::to_string(c.keys)), 4.6, 2 * frame);
         engine.advanceSeconds(2);
         EXPECT_EQ(scene->gp_rewardPopup->getOpacity(), 0);
+        EXPECT_EQ(load("DB_KEY"), keys + c.keys) << "paid once";
     }
     EXPECT_EQ(load("DB_CP", 1), 0) << "an online coupon sets no flag";
 }

@@ -1,7 +1,8 @@
 // Granting rewards on the lobby's reward panel: every reward name into its store value with its
 // icon and amount on time, the souls' counters and game-services reports, the hero unlock, an
-// unknown name and amount 0; the chains' grant times, two chains at once, a chain cut short by
-// leaving the lobby; and the panel's rest state after a single reward.
+// unknown name and amount 0; a chain paid whole on the press with its steps shown in time, two
+// chains at once, a chain kept whole when the lobby is left; and the panel's rest state after a
+// single reward.
 #include "lobby/LobbyTestSupport.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SkeletonNode.h"
@@ -223,34 +224,44 @@ TEST_F(RewardGrantTest, AnUnknownNameWritesNothingAndPopsNoIconWhileAmountZeroRe
     EXPECT_EQ(popping(scene), std::vector<std::string>{"Achv_Diamond2.png"});
 }
 
-TEST_F(RewardGrantTest, AChainFadesInGrantsEveryOneAndAHalfSecondsAndFadesOut) {
+TEST_F(RewardGrantTest, AChainPaysWholeOnThePressAndShowsAStepEveryOneAndAHalfSeconds) {
     HelloWorld* scene = enterFromTitle();
     const double start = engine.now();
     scene->runRewardChain({{"DB_CASH", 2}, {"DB_Key", 5}, {"DB_CASH", 1}});
-    EXPECT_EQ(load("DB_CASH"), 0) << "nothing is granted on the press itself";
+    EXPECT_EQ(load("DB_CASH"), 3) << "the whole chain is stored on the press";
+    EXPECT_EQ(load("DB_KEY"), 5);
+    const auto shows = [&](const char* amount) {
+        return [scene, amount] { return scene->gp_rewardAmount->getString() == amount; };
+    };
     const double frame = gn::testing::EngineHarness::kFrameSeconds;
-    EXPECT_NEAR(secondsUntil(start, [&] { return load("DB_CASH") == 2; }), 0.1, frame + 1e-6);
+    EXPECT_NEAR(secondsUntil(start, shows("2")), 0.1, frame + 1e-6);
+    engine.stepFrames(1);
+    EXPECT_EQ(popping(scene), std::vector<std::string>{"Achv_Diamond2.png"});
     EXPECT_EQ(scene->gp_rewardPopup->getOpacity(), 255);
-    EXPECT_NEAR(secondsUntil(start, [&] { return load("DB_KEY") == 5; }), 1.6, frame + 1e-6);
-    EXPECT_EQ(scene->gp_rewardAmount->getString(), "5");
-    EXPECT_NEAR(secondsUntil(start, [&] { return load("DB_CASH") == 3; }), 3.1, frame + 1e-6);
+    EXPECT_NEAR(secondsUntil(start, shows("5")), 1.6, frame + 1e-6);
+    EXPECT_NEAR(secondsUntil(start, shows("1")), 3.1, frame + 1e-6);
     EXPECT_EQ(scene->gp_rewardPopup->getOpacity(), 255);
     EXPECT_NEAR(secondsUntil(start, [&] { return scene->gp_rewardPopup->getOpacity() == 0; }), 4.7,
                 frame + 1e-6)
         << "a chain of three lasts 0.2 + 1.5 x 3 s";
+    EXPECT_EQ(load("DB_CASH"), 3) << "the steps show, they pay nothing more";
+    EXPECT_EQ(load("DB_KEY"), 5);
 }
 
-TEST_F(RewardGrantTest, TwoChainsRunSideBySideEachGrantingAtItsOwnTime) {
+TEST_F(RewardGrantTest, TwoChainsRunSideBySideEachShowingItsStepsAtItsOwnTime) {
     HelloWorld* scene = enterFromTitle();
     const double start = engine.now();
     scene->runRewardChain({{"DB_CASH", 1}, {"DB_CASH", 10}});
     engine.advanceSeconds(0.5);
     scene->runRewardChain({{"DB_Key", 3}});
+    EXPECT_EQ(load("DB_CASH"), 11);
+    EXPECT_EQ(load("DB_KEY"), 3);
     const double frame = gn::testing::EngineHarness::kFrameSeconds;
-    EXPECT_NEAR(secondsUntil(start, [&] { return load("DB_KEY") == 3; }), 0.6, frame + 1e-6);
-    EXPECT_EQ(load("DB_CASH"), 1);
-    EXPECT_EQ(scene->gp_rewardAmount->getString(), "3") << "the latest call's amount";
-    EXPECT_NEAR(secondsUntil(start, [&] { return load("DB_CASH") == 11; }), 1.6, frame + 1e-6);
+    EXPECT_NEAR(secondsUntil(start, [&] { return scene->gp_rewardAmount->getString() == "3"; }), 0.6,
+                frame + 1e-6)
+        << "the latest call's amount";
+    EXPECT_NEAR(secondsUntil(start, [&] { return scene->gp_rewardAmount->getString() == "10"; }), 1.6,
+                frame + 1e-6);
     // The second chain's fade-out ran last for a moment, then the first chain's fade-in is long done.
     engine.advanceSeconds(1.6);
     EXPECT_EQ(scene->gp_rewardPopup->getOpacity(), 0);
@@ -258,15 +269,16 @@ TEST_F(RewardGrantTest, TwoChainsRunSideBySideEachGrantingAtItsOwnTime) {
     EXPECT_EQ(load("DB_KEY"), 3);
 }
 
-TEST_F(RewardGrantTest, LeavingTheLobbyGrantsOnlyTheStepsAlreadyRun) {
+TEST_F(RewardGrantTest, LeavingTheLobbyDuringAChainKeepsItWholeAndPaysNothingMore) {
     HelloWorld* scene = enterFromTitle();
     scene->runRewardChain({{"DB_CASH", 1}, {"DB_Key", 2}, {"DB_SOUL", 3}});
     engine.advanceSeconds(1.0);
-    ASSERT_EQ(load("DB_CASH"), 1);
     engine.runScene(gn::Scene::create());
     engine.advanceSeconds(5);
-    EXPECT_EQ(load("DB_KEY"), 0);
-    EXPECT_EQ(load("DB_GOLD"), 0);
+    EXPECT_EQ(load("DB_CASH"), 1);
+    EXPECT_EQ(load("DB_KEY"), 2);
+    EXPECT_EQ(load("DB_GOLD"), 3);
+    EXPECT_EQ(load("DB_Profile", 9), 3) << "the souls' counters once";
 }
 
 TEST_F(RewardGrantTest, ASingleRewardLeavesThePanelAtRestAfterOnePointSevenSeconds) {
