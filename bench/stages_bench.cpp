@@ -57,6 +57,10 @@ void buildScreen(benchmark::State& state, const char* scene) {
         state.ResumeTiming();
         screen->textureBatch.complete(nullptr);
         state.PauseTiming();
+        if (!screen->gp_buyConfirm) {
+            state.SkipWithError("the screen was not built");
+            break;
+        }
         screen->cleanup();
         screen = nullptr;
         for (int i = 0; i < kFramesToDrop; ++i) run.frame();
