@@ -72,6 +72,9 @@ inline constexpr gn::Color4B kSelectionTint{255, 220, 80, 90};
 inline constexpr gn::Color4B kStampTint{200, 40, 40, 140};
 // Gold, for what pays souls.
 inline constexpr gn::Color4B kCoinTint{230, 200, 60, 255};
+// The unit tickets' higher tiers, beside the first tier's gauge red.
+inline constexpr gn::Color4B kSecondTicketTierTint{200, 110, 20, 255};
+inline constexpr gn::Color4B kThirdTicketTierTint{40, 150, 90, 255};
 // A frame drawn over a list, whose window lets the list show.
 inline constexpr gn::Color4B kSeeThroughFrameTint{30, 30, 48, 60};
 // The battle's landscape, lighter towards the front, so a screenshot shows the parallax.
@@ -480,10 +483,12 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Stage_Arrowbackground.png", 240, 56, kSelectionTint, false},
     StandInImage{"Stage_Arrow.png", 50, 40, kGaugeTint, false},
     StandInImage{"Stage_Clear.png", 100, 40, kStampTint},
-    // The reward icons, one tint per kind: on the bars, and in the preview at (130, 101) left of
-    // the amount from x 180, the box at (212, 101).
+    // The reward icons, one tint per kind and per ticket tier, whose names do not fit them: on the
+    // bars, and in the preview at (130, 101) left of the amount from x 180, the box at (212, 101).
     StandInImage{"Stage_Soul.png", 70, 70, kCoinTint}, StandInImage{"Stage_Diamond.png", 70, 70, kButtonTint},
-    StandInImage{"Stage_UnitTicket%02d.png", 70, 70, kGaugeTint, true, 1, 3},
+    StandInImage{"Stage_UnitTicket01.png", 70, 70, kGaugeTint},
+    StandInImage{"Stage_UnitTicket02.png", 70, 70, kSecondTicketTierTint},
+    StandInImage{"Stage_UnitTicket03.png", 70, 70, kThirdTicketTierTint},
     StandInImage{"Stage_Randombox.png", 70, 70, kPanelTint},
     // The frame drawn over the list, at 1.25 times its size from the centre: see-through, as the
     // window it keeps over the bars.
