@@ -2,9 +2,10 @@
 // open) to the screen up: the lobby started as `--scene lobby` starts it, through the loading
 // scene, its textures and its build, beside the title up to its texts (its baseline: the lighter
 // screen). Every run starts on a fresh data folder and with nothing looked up yet, as a cold
-// start does. The file-status counter is the file layer's own: folders listed and single paths
-// asked about.
+// start does. The file-status calls are the program's stand-in stat functions' count
+// (StatusCalls.h); beside them, the look-ups the file layer was asked for.
 #include "GameRun.h"
+#include "StatusCalls.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/resources/FileUtils.h"
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,7 @@ void BM_FramesUntilTheScreenIsUp(benchmark::State& state) {
     };
     int frames = 0;
     gn::FileStats asked;
+    std::uint64_t statusCalls = 0;
     for (auto _ : state) {
         gn::testing::TempFolder folder;
         gn::bench::GameRun run(folder.path(), arguments);
@@ -47,6 +50,7 @@ void BM_FramesUntilTheScreenIsUp(benchmark::State& state) {
         lobbyBuilt = false;
         frames = 0;
         gn::FileUtils::resetStats();
+        gn::bench::resetStatusCalls();
         const auto start = std::chrono::steady_clock::now();
         // The title switches input off while it loads and on once its texts are shown.
         do {
@@ -56,6 +60,7 @@ void BM_FramesUntilTheScreenIsUp(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         asked = gn::FileUtils::stats();
+        statusCalls = gn::bench::statusCalls();
         if (frames == kMaxFrames) {
             state.SkipWithError("the screen never came up");
             break;
@@ -64,7 +69,8 @@ void BM_FramesUntilTheScreenIsUp(benchmark::State& state) {
     gn::logging::removeSink(sink);
     state.counters["frames"] = frames;
     state.counters["lookups"] = static_cast<double>(asked.lookups);
-    state.counters["file_status"] = static_cast<double>(asked.folderListings + asked.statusChecks);
+    state.counters["folders_listed"] = static_cast<double>(asked.folderListings);
+    state.counters["file_status_calls"] = static_cast<double>(statusCalls);
 }
 BENCHMARK(BM_FramesUntilTheScreenIsUp)
     ->ArgName("lobby")
