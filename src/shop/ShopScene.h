@@ -230,6 +230,13 @@ public:
     void onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
     void onTouchesMoved(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
     void onTouchesEnded(const std::vector<gn::Touch*>& touches, gn::Event* event) override;
+    // What a touch at `location` meets on the open cash shop, in the order it acts: column by
+    // column the pack (the event ends there) before the exchange (the test goes on).
+    struct CashShopHit {
+        bool pack;   // else the gold exchange
+        int column;  // 0 to 4
+    };
+    [[nodiscard]] std::vector<CashShopHit> cashShopHits(gn::Vec2 location) const;
 
     // ---- ShopSceneUpgrades.cpp: hero upgrades
     void upgradeCheck();  // the Upgrade button
@@ -259,6 +266,7 @@ public:
     void closeVideo();
     // ---- ShopSceneExchange.cpp: gold for diamonds in the cash shop
     void exchangeBuy();
+    void chooseExchange(int exchange);  // a touch on exchange 1 to 5
 
     // ---- ShopScenePurchases.cpp: store purchases and the purchase listener
     // Asks the purchase service for the product of `index` (0 to 4 the packs, 10 set B, 20 set A).
@@ -267,6 +275,7 @@ public:
     void CashBuyEnd();
     // The purchase start on the wait layer: a pause, CashBuy, the wait, CashBuyEnd.
     void purchaseWait(int index);
+    void buyPack(int pack);  // a touch on pack 0 to 4
     void onInitialized(bool ok) override;
     void onSuccess(const gn::Product& product) override;
     void onFailure(const gn::Product& product, const std::string& message) override;

@@ -1,7 +1,7 @@
 // Store purchases and the purchase listener. The shop is the purchase service's one listener
 // from the start of its build until it leaves; every call reaches it on the engine thread.
-// Granting is not built yet: a report is logged and grants nothing, and a code waiting in the
-// purchase mailbox stays there for the lobby's start to grant.
+// Granting is not built yet: a touch on a pack starts nothing, a report is logged and grants
+// nothing, and a code waiting in the purchase mailbox stays there for the lobby's start to grant.
 #include "platform/base/Log.h"
 #include "platform/scene/Sprite.h"
 #include "shop/ShopNodes.h"
@@ -19,6 +19,8 @@ void ShopScene::CashBuyEnd() {
 }
 
 void ShopScene::purchaseWait(int /*index*/) {}
+
+void ShopScene::buyPack(int /*pack*/) {}
 
 void ShopScene::onInitialized(bool /*ok*/) {}
 
