@@ -2,13 +2,16 @@
 // its whole build, from the texture completion that builds it to the end of the build (the
 // sheets, the text table, every tab, popup and label, the opening tab and its refresh), on a
 // shop made afresh each time; one refresh of the upgrade tab on the running shop, whose six
-// store reads go to the program's own settings file; and one refresh of the servant tab with a
+// store reads go to the program's own settings file; one refresh of the servant tab with a
 // servant chosen (its cards' levels and experience, the chosen servant's ability level: ten
-// reads). Each is meant to stay within one frame (16.67 ms), the refreshes within 1 ms.
+// reads); and one touch on an upgrade column, which chooses it (its refresh included). Each is
+// meant to stay within one frame (16.67 ms), the refreshes within 1 ms.
 #include "GameRun.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Touch.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
 #include "platform/services/Purchases.h"
 #include "shop/ShopScene.h"
 #include "support/TempFolder.h"
@@ -78,5 +81,19 @@ void BM_ShopServantTabRefresh(benchmark::State& state) {
     for (auto _ : state) shop->fontChange();
 }
 BENCHMARK(BM_ShopServantTabRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopColumnTouch(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), {"--scene", "shop", "--set", "ShopMenu=1"});
+    gravenook::ShopScene* shop = startShop(run, state);
+    if (!shop) return;
+    // The third column, as the engine hands a touch that began there to the shop.
+    gn::RefPtr<gn::Touch> touch(new gn::Touch(0, shop->gp_entryFrame[2]->getPosition()));
+    touch->release();
+    const std::vector<gn::Touch*> touches{touch.get()};
+    gn::Event event(gn::Event::Type::Touch);
+    for (auto _ : state) shop->onTouchesBegan(touches, &event);
+}
+BENCHMARK(BM_ShopColumnTouch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

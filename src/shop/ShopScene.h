@@ -345,6 +345,7 @@ public:
     gn::RefPtr<gn::Sprite> gp_upgradeDetail;
     std::array<gn::RefPtr<gn::Label>, kColumns> gp_upgradeName;
     std::array<gn::RefPtr<gn::Sprite>, kUpgrades> gp_entryCard;  // the upgrade cards
+    std::array<gn::Vec2, kUpgrades> gv_entryCardPlace{};         // where each card rests
     std::array<gn::RefPtr<gn::Label>, kColumns> gp_upgradeLvLabel;
     std::array<gn::RefPtr<gn::Label>, kColumns> gp_upgradePriceLabel;
 

@@ -205,8 +205,10 @@ void ShopScene::initUpgradeTab() {
     }
     // Upgrades 1 to 4 and 5 to 8 share the four places of the two pages.
     for (int upgrade = 1; upgrade <= kUpgrades; ++upgrade) {
-        gp_entryCard[static_cast<std::size_t>(upgrade - 1)] =
+        const auto index = static_cast<std::size_t>(upgrade - 1);
+        gp_entryCard[index] =
             addNumberedImage(tab, kUpgradeCard, (upgrade - 1) % kColumns, kCardStep, upgrade);
+        gv_entryCardPlace[index] = gp_entryCard[index]->getPosition();
     }
     for (int column = 0; column < kColumns; ++column) {
         const auto index = static_cast<std::size_t>(column);

@@ -15,6 +15,7 @@ namespace gravenook {
 
 inline constexpr int kUpgradeCount = 8;
 inline constexpr int kUpgradeTopLevel = 30;
+inline constexpr int kUpgradeLevelsCounter = 18;  // "ACHV_Num" 18 counts the upgrade levels bought
 
 // One upgrade: its name and description texts, and the effect one level adds, in percent.
 struct UpgradeRow {

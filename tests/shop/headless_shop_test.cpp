@@ -1,9 +1,11 @@
 // The program run as a player would: from the lobby into the shop, the pages turned both ways,
 // the cash shop opened and closed, and the back key back to the lobby with the counters
-// stored; and each "ShopMenu" value opening the built shop on its tab.
+// stored; each "ShopMenu" value opening the built shop on its tab; and an upgrade level bought by
+// touch, which the next visit shows.
 #include "platform/store/SqliteSettingsStore.h"
 #include "shell/Base64.h"
 #include "shell/SaveStore.h"
+#include "support/PresetSaveStore.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenPixels.h"
 #include "support/TempFolder.h"
@@ -26,6 +28,18 @@ protected:
         args.insert(args.end(), {"--set", "timeServiceBase=none"});
         return gn::testing::runHeadless(
             folder_, {.data = folder_.file("data"), .frames = frames, .args = args, .script = script});
+    }
+
+    // Whether the two pictures agree over the design rectangle from (x0, y0) to (x1, y1).
+    static bool sameOver(SDL_Surface* a, SDL_Surface* b, int x0, int y0, int x1, int y1) {
+        using gn::host::testsupport::near;
+        using gn::host::testsupport::pixelAt;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                if (!near(pixelAt(a, x, 640 - y), pixelAt(b, x, 640 - y))) return false;
+            }
+        }
+        return true;
     }
 
     static int count(const std::string& text, const std::string& fragment, std::size_t from = 0) {
@@ -104,6 +118,73 @@ TEST_F(HeadlessShopTest, EachShopMenuValueOpensTheBuiltShopOnItsTab) {
         EXPECT_NE(result.output.find(kShopBuilt + c.line), std::string::npos) << c.stored << "\n"
                                                                               << result.output;
     }
+}
+
+TEST_F(HeadlessShopTest, AnUpgradeLevelBoughtByTouchIsStoredOnceAndShownOnTheNextVisit) {
+    ASSERT_FALSE(folder_.path().empty());
+    constexpr int kHero = 2;
+    constexpr int kUpgrade = 3;
+    constexpr int kGold = 10'000;
+    constexpr int kPrice = 5'400;  // level 5 to 6
+    const std::string data =
+        gn::testing::presetDataFolder(folder_, {{"DB_GOLD", 0, kGold}, {"DB_Choice", 0, kHero}});
+    {
+        auto store = gn::testing::openDataFolder(data);
+        ASSERT_NE(store, nullptr);
+        const SaveStore save(*store);
+        save.save("DB_Upgrade", 5, kUpgrade, kHero);
+        save.save("DB_Upgrade", 4, kUpgrade, 1);  // another hero's level of the same upgrade
+        ASSERT_TRUE(store->flush());
+    }
+    const std::string shot = folder_.file("buy");
+    // Round the tabs by touch and back, choose the third card, Upgrade, yes, and leave.
+    const std::string script =
+        "40 tap 1048 568   # the servant tab\n"
+        "50 tap 1048 568   # the item tab\n"
+        "60 tap 1048 568   # the upgrade tab again\n"
+        "70 tap 663 321    # the third upgrade\n"
+        "90 tap 663 292    # Upgrade\n"
+        "105 tap 403 236   # yes\n"
+        "160 key back      # to the lobby\n";
+    const gn::testing::ProgramRun bought = run(
+        220,
+        {"--scene", "shop", "--set", "ShopMenu=1", "--screenshot", shot + "85.png", "--at", "85",
+         "--screenshot", shot + "100.png", "--at", "100", "--screenshot", shot + "150.png", "--at", "150"},
+        script);
+    ASSERT_EQ(bought.exitCode, 0) << bought.output;
+    ASSERT_NE(bought.output.find(kLobbyBuilt), std::string::npos) << "left for the lobby:\n" << bought.output;
+    {
+        auto store = gn::testing::openDataFolder(data);
+        ASSERT_NE(store, nullptr);
+        const SaveStore save(*store);
+        EXPECT_EQ(save.load("DB_Upgrade", kUpgrade, kHero), 6) << "one level, once";
+        EXPECT_EQ(save.load("DB_GOLD", 0, kHero), kGold - kPrice);
+        EXPECT_EQ(save.load("ACHV_Num", 18, kHero), 1);
+        EXPECT_EQ(save.load("DB_Upgrade", kUpgrade, 1), 4) << "the other hero's level is as it was";
+        for (int upgrade = 1; upgrade <= 8; ++upgrade) {
+            if (upgrade == kUpgrade) continue;
+            EXPECT_FALSE(store->contains(dataByKeyValue(SaveStore::storedName("DB_Upgrade", upgrade, kHero))))
+                << upgrade;
+        }
+    }
+
+    // The next visit chooses the same card: its level and price are the ones the purchase left.
+    const gn::testing::ProgramRun again = run(
+        100, {"--scene", "shop", "--set", "ShopMenu=1", "--screenshot", shot + "again.png", "--at", "100"},
+        "40 tap 663 321\n");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    SDL_Surface* before = IMG_Load((shot + "85.png").c_str());
+    SDL_Surface* confirming = IMG_Load((shot + "100.png").c_str());
+    SDL_Surface* after = IMG_Load((shot + "150.png").c_str());
+    SDL_Surface* next = IMG_Load((shot + "again.png").c_str());
+    ASSERT_TRUE(before && confirming && after && next) << IMG_GetError();
+    // The third card's level and price labels.
+    const int x0 = 663 - 90, x1 = 663 + 70, y0 = 205, y1 = 265;
+    EXPECT_FALSE(sameOver(before, after, x0, y0, x1, y1)) << "the purchase changed the card's labels";
+    EXPECT_TRUE(sameOver(after, next, x0, y0, x1, y1)) << "the next visit shows what the purchase left";
+    // The confirmation covers the screen while it is open.
+    EXPECT_FALSE(sameOver(before, confirming, 560, 380, 576, 396));
+    for (SDL_Surface* picture : {before, confirming, after, next}) SDL_FreeSurface(picture);
 }
 
 }  // namespace
