@@ -403,8 +403,9 @@ inline constexpr std::array kStandInImages{
     StandInImage{"Shop02_Roulette_Out.png", 170, 240, kButtonTint},
     StandInImage{"Shop02_Roulette_In.png", 170, 240, kButtonTint},
     StandInImage{"Shop02_Star%02d.png", 110, 28, kBannerTint, true, 1, 5},
-    StandInImage{"Shop02_ExpBar.png", 160, 18, kBarTint},
-    StandInImage{"Shop02_ExpGauge.png", 150, 12, kGaugeTint},
+    // The roulette result's gauge is centred at (57, 8) in its bar: the bar is about twice as wide.
+    StandInImage{"Shop02_ExpBar.png", 120, 18, kBarTint},
+    StandInImage{"Shop02_ExpGauge.png", 110, 12, kGaugeTint},
     StandInImage{"Shop02_UpgradeBlank.png", 520, 130, kPanelTint},
     StandInImage{"Shop02_Upgrade_Out.png", 150, 40, kButtonTint},
     StandInImage{"Shop02_Upgrade_In.png", 150, 40, kButtonTint},

@@ -16,6 +16,7 @@
 #include "platform/services/Purchases.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextureBatch.h"
+#include "shop/ShopRoulettes.h"
 #include "shop/ShopTexts.h"
 
 #include <array>
@@ -253,6 +254,9 @@ public:
     void chooseRoulette(int roulette);  // 1 to 3
     void closeRoulettePopup();
     void roulettePay();  // "yes" on a roulette: the payment and the show
+    // The draw of roulette `row` and all it changes in the store, kept in servantDraw for the
+    // show; inside the payment's batch.
+    void storeDraw(const RouletteRow& row);
     void UnitBuy();
     void UnitBuyEnd();
     // ---- ShopSceneServantLevels.cpp: servant level-ups and ability levels
@@ -393,6 +397,7 @@ public:
     gn::RefPtr<gn::Sprite> gp_lvUpMark;   // transparent until faded in
     gn::RefPtr<gn::Sprite> gp_newMark;    // transparent until faded in
     gn::RefPtr<gn::Label> gp_lvMaxLabel;  // the refund message, transparent until faded in
+    ServantDraw servantDraw;              // paid and stored, shown by the show's UnitBuy
     gn::RefPtr<gn::WebView> gp_videoView;
 
     // ---- item tab

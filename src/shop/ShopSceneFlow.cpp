@@ -31,14 +31,16 @@ using P = ShopScene::Popup;
 using E = ShopScene::EntryPoint;
 
 // ---- which popups refuse which entry point
-constexpr std::array kMenuRefusers{P::WaitLayer, P::CashShop, P::Profile, P::Confirmation};
-constexpr std::array kSubRefusers{P::WaitLayer, P::CashShop, P::Profile, P::Confirmation};
-constexpr std::array kConfirmRefusers{P::WaitLayer};
-constexpr std::array kCloseRefusers{P::WaitLayer, P::Confirmation};
+// A paid roulette show runs to its end: no button and no key can cut it between the payment
+// and the draw's display.
+constexpr std::array kMenuRefusers{P::WaitLayer, P::CashShop, P::Profile, P::Confirmation, P::RouletteShow};
+constexpr std::array kSubRefusers{P::WaitLayer, P::CashShop, P::Profile, P::Confirmation, P::RouletteShow};
+constexpr std::array kConfirmRefusers{P::WaitLayer, P::RouletteShow};
+constexpr std::array kCloseRefusers{P::WaitLayer, P::Confirmation, P::RouletteShow};
 constexpr std::array kShopChangeRefusers{P::WaitLayer, P::CashShop, P::Confirmation};
 constexpr std::array kSubMenuChangeRefusers{P::WaitLayer, P::Profile};
 constexpr std::array kTouchRefusers{P::WaitLayer, P::Profile, P::Confirmation, P::RouletteShow};
-constexpr std::array kBackKeyRefusers{P::WaitLayer, P::Confirmation};
+constexpr std::array kBackKeyRefusers{P::WaitLayer, P::Confirmation, P::RouletteShow};
 
 constexpr std::array<S::Precedence, 8> kPrecedence{{
     {E::Menu, kMenuRefusers},

@@ -22,6 +22,10 @@ inline constexpr int kDrawExperience = 25;  // what one roulette draw adds
 // levels servants gained (a first draw counts as one).
 inline constexpr int kRouletteDrawsCounter = 14;
 inline constexpr int kServantLevelsCounter = 17;
+// The analytics category of every servant purchase, and the name a refused store batch of one
+// is logged with.
+inline constexpr const char* kServantAnalyticsCategory = "UnitBuy";
+inline constexpr const char* kServantBatchScreen = "ShopScene";
 
 // The servant on entry `entry` of the servant tab (column + 4 x (page - 1)): entry minus its
 // page for columns 2 to 4; 0 for the roulette's column 1 and for entries past the last page.

@@ -94,19 +94,21 @@ TEST_F(ShopFlowTest, EachEntryPointDoesNothingUnderEachPopupThatRefusesIt) {
          [](gn::testing::EngineHarness& engine, ShopScene&) { engine.tapKey(gn::KeyCode::Back); }},
     };
     // Written out apart from the shop's own table: while the confirmation is open only its own
-    // two buttons act.
+    // two buttons act, and while a roulette show runs no button and no key does.
     const std::vector<std::pair<S::EntryPoint, std::vector<S::Popup>>> refusals{
         {S::EntryPoint::Menu,
-         {S::Popup::WaitLayer, S::Popup::CashShop, S::Popup::Profile, S::Popup::Confirmation}},
+         {S::Popup::WaitLayer, S::Popup::CashShop, S::Popup::Profile, S::Popup::Confirmation,
+          S::Popup::RouletteShow}},
         {S::EntryPoint::Sub,
-         {S::Popup::WaitLayer, S::Popup::CashShop, S::Popup::Profile, S::Popup::Confirmation}},
-        {S::EntryPoint::Confirm, {S::Popup::WaitLayer}},
-        {S::EntryPoint::Close, {S::Popup::WaitLayer, S::Popup::Confirmation}},
+         {S::Popup::WaitLayer, S::Popup::CashShop, S::Popup::Profile, S::Popup::Confirmation,
+          S::Popup::RouletteShow}},
+        {S::EntryPoint::Confirm, {S::Popup::WaitLayer, S::Popup::RouletteShow}},
+        {S::EntryPoint::Close, {S::Popup::WaitLayer, S::Popup::Confirmation, S::Popup::RouletteShow}},
         {S::EntryPoint::ShopChange, {S::Popup::WaitLayer, S::Popup::CashShop, S::Popup::Confirmation}},
         {S::EntryPoint::SubMenuChange, {S::Popup::WaitLayer, S::Popup::Profile}},
         {S::EntryPoint::Touches,
          {S::Popup::WaitLayer, S::Popup::Profile, S::Popup::Confirmation, S::Popup::RouletteShow}},
-        {S::EntryPoint::BackKey, {S::Popup::WaitLayer, S::Popup::Confirmation}},
+        {S::EntryPoint::BackKey, {S::Popup::WaitLayer, S::Popup::Confirmation, S::Popup::RouletteShow}},
     };
     for (const auto& [entry, popups] : refusals) {
         const auto row = std::ranges::find(S::precedence(), entry, &S::Precedence::entry);
