@@ -123,8 +123,10 @@ constexpr std::array<S::ConfirmRow, 7> kConfirmRows{{
     {confirmsRoulette, [](S& shop) { shop.roulettePay(); }, true},
     {[](const S& shop) { return onTab(shop, kServantTab) && shop.gi_buyKind == S::buyLife; },
      [](S& shop) { shop.lifeBuy(); }, true},
+    // A level-up that finds the diamonds gone leaves the labels as they were; it refreshes them
+    // itself when it pays.
     {[](const S& shop) { return onTab(shop, kServantTab) && shop.gi_buyKind == S::buyLvUp; },
-     [](S& shop) { shop.lvUpBuy(); }, true},
+     [](S& shop) { shop.lvUpBuy(); }, false},
     {[](const S& shop) { return onTab(shop, kServantTab); }, [](S&) {}, true},
     {[](const S& shop) { return onTab(shop, kItemTab); }, confirmOnItemTab, true},
 }};
