@@ -36,10 +36,28 @@ constexpr std::array<std::array<PageAddress, kVideoLanguages>, kVideoHeroes> kHe
     {{{"heroVideo5En", ""}, {"heroVideo5Ko", ""}, {"heroVideo5Ja", ""}}},
     {{{"heroVideo6En", ""}, {"heroVideo6Ko", ""}, {"heroVideo6Ja", ""}}},
 }};
+// The servants with a card in the shop, slots 1 to 14.
+constexpr int kVideoServants = 14;
+constexpr std::array<std::array<PageAddress, kVideoLanguages>, kVideoServants> kServantVideos{{
+    {{{"servantVideo1En", ""}, {"servantVideo1Ko", ""}, {"servantVideo1Ja", ""}}},
+    {{{"servantVideo2En", ""}, {"servantVideo2Ko", ""}, {"servantVideo2Ja", ""}}},
+    {{{"servantVideo3En", ""}, {"servantVideo3Ko", ""}, {"servantVideo3Ja", ""}}},
+    {{{"servantVideo4En", ""}, {"servantVideo4Ko", ""}, {"servantVideo4Ja", ""}}},
+    {{{"servantVideo5En", ""}, {"servantVideo5Ko", ""}, {"servantVideo5Ja", ""}}},
+    {{{"servantVideo6En", ""}, {"servantVideo6Ko", ""}, {"servantVideo6Ja", ""}}},
+    {{{"servantVideo7En", ""}, {"servantVideo7Ko", ""}, {"servantVideo7Ja", ""}}},
+    {{{"servantVideo8En", ""}, {"servantVideo8Ko", ""}, {"servantVideo8Ja", ""}}},
+    {{{"servantVideo9En", ""}, {"servantVideo9Ko", ""}, {"servantVideo9Ja", ""}}},
+    {{{"servantVideo10En", ""}, {"servantVideo10Ko", ""}, {"servantVideo10Ja", ""}}},
+    {{{"servantVideo11En", ""}, {"servantVideo11Ko", ""}, {"servantVideo11Ja", ""}}},
+    {{{"servantVideo12En", ""}, {"servantVideo12Ko", ""}, {"servantVideo12Ja", ""}}},
+    {{{"servantVideo13En", ""}, {"servantVideo13Ko", ""}, {"servantVideo13Ja", ""}}},
+    {{{"servantVideo14En", ""}, {"servantVideo14Ko", ""}, {"servantVideo14Ja", ""}}},
+}};
 // clang-format on
 
 void logEmpty(const PageAddress& address) {
-    gn::engineLog("Lobby: no address is set under %.*s", static_cast<int>(address.key.size()),
+    gn::engineLog("Outside pages: no address is set under %.*s", static_cast<int>(address.key.size()),
                   address.key.data());
 }
 
@@ -53,6 +71,12 @@ const PageAddress* heroVideoAddress(int hero, int languageCode) {
     if (hero < 0 || hero >= kVideoHeroes || languageCode < 1 || languageCode > kVideoLanguages)
         return nullptr;
     return &kHeroVideos[static_cast<std::size_t>(hero)][static_cast<std::size_t>(languageCode - 1)];
+}
+
+const PageAddress* servantVideoAddress(int slot, int languageCode) {
+    if (slot < 1 || slot > kVideoServants || languageCode < 1 || languageCode > kVideoLanguages)
+        return nullptr;
+    return &kServantVideos[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(languageCode - 1)];
 }
 
 std::string addressOf(const PageAddress& address) {

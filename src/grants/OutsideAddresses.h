@@ -16,7 +16,7 @@ enum class WebPage {
     Community,     // the news button
     SocialPage,    // the maker's social page, from the help page
     HomePage,      // the maker's home page, from the help page
-    VideoStop,     // the blank page that stops a hero video
+    VideoStop,     // the blank page that stops a hero's or a servant's video
     StorePage,     // the game's own store page (the review request)
     PromotedApp1,  // the store pages of the two promoted apps (free rewards)
     PromotedApp2,
@@ -32,6 +32,9 @@ struct PageAddress {
 // The key and default of the video page of hero index `hero` (0 to 5) for the text language
 // code `languageCode` (1 English, 2 Korean, 3 Japanese); null for any other hero or code.
 [[nodiscard]] const PageAddress* heroVideoAddress(int hero, int languageCode);
+
+// The same for the video page of servant slot `slot` (1 to 14, the servants with a shop card).
+[[nodiscard]] const PageAddress* servantVideoAddress(int slot, int languageCode);
 
 // The address as the settings store holds it, else its default.
 [[nodiscard]] std::string addressOf(const PageAddress& address);
