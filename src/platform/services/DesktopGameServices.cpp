@@ -79,12 +79,16 @@ bool DesktopGameServices::accepts(const char* what) const {
     return signedIn_;
 }
 
+// The lobby signs in at every entry: a sign-in that changes nothing stores nothing, so entering
+// the lobby costs no synced write of an unchanged file.
 void DesktopGameServices::signIn() {
+    if (signedIn_) return;
     signedIn_ = true;
     save();
 }
 
 void DesktopGameServices::signOut() {
+    if (!signedIn_) return;
     signedIn_ = false;
     save();
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gn {
@@ -28,6 +29,12 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder_); }
     std::filesystem::path file() const {
         return std::filesystem::path(folder_) / DesktopGameServices::kFileName;
+    }
+    // A write puts a new file in the old one's place, so the file's inode tells whether it was
+    // written; 0 when there is none.
+    ino_t inodeOfFile() const {
+        struct stat info {};
+        return ::stat(file().c_str(), &info) == 0 ? info.st_ino : 0;
     }
 
     std::string folder_;
@@ -52,6 +59,28 @@ TEST_F(DesktopGameServicesTest, StateSurvivesANewInstance) {
     EXPECT_FALSE(reopened.achievements().at("achv_kills").unlocked);
     EXPECT_EQ(reopened.bestScores().at("lb_souls"), 5000);
     EXPECT_FALSE(std::filesystem::exists(file().string() + ".tmp"));
+}
+
+// Every lobby entry signs in: once signed in (in this run or a former one), signing in again
+// leaves the file as it is (the same file, not a rewritten copy), and so does signing out twice.
+TEST_F(DesktopGameServicesTest, ASignInOrOutThatChangesNothingWritesNothing) {
+    {
+        DesktopGameServices services(folder_);
+        services.signIn();
+    }
+    const auto written = inodeOfFile();
+    ASSERT_NE(written, 0u);
+    DesktopGameServices services(folder_);
+    services.signIn();
+    EXPECT_EQ(inodeOfFile(), written);
+    EXPECT_TRUE(services.isSignedIn());
+
+    services.signOut();
+    const auto signedOut = inodeOfFile();
+    EXPECT_NE(signedOut, written);  // a change is still stored at once
+    services.signOut();
+    EXPECT_EQ(inodeOfFile(), signedOut);
+    EXPECT_FALSE(DesktopGameServices(folder_).isSignedIn());
 }
 
 TEST_F(DesktopGameServicesTest, RefusesWhileSignedOutAndStepsBelowOne) {
