@@ -43,12 +43,18 @@ inline gravenook::GameScene* startBattle(GameRun& run, benchmark::State& state) 
     return battle;
 }
 
+inline constexpr gn::Vec2 kAutoFireButton{904, 125};
+
+// A touch that begins and ends at `at` (design points), played at the start of the next frame.
+inline void tap(gn::Vec2 at) {
+    gn::InputDispatcher& input = gn::Director::shared().getInput();
+    input.touchesBegan({{1, at}});
+    input.touchesEnded({{1, at}});
+}
+
 // The hero fires on his own, as after a tap on the auto-fire button.
 inline void turnOnAutoFire(GameRun& run) {
-    constexpr gn::Vec2 kAutoFireButton{904, 125};
-    gn::InputDispatcher& input = gn::Director::shared().getInput();
-    input.touchesBegan({{1, kAutoFireButton}});
-    input.touchesEnded({{1, kAutoFireButton}});
+    tap(kAutoFireButton);
     run.frame();
 }
 
