@@ -38,9 +38,11 @@ started=$SECONDS
 # The timed benchmarks. Those of the shop and of the stage screens are picked by their names, so
 # a refresh or a build added there comes into the table without a change here.
 readonly timed='^(BM_BattleFrameWithPools|BM_OneMinuteOfAWave|BM_SqliteWriteAndFlush250|BM_SqliteWrite250InOneTransaction|BM_MenuHitTestAmong100Items|BM_SoftwareRendererDemoFrame|BM_PlainSdlCopiesOfTheDemoSprites|BM_OnlineRestoreOfAFullRecord|BM_OneFlushedStoreWrite|BM_Shop[A-Za-z]*(Build|Refresh)|BM_(TimeAttack|Tower)[A-Za-z]*Build)(/|$)'
+# The repetitions of all of them interleaved in a random order, so a figure and its baseline see
+# the same changes of the machine's load.
 echo "== benchmarks, $reps repetitions each"
 "${pinned[@]}" "$build/gravenook_bench" --benchmark_filter="$timed" --benchmark_repetitions="$reps" \
-  --benchmark_report_aggregates_only=true --benchmark_min_time=0.5 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true --benchmark_min_time=0.5 \
   --benchmark_out="$out/timed.json" --benchmark_out_format=json
 # The soak on its own: its peak resident size is the whole process's.
 echo "== soak"
@@ -68,10 +70,17 @@ figure() {
     | if . == null then empty elif $counter == "" then micros else .[$counter] // empty end' "$file"
 }
 timed() { figure "$out/timed.json" "$@"; }
+# The spread of a timed benchmark's repetitions: the coefficient of variation of its real time,
+# in percent. Empty when it ran once.
+spread() {
+  jq -r --arg name "$1" '[.benchmarks[] | select(.run_name == $name or (.run_name | startswith($name + "/")))
+                                       | select(.aggregate_name == "cv")] | first
+                         | if . == null then empty else .real_time * 100 end' "$out/timed.json"
+}
 soak() { figure "$out/soak.json" BM_SoakOfBattlesInALoop "$1"; }
 cold() { awk -v what="$1" 'index($0, what) { print $(NF - 1) * 1000 }' "$out/cold-start.txt"; }
-# The names of the timed benchmarks that ran and match PATTERN, in order.
-names() { jq -r '.benchmarks[].run_name | sub("/.*"; "")' "$out/timed.json" | awk '!seen[$0]++' | grep -E "$1" || true; }
+# The names of the timed benchmarks that ran and match PATTERN, sorted.
+names() { jq -r '.benchmarks[].run_name | sub("/.*"; "")' "$out/timed.json" | sort -u | grep -E "$1" || true; }
 
 # A figure in its unit: time (microseconds), rate (game seconds per wall second), memory (kB).
 show() {
@@ -115,9 +124,12 @@ both() {
 words() { sed -E 's/^BM_//; s/([a-z0-9])([A-Z])/\1 \L\2/g' <<<"$1"; }
 
 rows=()
-# row MEASURE KIND FIGURE BASELINE BASELINE_NAME GOAL HOLDS
+# " ±N %" after a figure whose repetitions spread by N percent, nothing without a spread.
+show_spread() { [ -z "$1" ] || awk -v s="$1" 'BEGIN { printf " ±%.0f %%", s }'; }
+# row MEASURE KIND FIGURE BASELINE BASELINE_NAME GOAL HOLDS [FIGURE_SPREAD [BASELINE_SPREAD]]
 row() {
-  rows+=("| $1 | $(show "$2" "$3") | $(show "$2" "$4") ($5) | $(show_ratio "$(ratio "$3" "$4")") | $6 | $7 |")
+  rows+=("| $1 | $(show "$2" "$3")$(show_spread "${8:-}") | $(show "$2" "$4")$(show_spread "${9:-}") ($5) \
+| $(show_ratio "$(ratio "$3" "$4")") | $6 | $7 |")
 }
 readonly frame_us=16666.67
 
@@ -125,34 +137,38 @@ empty=$(timed BM_BattleFrameWithPools/0)
 for fill in "1 41 monsters and 100 shots live" "2 41 monsters live" "3 100 shots live"; do
   value=$(timed "BM_BattleFrameWithPools/${fill%% *}")
   if [ "${fill%% *}" = 1 ]; then goal="≤ 30 µs" ok=$(holds "$value" "<=" 30); else goal="—" ok="—"; fi
-  row "Battle frame, ${fill#* }" time "$value" "$empty" "pools empty" "$goal" "$ok"
+  row "Battle frame, ${fill#* }" time "$value" "$empty" "pools empty" "$goal" "$ok" \
+    "$(spread "BM_BattleFrameWithPools/${fill%% *}")" "$(spread BM_BattleFrameWithPools/0)"
 done
 for mode in "0 main mode" "1 time attack, map 1" "101 tower, floor 1"; do
   value=$(timed "BM_OneMinuteOfAWave/${mode%% *}" game_s_per_wall_s)
   row "A minute of a wave, ${mode#* }, game seconds per wall second" rate "$value" 1 "real time" "≥ 2000" \
-    "$(holds "$value" ">=" 2000)"
+    "$(holds "$value" ">=" 2000)" "$(spread "BM_OneMinuteOfAWave/${mode%% *}")"
 done
 value=$(cold "headless start") base=$(cold "SDL floor") r=$(ratio "$value" "$base")
 row "Cold start, headless, to the title's first frame" time "$value" "$base" "a process that only starts SDL" \
   "≤ 2.5×" "$(holds "$r" "<=" 2.5)"
 value=$(timed BM_SqliteWriteAndFlush250) base=$(timed BM_SqliteWrite250InOneTransaction) r=$(ratio "$value" "$base")
 row "250 store writes, each flushed" time "$value" "$base" "in one transaction" "≤ 5× and ≤ 25 ms" \
-  "$(both "$(holds "$r" "<=" 5)" "$(holds "$value" "<=" 25000)")"
+  "$(both "$(holds "$r" "<=" 5)" "$(holds "$value" "<=" 25000)")" \
+  "$(spread BM_SqliteWriteAndFlush250)" "$(spread BM_SqliteWrite250InOneTransaction)"
 value=$(timed BM_MenuHitTestAmong100Items)
-row "Menu hit test among 100 items" time "$value" "$frame_us" "one frame" "≤ 2 µs" "$(holds "$value" "<=" 2)"
+row "Menu hit test among 100 items" time "$value" "$frame_us" "one frame" "≤ 2 µs" "$(holds "$value" "<=" 2)" \
+  "$(spread BM_MenuHitTestAmong100Items)"
 value=$(timed BM_SoftwareRendererDemoFrame) base=$(timed BM_PlainSdlCopiesOfTheDemoSprites) r=$(ratio "$value" "$base")
 row "Software-rendered frame, 200 sprites and 50 labels" time "$value" "$base" "plain SDL copies of the sprites" \
-  "≤ 1.3×" "$(holds "$r" "<=" 1.3)"
+  "≤ 1.3×" "$(holds "$r" "<=" 1.3)" "$(spread BM_SoftwareRendererDemoFrame)" "$(spread BM_PlainSdlCopiesOfTheDemoSprites)"
 value=$(timed BM_OnlineRestoreOfAFullRecord)
 row "Online restore of a full record" time "$value" "$(timed BM_OneFlushedStoreWrite)" "one flushed store write" \
-  "≤ 5 ms" "$(holds "$value" "<=" 5000)"
+  "≤ 5 ms" "$(holds "$value" "<=" 5000)" "$(spread BM_OnlineRestoreOfAFullRecord)" "$(spread BM_OneFlushedStoreWrite)"
 while read -r name; do
   [ -n "$name" ] || continue
   value=$(timed "$name")
   case $name in
-    *Refresh) row "$(words "$name")" time "$value" "$frame_us" "one frame" "≤ 1 ms" "$(holds "$value" "<=" 1000)" ;;
-    *) row "$(words "$name")" time "$value" "$frame_us" "one frame" "within one frame" "$(holds "$value" "<=" "$frame_us")" ;;
+    *Refresh) goal="≤ 1 ms" ok=$(holds "$value" "<=" 1000) ;;
+    *) goal="within one frame" ok=$(holds "$value" "<=" "$frame_us") ;;
   esac
+  row "$(words "$name")" time "$value" "$frame_us" "one frame" "$goal" "$ok" "$(spread "$name")"
 done < <(names '^BM_Shop'; names '^BM_(TimeAttack|Tower)')
 battles=$(soak battles)
 for at in "1_4 a quarter" "2_4 half" "3_4 three quarters" "4_4 the end"; do
@@ -164,7 +180,7 @@ row "Soak, peak resident size at the end beside a quarter" memory "$value" "$bas
   "flat: ≤ 1.05×" "$(holds "$r" "<=" 1.05)"
 
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
-caption="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on a shared machine ($cpu, $(nproc) CPUs, load average $load_before at the start and $load_after at the end${cpus:+, the programs pinned to CPUs $cpus}), medians of $reps repetitions; the soak is one run of eight hours of play."
+caption="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on a shared machine ($cpu, $(nproc) CPUs, load average $load_before at the start and $load_after at the end${cpus:+, the programs pinned to CPUs $cpus}), medians of $reps repetitions run interleaved (± their coefficient of variation); the soak is one run of eight hours of play."
 table=$(
   echo "$caption"
   echo
