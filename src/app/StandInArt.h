@@ -406,7 +406,8 @@ inline constexpr std::array kStandInImages{
     // The roulette result's gauge is centred at (57, 8) in its bar: the bar is about twice as wide.
     StandInImage{"Shop02_ExpBar.png", 120, 18, kBarTint},
     StandInImage{"Shop02_ExpGauge.png", 110, 12, kGaugeTint},
-    StandInImage{"Shop02_UpgradeBlank.png", 520, 130, kPanelTint},
+    // Ends left of the servant slot's box at x 522.
+    StandInImage{"Shop02_UpgradeBlank.png", 470, 130, kPanelTint},
     StandInImage{"Shop02_Upgrade_Out.png", 150, 40, kButtonTint},
     StandInImage{"Shop02_Upgrade_In.png", 150, 40, kButtonTint},
     StandInImage{"Shop02_Upgrade_Lock.png", 150, 40, kBarTint},
