@@ -99,11 +99,17 @@ void BM_SoakOfBattlesInALoop(benchmark::State& state) {
         }
         BattleLoop loop(run);
         for (int sample = 0; sample < kSamples; ++sample) {
+            const int battlesBefore = loop.battles();
             for (int i = 0; i < kSoakFrames / kSamples; ++i) {
                 if (!loop.frame()) {
                     state.SkipWithError("the game ended");
                     return;
                 }
+            }
+            // A loop held on one screen would measure an idle game: every stretch starts battles.
+            if (loop.battles() == battlesBefore) {
+                state.SkipWithError("no battle started in a quarter of the run");
+                return;
             }
             samples[static_cast<std::size_t>(sample)] = residentKilobytes();
         }
