@@ -6,8 +6,7 @@
 //      lobby;
 //   2. a Vesker battle, fought with auto fire and skills until the hero falls in stage 2, which
 //      has earned time-attack stages 2 and 3; its result, run to its end and left;
-//   3. the shop, entered from the lobby's upgrades button and left, where an upgrade is bought
-//      (once the shop sells upgrades: see kShopSellsUpgrades);
+//   3. the shop, entered from the lobby's upgrades button, where upgrade 1 is bought; left;
 //   4. the time-attack screen, where the earned stages open with their animation, keys are
 //      bought in the key shop and stage 2 is entered for its keys; the battle, won by the
 //      script; its result, its clear box opened, left;
@@ -32,10 +31,6 @@
 
 namespace gravenook::app {
 namespace {
-
-// The shop's upgrade purchase is still being built: until it sells upgrades the road only enters
-// the shop and leaves it, and checks that nothing was charged. Switch this on when it does.
-constexpr bool kShopSellsUpgrades = false;
 
 // The price of upgrade 1's first level, in gold.
 constexpr int kFirstUpgradePrice = 900;
@@ -96,18 +91,16 @@ const Leg kVeskerBattle{
     {kContinued, "HelloWorld: the lobby is built", "menuCallback = 781", "gi_stage = 1", "stage 2",
      "gameOver: mode 0, won 0", "GameResult: built for mode 0", "HelloWorld: the lobby is built"}};
 
-const Leg kShop{
-    "the shop",
-    400,
-    std::string("30 tap 568 320     # the title: continue\n"
-                "60 tap 669 93      # the lobby: the upgrades button, into the shop's first tab\n") +
-        (kShopSellsUpgrades ? "200 tap 281 321    # the shop: upgrade 1's card\n"
-                              "220 tap 281 292    # its upgrade button: the confirmation\n"
-                              "240 tap 403 236    # yes, for 900 gold\n"
-                            : "") +
-        "260 tap 101 587    # back to the lobby\n",
-    {kContinued, "HelloWorld: the lobby is built", "menuCallback = 11",
-     "ShopScene: the shop is built on tab 1", "HelloWorld: the lobby is built"}};
+const Leg kShop{"the shop",
+                400,
+                "30 tap 568 320     # the title: continue\n"
+                "60 tap 669 93      # the lobby: the upgrades button, into the shop's first tab\n"
+                "200 tap 281 321    # the shop: upgrade 1's card\n"
+                "220 tap 281 292    # its upgrade button: the confirmation\n"
+                "240 tap 403 236    # yes, for 900 gold\n"
+                "260 tap 101 587    # back to the lobby\n",
+                {kContinued, "HelloWorld: the lobby is built", "menuCallback = 11",
+                 "ShopScene: the shop is built on tab 1", "HelloWorld: the lobby is built"}};
 
 const Leg kTimeAttack{
     "the time-attack screen, a won battle and its result",
@@ -225,9 +218,8 @@ TEST_F(WholeRoad, FromTheTitleOfAFreshInstallToAWonTowerFloor) {
     {
         auto opened = store();
         ASSERT_NE(opened, nullptr);
-        const int bought = kShopSellsUpgrades ? 1 : 0;
-        EXPECT_EQ(SaveStore(*opened).load("DB_Upgrade", 1, 1), bought) << "upgrade 1 of hero 1";
-        EXPECT_EQ(shopped.gold, vesker.gold - bought * kFirstUpgradePrice);
+        EXPECT_EQ(SaveStore(*opened).load("DB_Upgrade", 1, 1), 1) << "upgrade 1 of hero 1, one level";
+        EXPECT_EQ(shopped.gold, vesker.gold - kFirstUpgradePrice);
         EXPECT_EQ(shopped.keys, vesker.keys);
         EXPECT_EQ(shopped.diamonds, vesker.diamonds);
     }
@@ -270,7 +262,13 @@ TEST_F(WholeRoad, FromTheTitleOfAFreshInstallToAWonTowerFloor) {
         EXPECT_EQ(tower.tickets, timeAttack.tickets);
     }
 
-    // The whole road: the keys bought once and spent on the two entries, the diamonds spent once.
+    // The whole road: the upgrade kept, the keys bought once and spent on the two entries, the
+    // diamonds spent once.
+    {
+        auto opened = store();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(SaveStore(*opened).load("DB_Upgrade", 1, 1), 1);
+    }
     EXPECT_EQ(tower.keys, vesker.keys + kPackageKeys - kStage2Keys - kFloor1Keys);
     EXPECT_EQ(tower.diamonds, start.diamonds - kPackageDiamonds);
 }
