@@ -525,22 +525,24 @@ TEST_F(ShopFlowTest, AShortageShakeAndTwoOverlappingOnesEndWhereTheNodeStood) {
 
 TEST_F(ShopFlowTest, ThePurchaseEntryPointWritesTheMailboxFromAnotherThreadWhileTheEngineReads) {
     ShopScene* s = freshShop();
+    // The platform thread starts writing only once the engine reads, so the two overlap however
+    // the threads are scheduled on a loaded machine.
+    std::atomic<bool> reading{false};
     std::atomic<bool> done{false};
     std::thread platform([&] {
+        while (!reading) std::this_thread::yield();
         for (int code = 1; code <= 200; ++code)
             Java_com_riruvevuvez_android_InApp_InAppPurchaseStudy_awesomeCppFunction(nullptr, nullptr, code);
         done = true;
     });
-    int reads = 0;
-    while (!done) {
+    do {
         const int code = gn::settings().getInt(kPurchaseMailboxKey, 0);
         EXPECT_GE(code, 0);
         EXPECT_LE(code, 200);
         s->fontChange();
-        ++reads;
-    }
+        reading = true;
+    } while (!done);
     platform.join();
-    EXPECT_GT(reads, 0);
     EXPECT_EQ(gn::settings().getInt(kPurchaseMailboxKey, 0), 200);
     EXPECT_TRUE(engine.logged("SET = 200"));
     // A negative code is stored as it comes.
