@@ -9,6 +9,7 @@
 #include "shell/GameCenter.h"
 #include "shell/GameServiceIds.h"
 #include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
 
 #include <cstddef>
 
@@ -17,6 +18,33 @@ namespace {
 
 constexpr int kSoulsAchievementCounter = 10;  // "ACHV_Num" 10
 constexpr int kLifetimeSoulsProfile = 9;      // "DB_Profile" 9
+
+// The purchase in flight as the store keeps it (shell/SettingsKeys.h): its code, and which of
+// its two reports granted it.
+enum InFlightBy : int { kNotReported = 0, kBySuccess = 1, kByCode = 2 };
+struct InFlight {
+    int code;
+    int by;
+};
+
+InFlight inFlight() {
+    gn::SettingsStore& store = gn::settings();
+    return {store.getInt(kPurchaseInFlightKey, 0), store.getInt(kPurchaseInFlightByKey, kNotReported)};
+}
+
+void setInFlight(int code, int by) {
+    gn::SettingsStore& store = gn::settings();
+    store.setInt(kPurchaseInFlightKey, code);
+    store.setInt(kPurchaseInFlightByKey, by);
+    (void)store.flush();
+}
+
+void clearInFlight() {
+    gn::SettingsStore& store = gn::settings();
+    store.remove(kPurchaseInFlightKey);
+    store.remove(kPurchaseInFlightByKey);
+    (void)store.flush();
+}
 
 // The screen's copy of entry `number` (counted from 1) of `cache`, or null when it keeps none.
 int* cachedEntry(std::span<int> cache, int number) {
@@ -119,12 +147,52 @@ void Grants::applyStep(const PurchaseStep& step) const {
 
 PaidCode Grants::payPurchaseCode(int code, const char* report) const {
     if (code == 0) return {};
+    const InFlight flight = inFlight();
+    if (flight.code == code && flight.by == kBySuccess) {
+        // Both reports of the purchase are in: nothing of it is left to meet.
+        clearInFlight();
+        gn::engineLog("%s: %s: purchase code %d was granted by the store's success; absorbed", payer_.screen,
+                      report, code);
+        return {};
+    }
+    const PaidCode paid = payContent(code, report);
+    if (flight.code == code && paid.code != 0) setInFlight(code, kByCode);
+    return paid;
+}
+
+void Grants::startPurchase(int code) const {
+    inOneBatch([&] { setInFlight(code, kNotReported); });
+}
+
+PaidCode Grants::payPurchaseSuccess(int code, const char* report) const {
+    PaidCode paid;
+    inOneBatch([&] {
+        const InFlight flight = inFlight();
+        if (flight.code != code || code == 0 || flight.by == kBySuccess) {
+            gn::engineLog("%s: %s: no purchase of code %d waits for the store's success; nothing granted",
+                          payer_.screen, report, code);
+            return;
+        }
+        if (flight.by == kByCode) {
+            clearInFlight();
+            gn::engineLog("%s: %s: purchase code %d was granted by its code; absorbed", payer_.screen, report,
+                          code);
+            return;
+        }
+        paid = payContent(code, report);
+        setInFlight(code, kBySuccess);
+    });
+    return paid;
+}
+
+PaidCode Grants::payContent(int code, const char* report) const {
     const CodeContent* content = codeContent(code);
     if (!content && !isDiamondPackCode(code)) {
         gn::engineLog("%s: purchase code %d names no purchase; dropped", payer_.screen, code);
         return {};
     }
     if (code == kSpecialSetCode && specialSetBought(report)) return {};
+    if (content && code != kSpecialSetCode && contentBought(*content, report)) return {};
     if (content) {
         for (const PurchaseStep& step : content->steps) applyStep(step);
         return {code, content->shownDiamonds};
@@ -137,6 +205,15 @@ PaidCode Grants::payPurchaseCode(int code, const char* report) const {
 bool Grants::specialSetBought(const char* report) const {
     if (load(kSpecialSetFlagKey, kSpecialSetFlagIndex) < 1) return false;
     gn::engineLog("%s: %s: the event pack is granted already; nothing more", payer_.screen, report);
+    return true;
+}
+
+bool Grants::contentBought(const CodeContent& content, const char* report) const {
+    if (content.steps.empty() || content.steps.front().kind != PurchaseStepKind::Flag) return false;
+    const PurchaseStep& flag = content.steps.front();
+    if (load(flag.key, flag.index) < 1) return false;
+    gn::engineLog("%s: %s: %.*s is granted already; nothing more", payer_.screen, report,
+                  static_cast<int>(content.name.size()), content.name.data());
     return true;
 }
 

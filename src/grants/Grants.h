@@ -85,7 +85,24 @@ public:
     // diamond pack's diamonds. Code 0 pays nothing; a code that names no purchase is logged and
     // dropped; the event pack is paid only while its bought flag is clear (`report` names the
     // report in the log line that says it was not).
+    //
+    // A code is one of a purchase's two reports (the purchase in flight, below): when the store's
+    // success of the purchase in flight granted it already, the code is absorbed, logged and
+    // paid no more. A limited set whose bought flag is set is not paid again.
     PaidCode payPurchaseCode(int code, const char* report) const;
+
+    // The purchase in flight: the one store purchase a screen started, kept in the store with the
+    // report that granted it, so that of its two reports (the store's success, the code in the
+    // purchase mailbox) the first grants it and the other is absorbed, in either order, on any
+    // screen, also after a restart. Run the call that grants inside the batch that takes the
+    // code, so the grant and the record are kept or lost together.
+    //
+    // A purchase of the product whose code is `code` is under way; no report of it came yet.
+    void startPurchase(int code) const;
+    // The store's success of the purchase in flight, whose code is `code`: paid as its code would
+    // be, when no report of it was granted yet, in one batch with the record. A success of
+    // anything else in flight, or a second success, pays nothing.
+    PaidCode payPurchaseSuccess(int code, const char* report) const;
     // The event pack by one report of its offer with that report's chain: the flag and the
     // chain's whole content stored in one batch. False, with nothing paid, when it was bought.
     bool paySpecialSet(const char* report, std::span<const RewardGrant> chain) const;
@@ -103,6 +120,10 @@ private:
     void applyStep(const PurchaseStep& step) const;
     // The event pack's bought flag is set; logged with `report` when it is.
     [[nodiscard]] bool specialSetBought(const char* report) const;
+    // A content whose bought flag (its first step) is set; logged with `report` when it is.
+    [[nodiscard]] bool contentBought(const CodeContent& content, const char* report) const;
+    // The content or the diamonds of `code`, with no look at the purchase in flight.
+    PaidCode payContent(int code, const char* report) const;
 
     Payer payer_;
 };

@@ -4,8 +4,10 @@
 // shares (each reward, set and pack, their order and their batches) is shown through the lobby.
 #include "grants/Grants.h"
 
+#include "platform/store/SettingsStore.h"
 #include "shell/GameServiceIds.h"
 #include "shell/SaveStore.h"
+#include "shell/SettingsKeys.h"
 #include "support/EngineHarness.h"
 #include "support/RecordingServices.h"
 
@@ -54,6 +56,7 @@ TEST_F(GrantsTest, ASetsSoulCountersFollowThePayersBaseAndReportsOnlyWhenItRepor
         save("ACHV_Num", kStored, 10);
         save("DB_Profile", 2'345, 9);
         save("DB_GOLD", 0);
+        save("DB_ItemList", 0, 1);  // set B not bought yet
         services.gameServices->clearCalls();
         std::array<int, 18> counts{};
         counts[9] = kCached;
@@ -115,6 +118,62 @@ TEST_F(GrantsTest, WhatIsNotPaidIsLoggedUnderThePayersScreen) {
     EXPECT_FALSE(grants.paySpecialSet("onSuccess", kSpecialSetListenerChain));
     EXPECT_TRUE(engine.logged("ShopScene: onSuccess: the event pack is granted already; nothing more"));
     EXPECT_EQ(load("DB_CASH"), 0);
+}
+
+// One store purchase reported through both channels, in any order and any number of times: the
+// first report of the purchase in flight pays it, the other is absorbed, a second success pays
+// nothing, and a code of no purchase in flight is paid as the platform's report it is.
+TEST_F(GrantsTest, APurchaseInFlightIsPaidByItsFirstReportOnly) {
+    enum class Step { Start, Success, Code };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int reportedCode;  // the code the success and the code steps report
+        int diamonds;      // DB_CASH afterwards
+        bool recordLeft;   // the purchase still in flight afterwards
+    };
+    using enum Step;
+    const Case cases[] = {
+        {"success, then the code", {Start, Success, Code}, 600, 600, false},
+        {"the code, then the success", {Start, Code, Success}, 600, 600, false},
+        {"the success twice, then the code", {Start, Success, Success, Code}, 600, 600, false},
+        {"only the success", {Start, Success}, 600, 600, true},
+        {"only the code", {Start, Code}, 600, 600, true},
+        {"a code with nothing started", {Code}, 600, 600, false},
+        {"a success with nothing started", {Success}, 600, 0, false},
+        {"another pack's success", {Start, Success}, 110, 0, true},
+        {"two purchases of one pack, each reported twice",
+         {Start, Success, Code, Start, Code, Success},
+         600,
+         1200,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save("DB_CASH", 0);
+        gn::settings().remove(kPurchaseInFlightKey);
+        gn::settings().remove(kPurchaseInFlightByKey);
+        const Grants grants({.screen = "ShopScene", .upgradeHero = 1});
+        for (const Step step : c.steps) {
+            if (step == Start) grants.startPurchase(600);
+            if (step == Success) (void)grants.payPurchaseSuccess(c.reportedCode, "onSuccess");
+            if (step == Code) (void)grants.payPurchaseCode(c.reportedCode, "CashBuyEnd");
+        }
+        EXPECT_EQ(load("DB_CASH"), c.diamonds);
+        EXPECT_EQ(gn::settings().contains(kPurchaseInFlightKey), c.recordLeft);
+    }
+    EXPECT_TRUE(engine.logged(
+        "ShopScene: CashBuyEnd: purchase code 600 was granted by the store's success; absorbed"));
+    EXPECT_TRUE(engine.logged("ShopScene: onSuccess: purchase code 600 was granted by its code; absorbed"));
+
+    // A limited set is paid once, whichever report meets it, and never again once bought.
+    save("DB_ItemList", 0, 2);
+    const Grants grants({.screen = "ShopScene", .upgradeHero = 1});
+    grants.startPurchase(kLimitedSetACode);
+    EXPECT_EQ(grants.payPurchaseCode(kLimitedSetACode, "CashBuyEnd").code, kLimitedSetACode);
+    EXPECT_EQ(grants.payPurchaseCode(kLimitedSetACode, "lobby start").code, 0);
+    EXPECT_TRUE(engine.logged("ShopScene: lobby start: Limited Set A is granted already; nothing more"));
+    EXPECT_EQ(load("DB_ItemList", 12), 5);
 }
 
 }  // namespace

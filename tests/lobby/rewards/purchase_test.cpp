@@ -215,6 +215,7 @@ TEST_F(PurchaseTest, APurchasesSoulsAreReportedByTheLifetimeTotalWithinTheBoards
         gameServices->setSignedInAnswer(c.signedIn);
         save("DB_Profile", c.lifetimeBefore, 9);
         save("ACHV_Num", 0, 10);
+        save("DB_ItemList", 0, 1);  // set B not bought yet
         lobbyStartingWith(kLimitedSetBCode);
         std::vector<Call> reports;
         for (const Call& call : gameServices->calls())
