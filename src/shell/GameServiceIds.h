@@ -52,6 +52,10 @@ inline constexpr std::array<const char*, 5> achvServantLevels{
 inline constexpr const char* achvRouletteUsed = "achievement.roulette";
 // Buying diamonds for real money.
 inline constexpr const char* achvDiamondPurchase = "achievement.diamond_purchase";
+// The shop's: a battle item bought, the second item slot bought, diamonds exchanged for gold.
+inline constexpr const char* achvItemPurchase = "achievement.item_purchase";
+inline constexpr const char* achvItemSlot = "achievement.item_slot";
+inline constexpr const char* achvExchange = "achievement.exchange";
 // Owning each hero but the first, who is owned from the start.
 inline constexpr const char* achvHero2 = "achievement.hero_2";
 inline constexpr const char* achvHero3 = "achievement.hero_3";

@@ -467,14 +467,17 @@ TEST_F(ShopBuildTest, TheItemTabAndItsSlots) {
     std::vector<Text> texts{
         words(s->gp_itemHint.get(), "ItemName", 65, {566, 547}).outlined(kCyan, 2).depth(2),
         words(s->gp_itemInfo.get(), "", 24, {567, 571}).outlined(kBlue).boxed({600, 70}),
-        words(s->gp_itemDetail.get(), "", 20, {567, 515}).hidden().boxed({500, 90}),
+        // The opening chooses entry 1 without marking it; its description waits hidden.
+        words(s->gp_itemDetail.get(), "ItemInfo1", 20, {567, 515}).hidden().boxed({500, 90}),
     };
+    // The refresh at the end of the build has written the page's counts and prices.
+    const char* prices[4] = {"3.29", "5.49", "300", "500"};
     for (int i = 0; i < 4; ++i) {
         texts.push_back(words(s->gp_itemName[i].get(), nth("Item%d", i + 1), 20, {281.0f + 192 * i, 410})
                             .outlined(outlines[i]));
-        texts.push_back(number(s->gp_itemOwnLabel[i].get(), "OWN : 20", 16, {286.0f + 191 * i, 252}));
+        texts.push_back(number(s->gp_itemOwnLabel[i].get(), "OWN : 0", 16, {286.0f + 191 * i, 252}));
         texts.push_back(
-            number(s->gp_itemPriceLabel[i].get(), "10,200", 20, {330.0f + 191 * i, 222}).anchored(kRight));
+            number(s->gp_itemPriceLabel[i].get(), prices[i], 20, {330.0f + 191 * i, 222}).anchored(kRight));
     }
     for (const Text& c : texts) expectText(c);
     std::vector<Image> images{
