@@ -16,6 +16,7 @@
 #include "platform/services/Purchases.h"
 #include "shell/SettingsKeys.h"
 #include "shell/TextureBatch.h"
+#include "shop/ShopCashShop.h"
 #include "shop/ShopRoulettes.h"
 #include "shop/ShopTexts.h"
 
@@ -322,7 +323,8 @@ public:
     int gi_choice_SubMenu = 0;    // the chosen entry, column + 4 x (page - 1); 0 none
     int gi_buyKind = buyNothing;  // what a pending confirmation is for
     int gi_exchangeNum = 0;       // the chosen gold exchange 1 to 5
-    int gi_cashBuyNum = 0;        // the store product under way
+    // The store product under way, by its index for CashBuy; none until one is started.
+    int gi_cashBuyNum = kNoStoreProduct;
 
     // ---- the frame
     gn::RefPtr<gn::Sprite> gp_tabChange;                         // the animated tab switch

@@ -228,12 +228,13 @@ TEST_F(ShopFlowTest, TheCloseButtons) {
     EXPECT_FALSE(shown(s->gp_cashShop.get()));
     EXPECT_FALSE(shown(s->gp_packageFrame.get()));
     EXPECT_FALSE(engine.logged("fontChange OK"));
-    // With a code waiting, the purchase's end runs; the code waits for a grant that takes it.
+    // With a code waiting, the purchase's end runs and grants it.
     gn::settings().setInt("dm23kkdfl", 9999);
     s->menuCallback(S::tagCashShop);
     s->ClosemenuCallback(S::tagCloseCashShop);
     EXPECT_TRUE(engine.logged("fontChange OK"));
-    EXPECT_EQ(gn::settings().getInt("dm23kkdfl"), 9999);
+    EXPECT_FALSE(gn::settings().contains("dm23kkdfl"));
+    EXPECT_EQ(load("DB_ItemList", 2), 1) << "set A";
     // The profile's close hides it; another tag only sounds.
     s->gp_profilePopup->setVisible(true);
     s->ClosemenuCallback(S::tagCloseProfile);
