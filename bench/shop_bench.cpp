@@ -4,8 +4,10 @@
 // shop made afresh each time; one refresh of the upgrade tab on the running shop, whose six
 // store reads go to the program's own settings file; one refresh of the servant tab with a
 // servant chosen (its cards' levels and experience, the chosen servant's ability level: ten
-// reads); and one touch on an upgrade column, which chooses it (its refresh included). Each is
-// meant to stay within one frame (16.67 ms), the refreshes within 1 ms.
+// reads); one touch on an upgrade column, which chooses it (its refresh included); the item tab's
+// refresh with a chosen item (its counts, prices and the described item's numbers); and the grant
+// of one diamond pack by its code, the mailbox taken and the purchase stored in one batch of that
+// file. Each is meant to stay within one frame (16.67 ms), the refreshes within 1 ms.
 #include "GameRun.h"
 #include "platform/base/Ref.h"
 #include "platform/engine/Director.h"
@@ -13,6 +15,8 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
 #include "platform/services/Purchases.h"
+#include "platform/store/SettingsStore.h"
+#include "shell/SettingsKeys.h"
 #include "shop/ShopScene.h"
 #include "support/TempFolder.h"
 
@@ -95,5 +99,30 @@ void BM_ShopColumnTouch(benchmark::State& state) {
     for (auto _ : state) shop->onTouchesBegan(touches, &event);
 }
 BENCHMARK(BM_ShopColumnTouch)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopItemTabRefresh(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), {"--scene", "shop", "--set", "ShopMenu=3"});
+    gravenook::ShopScene* shop = startShop(run, state);
+    if (!shop) return;
+    shop->gi_choice_SubMenu = 3;  // a battery: a description with two numbers
+    for (auto _ : state) shop->fontChange();
+}
+BENCHMARK(BM_ShopItemTabRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopPackGrant(benchmark::State& state) {
+    gn::testing::TempFolder folder;
+    gn::bench::GameRun run(folder.path(), {"--scene", "shop", "--set", "ShopMenu=4"});
+    gravenook::ShopScene* shop = startShop(run, state);
+    if (!shop) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gn::settings().setInt(gravenook::kPurchaseMailboxKey, 600);  // as the platform reports it
+        (void)gn::settings().flush();
+        state.ResumeTiming();
+        shop->CashBuyEnd();
+    }
+}
+BENCHMARK(BM_ShopPackGrant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
