@@ -408,6 +408,7 @@ public:
     gn::RefPtr<gn::Label> gp_itemInfo;  // the chosen item's line
     std::array<gn::RefPtr<gn::Label>, kColumns> gp_itemName;
     std::array<gn::RefPtr<gn::Sprite>, kItemEntries> gp_itemCard;
+    std::array<gn::Vec2, kItemEntries> gv_itemCardPlace{};  // where each card rests
     std::array<gn::RefPtr<gn::Sprite>, kItemSlots> gp_itemSlotFrame;
     gn::RefPtr<gn::Sprite> gp_slotLock;                              // over slot 2 until it is bought
     gn::RefPtr<gn::Menu> gp_slotOpenMenu;                            // made only while slot 2 is not bought
@@ -420,6 +421,7 @@ public:
     gn::RefPtr<gn::Layer> gp_cashShop;
     std::array<gn::RefPtr<gn::Sprite>, kCashColumns> gp_diamondPackage;  // packs: touch targets
     std::array<gn::RefPtr<gn::Sprite>, kCashColumns> gp_soulPackage;     // gold exchanges
+    std::array<gn::Vec2, kCashColumns> gv_soulPackagePlace{};            // where each exchange rests
     gn::RefPtr<gn::Sprite> gp_packageFrame;                              // over the chosen pack or exchange
     gn::RefPtr<gn::Sprite> gp_waitLayer;  // over everything while a store purchase waits
     gn::RefPtr<gn::Label> gp_waitLabel;

@@ -23,12 +23,6 @@ namespace {
 constexpr float kShakeStepSeconds = 0.05f;
 constexpr gn::Vec2 kShakeMoves[]{{10, 0}, {-15, 0}, {5, 0}};
 
-// The exchanged gold's image hops where it stands.
-constexpr float kHopSeconds = 0.3f;
-constexpr float kHopHeight = 40;
-constexpr float kSecondHopSeconds = 0.2f;
-constexpr float kSecondHopHeight = 25;
-
 // The column of exchange `exchange` (1 to 5), or null.
 const CashColumn* exchangeColumn(int exchange) {
     if (exchange < 1 || exchange > kCashColumnCount) return nullptr;
@@ -67,11 +61,8 @@ void ShopScene::exchangeBuy() {
     if (cash < exchange->exchangeDiamonds) return;
 
     playShopSound(ShopSound::Paid);
-    if (gn::Sprite* image = gp_soulPackage[static_cast<std::size_t>(gi_exchangeNum - 1)].get()) {
-        image->runAction(
-            gn::Sequence::create(gn::JumpBy::create(kHopSeconds, {0, 0}, kHopHeight, 1),
-                                 gn::JumpBy::create(kSecondHopSeconds, {0, 0}, kSecondHopHeight, 1)));
-    }
+    const auto column = static_cast<std::size_t>(gi_exchangeNum - 1);
+    hopInPlace(gp_soulPackage[column].get(), gv_soulPackagePlace[column]);
     // The gold into the purse, the diamonds out, then the gold's counters and their reports: the
     // cached gold achievement counter (stored at once) and the lifetime total.
     const Grants grants = shopGrants(*this, true);

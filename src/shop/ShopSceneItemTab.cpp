@@ -173,6 +173,8 @@ void ShopScene::initItemTab() {
     for (int entry = 1; entry <= kItemEntries; ++entry) {
         gp_itemCard[static_cast<std::size_t>(entry - 1)] =
             addNumberedImage(tab, kItemCard, (entry - 1) % kColumns, kCardStep, entry);
+        gv_itemCardPlace[static_cast<std::size_t>(entry - 1)] =
+            gp_itemCard[static_cast<std::size_t>(entry - 1)]->getPosition();
     }
     for (std::size_t slot = 0; slot < kItemSlotFrames.size(); ++slot)
         gp_itemSlotFrame[slot] = addImage(tab, kItemSlotFrames[slot]);
@@ -211,6 +213,7 @@ void ShopScene::initCashShop() {
         const auto index = static_cast<std::size_t>(column);
         gp_diamondPackage[index] = addNumberedImage(cash, kPack, column, kCashStep, column + 1);
         gp_soulPackage[index] = addNumberedImage(cash, kExchange, column, kCashStep, column + 1);
+        gv_soulPackagePlace[index] = gp_soulPackage[index]->getPosition();
         if (const int badge = kCashShopColumns[index].bonusBadge; badge != 0) {
             for (const ImageRow& under : {kPack, kExchange}) {
                 ImageRow row = kBonusBadge;

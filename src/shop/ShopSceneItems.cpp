@@ -29,12 +29,6 @@ constexpr int kSecondSlotOpenIndex = 5;   // "DB_ItemSlot" 5: the second slot is
 constexpr int kItemsBoughtCounter = 15;   // "ACHV_Num" 15
 constexpr float kBuyButtonY = 342;        // Buy over Equip once the player holds the item
 
-// The bought item's card hops where it stands.
-constexpr float kHopSeconds = 0.3f;
-constexpr float kHopHeight = 40;
-constexpr float kSecondHopSeconds = 0.2f;
-constexpr float kSecondHopHeight = 25;
-
 // An equipped icon starts above its place in the slot frame, transparent, and slides down into
 // it as it fades in.
 constexpr gn::Vec2 kIconStart{55, 155};
@@ -128,15 +122,9 @@ void ShopScene::ItemBuy() {
         addAchvNum(kItemsBoughtCounter, 1);
     });
 
-    gn::Sprite* card = gp_itemCard[index].get();
-    if (card) {
-        card->stopAllActions();
-        card->runAction(
-            gn::Sequence::create(gn::JumpBy::create(kHopSeconds, {0, 0}, kHopHeight, 1),
-                                 gn::JumpBy::create(kSecondHopSeconds, {0, 0}, kSecondHopHeight, 1)));
-    }
+    hopInPlace(gp_itemCard[index].get(), gv_itemCardPlace[index]);
     gn::analytics().sendEvent("ItemBuy", std::string(item->analyticsName), "", 1);
-    if (gp_buyMenu && card) gp_buyMenu->setPosition({card->getPosition().x, kBuyButtonY});
+    if (gp_buyMenu) gp_buyMenu->setPosition({gv_itemCardPlace[index].x, kBuyButtonY});
     setShown(gp_buyMenu, true);
     if (count > 0) setShown(gp_equipMenu, true);
     GameCenterAct(gameServiceIds::achvItemPurchase, kUnlockAchievement);

@@ -13,12 +13,6 @@
 namespace gravenook {
 namespace {
 
-// The bought card's hop: two jumps on the spot, the second lower and shorter.
-constexpr float kHopSeconds = 0.3f;
-constexpr float kHopHeight = 40;
-constexpr float kReboundSeconds = 0.2f;
-constexpr float kReboundHeight = 25;
-
 [[nodiscard]] bool isUpgrade(int entry) {
     return entry >= 1 && entry <= kUpgradeCount;
 }
@@ -55,14 +49,7 @@ void ShopScene::UpgradeBuy() {
     SaveData("DB_GOLD", gold - price, 0);
     SaveData("DB_Upgrade", level + 1, upgrade);
 
-    if (gn::Sprite* card = gp_entryCard[index].get()) {
-        // A hop cut short (or a shake) would leave the card off its place, and the next hop,
-        // being relative, would keep it there: each hop starts from where the card rests.
-        card->stopAllActions();
-        card->setPosition(gv_entryCardPlace[index]);
-        card->runAction(gn::Sequence::create(gn::JumpBy::create(kHopSeconds, {0, 0}, kHopHeight, 1),
-                                             gn::JumpBy::create(kReboundSeconds, {0, 0}, kReboundHeight, 1)));
-    }
+    hopInPlace(gp_entryCard[index].get(), gv_entryCardPlace[index]);
     if (level + 1 >= kUpgradeTopLevel) setShown(gp_upgradeMenu, false);
 }
 

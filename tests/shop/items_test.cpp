@@ -111,6 +111,21 @@ TEST_F(ShopItemsTest, TheItemAchievementOnlyWhenSignedInAndNothingBoughtWhenTheG
     EXPECT_FALSE(shown(s->gp_buyConfirm.get()));
 }
 
+TEST_F(ShopItemsTest, ItemsBoughtInQuickSuccessionHopTheCardFromItsRestingPlace) {
+    save("DB_GOLD", 2'000);
+    ShopScene* s = choose(enterShop(kItemTab), 7);
+    gn::Sprite* card = s->gp_itemCard[6].get();
+    const gn::Vec2 rest = card->getPosition();
+    for (int i = 0; i < 3; ++i) {
+        s->subCallback(S::tagBuy);
+        s->buyMenuCallback(S::tagYes);
+        engine.advanceSeconds(0.1);  // cut short by the next
+    }
+    engine.advanceSeconds(0.6);
+    EXPECT_EQ(card->getPosition(), rest);
+    EXPECT_EQ(load("DB_ItemList", 7), 3);
+}
+
 TEST_F(ShopItemsTest, ASetsBuyStartsItsStorePurchaseBehindTheWaitLayer) {
     struct Case {
         int entry;
