@@ -15,6 +15,7 @@
 #include "shop/ShopCashShop.h"
 #include "shop/ShopEntries.h"
 #include "support/KillDuringRounds.h"
+#include "support/PresetSaveStore.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +46,18 @@ struct Owned {
     int mailbox;
     bool operator==(const Owned&) const = default;
 };
-constexpr std::pair<const char*, int> kOwnedValues[] = {
+constexpr gn::testing::SavedName kOwnedValues[] = {
     {"DB_ItemList", 1}, {"DB_ItemList", 2}, {"DB_CASH", 0},      {"DB_GOLD", 0},      {"DB_Gotcha", 0},
     {"DB_ItemList", 3}, {"DB_ItemList", 4}, {"DB_ItemList", 5},  {"DB_ItemList", 6},  {"DB_ItemList", 7},
     {"DB_ItemList", 8}, {"DB_ItemList", 9}, {"DB_ItemList", 10}, {"DB_ItemList", 11}, {"DB_ItemList", 12},
     {"ACHV_Num", 10},   {"DB_Profile", 9},
 };
 Owned owned(gn::SettingsStore& store) {
-    Owned state{{}, store.getInt(kMailbox)};
-    for (const auto& [name, index] : kOwnedValues)
-        state.saved.push_back(SaveStore(store).load(name, index, 1));
-    return state;
+    return {gn::testing::savedValues(store, kOwnedValues), store.getInt(kMailbox)};
 }
 // Nothing owned, and `code` (0: none) waiting in the mailbox.
 void resetOwned(gn::SettingsStore& store, int code) {
-    for (const auto& [name, index] : kOwnedValues) SaveStore(store).save(name, 0, index, 1);
+    gn::testing::zeroSavedValues(store, kOwnedValues);
     store.remove(kPurchaseInFlightKey);
     store.remove(kPurchaseInFlightByKey);
     if (code != 0) {

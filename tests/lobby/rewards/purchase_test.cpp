@@ -10,6 +10,7 @@
 #include "shell/GameServiceIds.h"
 #include "shell/PlatformEntryPoints.h"
 #include "support/KillDuringRounds.h"
+#include "support/PresetSaveStore.h"
 
 #include <gtest/gtest.h>
 
@@ -355,20 +356,17 @@ struct PackState {
     int mailbox;
     bool operator==(const PackState&) const = default;
 };
-constexpr std::pair<const char*, int> kPackValues[] = {
+constexpr gn::testing::SavedName kPackValues[] = {
     {"DB_Event2", 1},    {"DB_CASH", 0},      {"DB_GOLD", 0},     {"DB_KEY", 0},      {"DB_Gotcha", 0},
     {"DB_Gotcha", 2},    {"DB_ItemList", 4},  {"DB_ItemList", 6}, {"DB_ItemList", 8}, {"DB_ItemList", 9},
     {"DB_ItemList", 10}, {"DB_ItemList", 12}, {"ACHV_Num", 10},   {"DB_Profile", 9},
 };
 PackState packState(gn::SettingsStore& store) {
-    PackState state{{}, store.getInt(kMailbox)};
-    for (const auto& [name, index] : kPackValues)
-        state.saved.push_back(SaveStore(store).load(name, index, 1));
-    return state;
+    return {gn::testing::savedValues(store, kPackValues), store.getInt(kMailbox)};
 }
 // The pack not bought, nothing of it owned, and the code in the mailbox when the report has one.
 void resetPack(gn::SettingsStore& store, bool codePending) {
-    for (const auto& [name, index] : kPackValues) SaveStore(store).save(name, 0, index, 1);
+    gn::testing::zeroSavedValues(store, kPackValues);
     if (codePending) {
         store.setInt(kMailbox, kSpecialSetCode);
     } else {
