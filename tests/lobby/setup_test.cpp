@@ -35,6 +35,7 @@ TEST_F(SetupTest, TheFirstLobbyAfterTheTitleBuildsInTheFrameThatMakesIt) {
 
 TEST_F(SetupTest, AnyOtherEntryBuildsOnceItsThirdTextureIsIn) {
     gn::settings().setBool("Login", true);
+    gn::settings().setString("ObjectId", "Uid1");  // the account's record
     HelloWorld* scene = enterFromElsewhere();
     EXPECT_FALSE(built(scene));
     EXPECT_FALSE(scene->isTouchEnabled());

@@ -1,8 +1,9 @@
 // Every backend reply reaches the lobby that sent its request: the common steps (status log,
 // no-connection text, connection failure, dump, parse), then one branch per tag. A reply is
-// accepted only with an HTTP status of 2xx and no positive "code"; every other reply that
-// parses is the backend's refusal, also one that carries no "code" (a wrong key, a malformed
-// body).
+// accepted only with an HTTP status of 2xx, a body that is a JSON object, and no "code" or one
+// that is a whole number of at most 0; every other reply that parses is the backend's refusal,
+// also one that carries no "code" (a wrong key, a malformed body). A reply without any body
+// (a 204, a redirect without one, a reply cut after its status line) is a failed transfer.
 #include "lobby/HelloWorld.h"
 #include "lobby/rewards/Coupons.h"
 #include "lobby/rewards/OnlineAccount.h"
@@ -20,7 +21,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -37,10 +40,28 @@ struct Reply {
     [[nodiscard]] std::string error() const { return gn::json::stringMember(body, "error"); }
 };
 
+// The backend's "code" of an error: a success carries none. A "code" that is not a whole number
+// within the int range (a text, a fraction, a huge number) names no success either.
+bool codeAccepts(const nlohmann::json& body) {
+    if (!body.is_object()) return false;
+    const auto found = body.find("code");
+    if (found == body.end()) return true;
+    if (!found->is_number_integer()) return false;
+    // The reader keeps a positive whole number unsigned.
+    if (found->is_number_unsigned()) return found->get<std::uint64_t>() == 0;
+    const std::int64_t code = found->get<std::int64_t>();
+    return code <= 0 && code >= std::numeric_limits<int>::min();
+}
+
 // A login or sign-up's session: the token to the protected store only, the record's id plain.
+// An id that is not a plain one keeps no id, so no later request goes to a path without one.
 void keepSession(HelloWorld& lobby, const nlohmann::json& body) {
     lobby.s_SessionToken = gn::json::stringMember(body, "sessionToken");
     lobby.s_ObjectId = gn::json::stringMember(body, "objectId");
+    if (!isCouponObjectId(lobby.s_ObjectId)) {
+        gn::engineLog("HelloWorld: the reply names no usable record id");
+        lobby.s_ObjectId.clear();
+    }
     if (!gn::protectedStore().put(kSessionName, lobby.s_SessionToken))
         gn::engineLog("HelloWorld: the session could not be kept on this device");
     gn::SettingsStore& settings = gn::settings();
@@ -164,7 +185,7 @@ const ReplyBranch* branchOf(std::string_view tag) {
 
 void dumpBody(const std::vector<char>& body) {
     std::fputs("Http Test, dump data: ", stdout);
-    std::fwrite(body.data(), 1, body.size(), stdout);
+    if (!body.empty()) std::fwrite(body.data(), 1, body.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
@@ -181,21 +202,21 @@ void HelloWorld::onHttpRequestCompleted(gn::HttpClient* /*client*/, gn::HttpResp
     gn::engineLog("status : %s", status);
 
     if (code == gn::HttpResponse::kNoStatus) setLoginState(std::string(kNoConnectionText));
-    if (!response->isSucceed()) {
+    const std::vector<char>& bytes = response->responseData();
+    if (!response->isSucceed() || bytes.empty()) {
         flashCouponLine(gs_text[textSlot("Menu", 21)]);
         return;
     }
     const ReplyBranch* branch = branchOf(tag);
-    if (branch == nullptr || !branch->bodyHoldsSecrets) dumpBody(response->responseData());
+    if (branch == nullptr || !branch->bodyHoldsSecrets) dumpBody(bytes);
     if (branch == nullptr) return;
 
-    const std::vector<char>& bytes = response->responseData();
     const nlohmann::json body = gn::json::parse(std::string_view(bytes.data(), bytes.size()));
     if (body.is_null()) return;
     const bool statusAccepted = code >= kFirstAcceptedStatus && code <= kLastAcceptedStatus;
     const std::string_view address =
         request != nullptr ? std::string_view(request->url()) : std::string_view();
-    branch->handle(*this, Reply{body, statusAccepted && gn::json::intMember(body, "code") <= 0, address});
+    branch->handle(*this, Reply{body, statusAccepted && codeAccepts(body), address});
 }
 
 }  // namespace gravenook

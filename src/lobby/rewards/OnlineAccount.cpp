@@ -5,6 +5,7 @@
 #include "lobby/HelloWorld.h"
 #include "lobby/LobbyNodes.h"
 #include "lobby/rewards/Backend.h"
+#include "lobby/rewards/Coupons.h"
 #include "lobby/rewards/OnlineRecord.h"
 #include "platform/base/Log.h"
 #include "platform/json/Json.h"
@@ -145,6 +146,11 @@ void HelloWorld::setSaveData(const std::string& body) {
     // changes the second one's address and token.
     s_SessionToken = gn::protectedStore().get(kSessionName);
     s_ObjectId = gn::settings().getString(kObjectIdKey);
+    // Without the record's id the address would name the whole user class.
+    if (!isCouponObjectId(s_ObjectId)) {
+        gn::engineLog("HelloWorld: no record id kept; the online save is not sent");
+        return;
+    }
     sendBackendRequest(BackendRequest::OnlineSave, s_ObjectId, body);
 }
 

@@ -328,6 +328,46 @@ TEST_F(CouponTest, ARefusedUseShowsTheBackendsTextWithoutAFlashAndPaysNothing) {
     }
 }
 
+// A use reply without a body is the connection's failure; one whose "code" is no whole number
+// of the int range, or whose body is no object, is the backend's refusal. Neither pays.
+TEST_F(CouponTest, AUseReplyWithoutABodyOrWithAMistypedCodePaysNothing) {
+    struct Case {
+        const char* name;
+        long status;
+        std::string body;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a 204", 204, "", "Menu21"},
+        {"a body-less redirect", 302, "", "Menu21"},
+        {"a reply cut after its status line", 200, "", "Menu21"},
+        {"a code past the int range", 200, R"({"code":99999999999})", ""},
+        {"a code as a text", 200, R"({"code":"141"})", ""},
+        {"a code as a fraction", 200, R"({"code":0.5})", ""},
+        {"a code as null", 200, R"({"code":null})", ""},
+        {"a body that is no object", 200, "[]", ""},
+    };
+    for (const BackendRequest use : {BackendRequest::CouponUse, BackendRequest::Coupon2Use}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(backendRequestSpec(use).tag) + ", " + c.name);
+            HelloWorld* scene = freshLobby();
+            scene->gs_input = "ABCD1234";
+            scene->gp_couponLabel->setString("typed");
+            deliver(scene, std::string(backendRequestSpec(use).tag), c.status, c.body);
+            if (!c.shown.empty()) {
+                EXPECT_EQ(scene->gp_couponLabel->getString(), c.shown);
+            }
+            engine.advanceSeconds(6);
+            for (const char* key : {"DB_CASH", "DB_GOLD", "DB_KEY"}) EXPECT_EQ(load(key), 0) << key;
+            EXPECT_EQ(load("DB_Gotcha", 1), 0);
+        }
+    }
+    // A well-formed refusal's code still reads as one, and a negative code as none.
+    HelloWorld* scene = freshLobby();
+    deliver(scene, std::string(backendRequestSpec(BackendRequest::CouponUse).tag), 200, R"({"code":-1})");
+    EXPECT_EQ(load("DB_CASH"), 10) << "no positive code: paid";
+}
+
 TEST_F(CouponTest, AFailedTransferShowsMenu21AndKeepsTheTypedCode) {
     writeMap(kSixMap, R"({"COUPON": {"XYZ789": "Six6"}})");
     HelloWorld* scene = freshLobby();

@@ -198,8 +198,7 @@ TEST_F(OnlineTest, TheSaveAndCouponAddressesAreLogged) {
 TEST_F(OnlineTest, TheSaveReadsTheSessionWhenItIsBuilt) {
     HelloWorld* scene = freshLobby();
     scene->SaveData();
-    EXPECT_EQ(lastTransfer().url, std::string(kTestBackendBase) + "/1/users/") << "no account yet";
-    EXPECT_EQ(lastTransfer().headers[2], "X-Parse-Session-Token: ");
+    EXPECT_TRUE(transport->transfers().empty()) << "no account yet: no record to save to";
     ASSERT_TRUE(gn::protectedStore().put("Session", "r:second"));
     gn::settings().setString("ObjectId", "Uid2");
     scene->SaveData();
@@ -411,6 +410,24 @@ TEST_F(OnlineTest, ASignUpKeepsTheSessionAndSendsTheFirstSaveWhoseReplyMakesTheA
     EXPECT_TRUE(scene->gp_passwordResetLabel->isVisible());
     EXPECT_TRUE(scene->gp_loginPopup->isVisible()) << "the popup stays open";
     EXPECT_TRUE(engine.logged("1111111111111111111111111111111111"));
+}
+
+// A login whose record id is no plain id keeps none, and the cloud save is then not sent to
+// the user class's own address.
+TEST_F(OnlineTest, ALoginReplyWithoutAUsableObjectIdKeepsNoneAndSendsNoSave) {
+    for (const char* id : {"5", "null", "\"\"", "\"a/b\"", "[\"Uid9\"]"}) {
+        SCOPED_TRACE(id);
+        HelloWorld* scene = freshLobby();
+        gn::settings().setString("ObjectId", "Old1");
+        const std::size_t sent = transport->transfers().size();
+        deliver(scene, "MembershipData", 201,
+                std::string(R"({"sessionToken":"r:tok9","objectId":)") + id + "}");
+        EXPECT_EQ(gn::settings().getString("ObjectId"), "");
+        EXPECT_EQ(transport->transfers().size(), sent) << "the sign-up's first save is not sent";
+        scene->SaveData();
+        EXPECT_EQ(transport->transfers().size(), sent) << "no request without an id";
+        EXPECT_TRUE(engine.logged("the online save is not sent"));
+    }
 }
 
 TEST_F(OnlineTest, APasswordResetReplyWithoutCodeShowsItsConfirmation) {

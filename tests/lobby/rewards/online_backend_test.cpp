@@ -96,6 +96,7 @@ TEST_F(OnlineBackendTest, AWrongRestKeyMakesEveryRequestARefusalAndTheAccountSta
         ASSERT_TRUE(waitUntil([&] { return scene->gp_loginState->getString() == "unauthorized"; }))
             << scene->gp_loginState->getString();
     }
+    gn::settings().setString("ObjectId", "Uid1");  // a record to save to, so the save is sent
     scene->SaveData();
     scene->setLoginState("sent");
     ASSERT_TRUE(waitUntil([&] { return scene->gp_loginState->getString() == "unauthorized"; }));
