@@ -1,6 +1,8 @@
 #include "lobby/rewards/OnlineRecord.h"
 
+#include "data/BattleMode.h"
 #include "data/HeroExperience.h"
+#include "data/Missions.h"
 #include "data/ServantSlots.h"
 #include "lobby/rewards/FreeVideoRows.h"
 #include "lobby/rewards/OnlineAccount.h"
@@ -8,9 +10,11 @@
 #include "platform/json/Json.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/SaveStore.h"
+#include "shell/ServerTime.h"
 #include "shell/SettingsKeys.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 
@@ -20,9 +24,14 @@ namespace {
 using S = RecordShape;
 
 // What the game writes: counts and currencies never below 0, flags 0 or 1, the attendance
-// position inside the 28-day cycle, item slots empty or one of the ten battle items, and the
-// level caps of heroes (50), upgrades, servants and servant abilities (30 each).
+// position inside the 28-day cycle, item slots empty or one of the ten battle items, the level
+// caps of heroes (50), upgrades, servants and servant abilities (30 each), the main mode's
+// missions that exist, the time-attack stage opened (1 to 8) and the tower's open floor (one
+// past the last once every floor is won).
 constexpr ValueRange kCount{};
+constexpr ValueRange kMissionNumber{0, kMissionNumberCount};
+constexpr ValueRange kOpenStage{0, kLastTimeAttackMode};
+constexpr ValueRange kOpenFloor{0, kInfinityFloorCount + 1};
 constexpr ValueRange kFlag{0, 1};
 constexpr ValueRange kAttendanceCycle{0, 27};
 constexpr ValueRange kItemSlot{0, 10};
@@ -80,9 +89,9 @@ constexpr std::array<RecordMember, kOnlineRecordMembers> kMembers{
     number("d_gotcha", "DB_Gotcha", 0),
     number("d_gotcha2", "DB_Gotcha", 1),
     number("d_gotcha3", "DB_Gotcha", 2),
-    number("d_stage", "DB_Stage"),
-    number("d_stage2", "DB_Stage2"),
-    number("d_mission", "DB_Mission"),
+    number("d_stage", "DB_Stage", 0, kOpenStage),
+    number("d_stage2", "DB_Stage2", 0, kOpenFloor),
+    number("d_mission", "DB_Mission", 0, kMissionNumber),
     number("d_attendance", "DB_Day", 1, kAttendanceCycle),
     number("d_attendanceSum", "DB_Day", 2),
     RecordMember{.name = "d_attendanceDay", .shape = S::Text, .key = kLastDayKey, .plainSetting = true},
@@ -238,10 +247,22 @@ void writeBackOnlineRecord(const nlohmann::json& record, const SaveStore& save, 
                 writeValue(member, 0, restoredInteger(received, member.range, member.name, 0), save,
                            settings);
                 break;
-            case S::Text:
-                settings.setString(member.key,
-                                   received.is_string() ? received.get<std::string>() : std::string());
+            case S::Text: {
+                // The day's text is the time service's: held to its bound and a date, or the
+                // device keeps its own (a record without it keeps it silently).
+                if (received.is_null()) break;
+                const std::string* text = received.get_ptr<const std::string*>();
+                if (!text || text->size() > kMaxServerTimeLength || !readStoredDate(*text)) {
+                    gn::engineLog(
+                        "online restore: %.*s is no day the time service gives (%s, %zu bytes); the "
+                        "device keeps its own",
+                        static_cast<int>(member.name.size()), member.name.data(), received.type_name(),
+                        text ? text->size() : std::size_t{0});
+                    break;
+                }
+                settings.setString(member.key, *text);
                 break;
+            }
             case S::List: {
                 if (!received.is_array()) break;  // the device keeps its own
                 const int count = std::min(static_cast<int>(received.size()), member.length);

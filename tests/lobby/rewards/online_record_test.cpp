@@ -173,7 +173,7 @@ TEST_F(OnlineRecordTest, MissingShorterAndLongerMembersFollowTheirRules) {
     EXPECT_EQ(save.load("DB_Event2", 5, 1), 4);
     EXPECT_EQ(save.load("DB_EventItem2", 0, 1), 40);
     EXPECT_EQ(save.load("DB_EventItem2", 1, 1), 41);
-    EXPECT_EQ(settings.getString("skcmqw12"), "") << "a missing text writes the empty text";
+    EXPECT_EQ(settings.getString("skcmqw12"), "old") << "a missing text leaves the device's";
 
     writeBackOnlineRecord(nlohmann::json::parse(R"({"d_Free": [1,1,1,1,1,1,1,1,1,1,1,1]})"), save, settings);
     EXPECT_EQ(settings.getInt("free10"), 1);
@@ -225,12 +225,60 @@ TEST_F(OnlineRecordTest, EveryValueIsHeldToTheRangeTheGameWritesAndAWrongTypeIsM
         writeBackOnlineRecord(record, save, settings);
         EXPECT_EQ(save.load(c.key, c.index, 1), c.stored);
     }
+    settings.setString("skcmqw12", "2026-12-20 08:00:00");
     writeBackOnlineRecord(nlohmann::json::parse(R"({"d_attendanceDay": 5})"), save, settings);
-    EXPECT_EQ(settings.getString("skcmqw12"), "");
+    EXPECT_EQ(settings.getString("skcmqw12"), "2026-12-20 08:00:00") << "no text: the device keeps its day";
     writeBackOnlineRecord(nlohmann::json::parse(R"({"d_Free": [3, -1, 2]})"), save, settings);
     EXPECT_EQ(settings.getInt("free1"), 3) << "the share bonus's use count";
     EXPECT_EQ(settings.getInt("free2"), 0);
     EXPECT_EQ(settings.getInt("free3"), 1);
+}
+
+// The restored day is held to the time service's bound and must be a date; anything else is
+// refused with a log line and the device keeps its own day. And the mission, the open stage and
+// the open floor are held to what exists.
+TEST_F(OnlineRecordTest, TheRestoredDayIsADateWithinTheTimeServicesBoundAndTheProgressWithinWhatExists) {
+    const std::string device = "2026-12-20 08:00:00";
+    const std::string fortyBytes = "2026-12-26 21:00:00" + std::string(21, '0');
+    ASSERT_EQ(fortyBytes.size(), 40u);
+    struct Case {
+        std::string received;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {fortyBytes, fortyBytes},
+        {fortyBytes + "0", device},
+        {std::string(10 * 1024 * 1024, '2'), device},
+        {"yesterday", device},
+        {"", device},
+        {"2027-01-02", "2027-01-02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.received.size());
+        settings.setString("skcmqw12", device);
+        gn::testing::LogCapture log;
+        writeBackOnlineRecord(nlohmann::json{{"d_attendanceDay", c.received}}, save, settings);
+        EXPECT_EQ(settings.getString("skcmqw12"), c.stored);
+        int refusals = 0;
+        for (const std::string& line : log.lines())
+            refusals += line.find("d_attendanceDay is no day") != std::string::npos;
+        EXPECT_EQ(refusals, c.stored == device ? 1 : 0);
+    }
+
+    struct Bound {
+        const char* member;
+        const char* key;
+        int high;
+    };
+    for (const Bound& b : {Bound{"d_mission", "DB_Mission", 144}, Bound{"d_stage", "DB_Stage", 8},
+                           Bound{"d_stage2", "DB_Stage2", 51}}) {
+        for (const long long received :
+             {0LL, static_cast<long long>(b.high), b.high + 1LL, 99'999'999'999LL, -1LL}) {
+            SCOPED_TRACE(std::string(b.member) + " " + std::to_string(received));
+            writeBackOnlineRecord(nlohmann::json{{b.member, received}}, save, settings);
+            EXPECT_EQ(save.load(b.key, 0, 1), std::clamp<long long>(received, 0, b.high));
+        }
+    }
 }
 
 // The values the game itself writes into each list element, as the screens write them (not as
@@ -315,8 +363,8 @@ TEST_F(OnlineRecordTest, TheLevelSumsAreTakenAsTheRestoreWouldWriteWithoutOverfl
 // A child process on a real store alternates the device's own progress and a restore, each
 // one batch; the parent kills it while a restore is under way and finds one whole state.
 TEST_F(OnlineRecordTest, AKillDuringTheRestoreLeavesTheDevicesProgressOrTheWholeCopy) {
-    const nlohmann::json device = uniformRecord(0, "device");
-    const nlohmann::json copy = uniformRecord(1, "copy");
+    const nlohmann::json device = uniformRecord(0, "2026-12-20 08:00:00");
+    const nlohmann::json copy = uniformRecord(1, "2026-12-26 21:00:00");
     gn::testing::TempFolder folder;
     const std::string path = folder.file(gn::SqliteSettingsStore::kDefaultFileName);
     for (const int rounds : {1, 7, 31}) {
@@ -370,13 +418,13 @@ TEST_F(OnlineRestoreTest, AnEqualOrGreaterCloudSumRestoresTheCopyAndBuildsTheLob
     save("DB_Lv", 3, 1);
     save("DB_CASH", 500);
     gn::RefPtr<HelloWorld> before(freshLobby());
-    nlohmann::json copy = uniformRecord(0, "day");
+    nlohmann::json copy = uniformRecord(0, "2026-12-25 10:00:00");
     copy["d_valtrixLv"] = {2, 1, 0, 0, 0, 0};  // a tie
     copy["d_cash"] = 42;
     HelloWorld* after = loginReply(before.get(), copy);
     EXPECT_EQ(load("DB_CASH"), 42);
     EXPECT_EQ(load("DB_Lv", 2), 1);
-    EXPECT_EQ(gn::settings().getString("skcmqw12"), "day");
+    EXPECT_EQ(gn::settings().getString("skcmqw12"), "2026-12-25 10:00:00");
     EXPECT_TRUE(gn::settings().getBool("Login"));
     EXPECT_TRUE(engine.logged("END"));
     EXPECT_EQ(batchesOfReply, 1) << "one batch";
@@ -390,7 +438,7 @@ TEST_F(OnlineRestoreTest, AGreaterDeviceSumKeepsTheProgressStaysInactiveAndBuild
     save("DB_Lv", 3, 1);
     save("DB_CASH", 500);
     gn::RefPtr<HelloWorld> before(freshLobby());
-    nlohmann::json copy = uniformRecord(0, "day");
+    nlohmann::json copy = uniformRecord(0, "2026-12-25 10:00:00");
     copy["d_valtrixLv"] = {2, 0, 0, 0, 0, 0};
     HelloWorld* after = loginReply(before.get(), copy);
     EXPECT_EQ(load("DB_CASH"), 500);
@@ -404,7 +452,7 @@ TEST_F(OnlineRestoreTest, ALoginOfAnActiveAccountOnlyRefreshesTheSession) {
     gn::settings().setBool("Login", true);
     save("DB_CASH", 500);
     gn::RefPtr<HelloWorld> before(freshLobby());
-    nlohmann::json copy = uniformRecord(9, "day");
+    nlohmann::json copy = uniformRecord(9, "2026-12-25 10:00:00");
     HelloWorld* after = loginReply(before.get(), copy);
     EXPECT_EQ(load("DB_CASH"), 500);
     EXPECT_EQ(after, before.get()) << "no change of screen";
@@ -420,7 +468,7 @@ TEST_F(OnlineRestoreTest, ALoginReplyAfterTheLobbyHasLeftStillRestoresAndReturns
     scene->menuCallback(HelloWorld::tagRecords);
     engine.stepFrames(3);
     ASSERT_EQ(lobby(), nullptr) << "the records screen runs";
-    nlohmann::json copy = uniformRecord(0, "day");
+    nlohmann::json copy = uniformRecord(0, "2026-12-25 10:00:00");
     copy["d_valtrixLv"] = {3, 0, 0, 0, 0, 0};
     copy["d_cash"] = 64;
     copy["objectId"] = "Uid6";
