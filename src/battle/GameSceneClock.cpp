@@ -15,6 +15,7 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
 
 #include <algorithm>
 #include <array>
@@ -62,8 +63,8 @@ void setScheduledTimeScale(float scale) {
 }  // namespace
 
 void GameScene::timeSum(float /*dt*/) {
-    gi_profile[0] += 1;   // play seconds
-    gi_achvNum[12] += 1;  // the seconds-played achievement counter
+    gi_profile[0] = saturatingAdd(gi_profile[0], 1);    // play seconds
+    gi_achvNum[12] = saturatingAdd(gi_achvNum[12], 1);  // the seconds-played achievement counter
 
     const BattleMode mode = battleMode();
     if (mode.isTimeAttack()) return;

@@ -87,7 +87,8 @@ void GameScene::gameOver() {
 
     const BattleMode mode = battleMode();
     auto countDaily = [this](int index) {
-        if (LoadData("ACHV_Lv", index) <= 0) SaveData("ACHV_Num", LoadData("ACHV_Num", index) + 1, index);
+        if (LoadData("ACHV_Lv", index) <= 0)
+            SaveData("ACHV_Num", saturatingAdd(LoadData("ACHV_Num", index), 1), index);
     };
     if (mode.isMain()) {
         midSave();

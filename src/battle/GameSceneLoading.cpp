@@ -14,6 +14,7 @@
 #include "platform/resources/TextureCache.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
 #include "shell/TextureBatch.h"
 
 #include <array>
@@ -226,7 +227,7 @@ void GameScene::startAction() {
     gn::audio().playEffect("IE03.wav", false, 1.0f, 0.0f, 1.0f);
     holder->runAction(gn::Sequence::create(gn::DelayTime::create(kStartSeconds),
                                            gn::CallFunc::create([this] { gameStart(); })));
-    gi_achvNum[11] += 1;  // battles started, saved at the battle's end
+    gi_achvNum[11] = saturatingAdd(gi_achvNum[11], 1);  // battles started, saved at the battle's end
 }
 
 void GameScene::gameStart() {
@@ -237,7 +238,7 @@ void GameScene::gameStart() {
                 kTutorialBossScale);
     } else {
         gn::audio().playBackgroundMusic(battleMode().isMain() ? "BGM002.ogg" : "BGM005.ogg", true);
-        gi_profile[1] += 1;  // battles played, saved at the battle's end
+        gi_profile[1] = saturatingAdd(gi_profile[1], 1);  // battles played, saved at the battle's end
         loadChallenge();
         gn::engineLog("gi_stage = %d", gi_stage);
         startBoss();

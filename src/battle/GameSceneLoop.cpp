@@ -10,6 +10,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
 
 #include <algorithm>
 #include <array>
@@ -73,7 +74,7 @@ void apply(GameScene& scene, const FieldItem& item, gn::Vec2 at) {
             showCount(scene.gp_keyLabel.get(), trueCounter(scene.gi_key, kKeyOffset));
             if (scene.gp_keyIcon) scene.gp_keyIcon->runAction(popUp(kIconPopUpPeak));
             if (scene.gi_Wday == kKeyDay && scene.LoadData("ACHV_Lv", kKeyDailyMission) <= 0) {
-                scene.SaveData("ACHV_Num", scene.LoadData("ACHV_Num", kKeyDailyMission) + 1,
+                scene.SaveData("ACHV_Num", saturatingAdd(scene.LoadData("ACHV_Num", kKeyDailyMission), 1),
                                kKeyDailyMission);
             }
             return;

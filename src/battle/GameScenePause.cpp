@@ -9,6 +9,7 @@
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SettingsKeys.h"
 
@@ -55,8 +56,10 @@ void GameScene::menuCallback(int tag) {
             // stage change still refilling its bars.
             if (gn::Director::shared().isPaused() || gb_stageChange) break;
             if (gi_stage < 1 || gi_stage >= static_cast<int>(kStageSkipPrice.size())) break;
-            SaveData("DB_GOLD", LoadData("DB_GOLD", 0) - kStageSkipPrice[static_cast<std::size_t>(gi_stage)],
-                     0);
+            SaveData(
+                "DB_GOLD",
+                saturatingAdd(LoadData("DB_GOLD", 0), -kStageSkipPrice[static_cast<std::size_t>(gi_stage)]),
+                0);
             if (gp_stageSkip) gp_stageSkip->setVisible(false);
             // The boss leaves without a reward; the stage change clears the rest of the field.
             for (const auto& enemy : gv_enemies) {

@@ -77,7 +77,9 @@ void countDailyKill(GameScene& scene) {
                                 scene.gi_combo > scene.LoadData("ACHV_Num", kBestComboDaily);
     if (!countsKills && !beatsBestCombo) return;
     writeInOneBatch(gn::settings(), "GameScene", [&] {
-        if (countsKills) scene.SaveData("ACHV_Num", scene.LoadData("ACHV_Num", kKillsDaily) + 1, kKillsDaily);
+        if (countsKills)
+            scene.SaveData("ACHV_Num", saturatingAdd(scene.LoadData("ACHV_Num", kKillsDaily), 1),
+                           kKillsDaily);
         if (beatsBestCombo) scene.SaveData("ACHV_Num", scene.gi_combo, kBestComboDaily);
     });
 }
@@ -135,8 +137,8 @@ void GameScene::gameExp(int exp) {
 
 void GameScene::enemyKill(int what) {
     if (what == kKillMonster) {
-        gi_achvNum[0] += 1;
-        gi_profile[4] += 1;
+        gi_achvNum[0] = saturatingAdd(gi_achvNum[0], 1);
+        gi_profile[4] = saturatingAdd(gi_profile[4], 1);
 
         // The kill missions see the kills before this one.
         if (!gb_missionClear && battleMode().isTimeAttack()) {
@@ -158,7 +160,7 @@ void GameScene::enemyKill(int what) {
         enemyCombo();
         countDailyKill(*this);
 
-        gi_gameCenter[0] += 1;
+        gi_gameCenter[0] = saturatingAdd(gi_gameCenter[0], 1);
         if (gi_gameCenter[0] % kGameCenterKillStep == 0) GameCenterAct(gameServiceIds::achvKills, 1);
         return;
     }
@@ -167,10 +169,10 @@ void GameScene::enemyKill(int what) {
                                   [what](const BossKill& kill) { return kill.what == what; });
     if (row == kBossKills.end()) return;
     if (gi_Wday == kBossDay && LoadData("ACHV_Lv", row->dailyIndex) <= 0)
-        SaveData("ACHV_Num", LoadData("ACHV_Num", row->dailyIndex) + 1, row->dailyIndex);
-    gi_achvNum[row->achvEntry] += 1;
-    gi_profile[kBossKillsProfileEntry] += 1;
-    gi_gameCenter[row->gameCenterEntry] += 1;
+        SaveData("ACHV_Num", saturatingAdd(LoadData("ACHV_Num", row->dailyIndex), 1), row->dailyIndex);
+    gi_achvNum[row->achvEntry] = saturatingAdd(gi_achvNum[row->achvEntry], 1);
+    gi_profile[kBossKillsProfileEntry] = saturatingAdd(gi_profile[kBossKillsProfileEntry], 1);
+    gi_gameCenter[row->gameCenterEntry] = saturatingAdd(gi_gameCenter[row->gameCenterEntry], 1);
     GameCenterAct(row->achievement, 1);
 }
 

@@ -233,7 +233,7 @@ bool GameScene::init() {
         SaveData("DB_UnitSlot", 0, 0);
     }
     gi_unitLv = LoadData("DB_UnitLv", gi_unitSlot);
-    gi_missionNum = battleMode().isMain() ? LoadData("DB_Mission", 0) + 1 : 0;
+    gi_missionNum = battleMode().isMain() ? saturatingAdd(LoadData("DB_Mission", 0), 1) : 0;
     for (int i = 0; i < static_cast<int>(gi_profile.size()); ++i)
         gi_profile[i] = LoadData("DB_Profile", i + 1);
     for (int i = 0; i < static_cast<int>(gi_achvNum.size()); ++i) gi_achvNum[i] = LoadData("ACHV_Num", i + 1);

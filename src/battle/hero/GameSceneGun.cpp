@@ -10,6 +10,7 @@
 #include "platform/scene/LabelAtlas.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
 
 #include <array>
 #include <cmath>
@@ -140,7 +141,7 @@ void GameScene::tanShot(float /*dt*/) {
     const GunRow& gun = gunOf(gi_valtrixNum);
     gn::audio().playEffect(gun.sound);
     gi_ammo -= 1;
-    gi_achvNum[4] += 1;  // fire ticks
+    gi_achvNum[4] = saturatingAdd(gi_achvNum[4], 1);  // fire ticks
     const std::string count = std::to_string(gi_ammo);
     showLowAmmo(*this, gi_ammo <= kLowAmmo);
     if (gp_ammoNumberRed) gp_ammoNumberRed->setString(count);

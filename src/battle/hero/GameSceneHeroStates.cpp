@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +79,7 @@ void GameScene::valtrixStateAttack() {
 void GameScene::JumpIn() {
     if (!gp_jumpButton || !gp_jumpButton->isVisible() || gb_knock || !gp_valtrixLayer) return;
     gp_jumpButton->setVisible(false);
-    gi_achvNum[6] += 1;  // jumps
+    gi_achvNum[6] = saturatingAdd(gi_achvNum[6], 1);  // jumps
     gp_valtrixLayer->runAction(gn::Sequence::create(gn::JumpBy::create(gf_jumpTime, {0, 0}, gf_jumpHeight, 1),
                                                     gn::CallFunc::create([this] { valtrixJumpStage(); })));
     if (gp_dust) gp_dust->setVisible(false);

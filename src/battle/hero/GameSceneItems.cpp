@@ -12,6 +12,7 @@
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "shell/FrameAnimation.h"
+#include "shell/SaveStore.h"
 
 #include <algorithm>
 #include <array>
@@ -104,10 +105,10 @@ void GameScene::itemSkill(int id) {
     const ItemRow* item = itemOf(id);
     if (!item) return;
     if (gi_Wday == kDailyItemDay && LoadData("ACHV_Lv", kDailyItemMission) < 1) {
-        SaveData("ACHV_Num", LoadData("ACHV_Num", kDailyItemMission) + 1, kDailyItemMission);
+        SaveData("ACHV_Num", saturatingAdd(LoadData("ACHV_Num", kDailyItemMission), 1), kDailyItemMission);
     }
     // The servant's revive is no item the player used.
-    if (id != kBattleItemServantRevive) gi_achvNum[kItemsUsed] += 1;
+    if (id != kBattleItemServantRevive) gi_achvNum[kItemsUsed] = saturatingAdd(gi_achvNum[kItemsUsed], 1);
     if (gp_itemEffect) {
         gp_itemEffect->setVisible(true);
         gp_itemEffect->setOpacity(255);

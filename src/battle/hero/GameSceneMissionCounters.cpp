@@ -6,8 +6,11 @@
 #include "data/Challenge.h"
 #include "data/Missions.h"
 #include "platform/scene/Label.h"
+#include "shell/SaveStore.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -58,7 +61,11 @@ void GameScene::heroMission(HeroAction action) {
     switch (action) {
         case HeroAction::ReloadBeforeRefill:
             if (stageKind == kStageShots && !gb_missionClear) {
-                gi_challenge -= static_cast<int>(gf_magazine - static_cast<float>(gi_ammo));
+                // The magazine comes from stored upgrades, which an edited save can push past
+                // any count: the shots reloaded are held to the int range.
+                const double reloaded =
+                    std::clamp<double>(gf_magazine - static_cast<double>(gi_ammo), 0.0, INT_MAX);
+                gi_challenge = saturatingAdd(gi_challenge, -static_cast<int>(reloaded));
                 showMissionProgress(gi_challenge, gi_challengeStage);
                 if (gi_challenge < 1) missionClear();
             }

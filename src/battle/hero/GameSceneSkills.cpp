@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
+#include "shell/SaveStore.h"
 
 #include <array>
 #include <vector>
@@ -68,7 +69,7 @@ void show(gn::Node* node, bool shown) {
 
 void GameScene::BoosterIn() {
     if (!gp_boosterButton || !gp_boosterButton->isVisible() || gf_mp < gf_boosterMp) return;
-    gi_achvNum[kSkillsAndBoosters] += 1;
+    gi_achvNum[kSkillsAndBoosters] = saturatingAdd(gi_achvNum[kSkillsAndBoosters], 1);
     gn::audio().playEffect("SE10.wav");
     knightMP_Damage(gf_boosterMp);
     gf_boosterAdd = gf_boosterSpeed;
@@ -100,7 +101,7 @@ void GameScene::valtrix_BoosterEnd() {
 
 void GameScene::SkillIn() {
     if (!gp_skillButton || !gp_skillButton->isVisible() || gb_stop || gf_mp < gf_skillMp) return;
-    gi_achvNum[kSkillsAndBoosters] += 1;
+    gi_achvNum[kSkillsAndBoosters] = saturatingAdd(gi_achvNum[kSkillsAndBoosters], 1);
     show(gp_skillButton.get(), false);
     show(gp_skillSlot.get(), false);
     const SkillRow& skill = skillOf(gi_valtrixNum);
