@@ -343,7 +343,8 @@ constexpr WaveEntry floorBoss(int floor, int kind, gn::Vec2 at, float scale) {
     return {floor, 0, 0, Spawner::Monster02, kind, floorLevel(floor), at, scale};
 }
 
-constexpr std::array kTowerWaves{
+// Spelled out: a deduced array this long passes clang's default bracket depth.
+constexpr std::array<WaveEntry, 270> kTowerWaves{
     climb(1, 1, 1, 1.7f),
     climb(1, 2, 1, 2.4f),
     climb(1, 3, 1, 3.7f),
