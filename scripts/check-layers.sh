@@ -10,8 +10,10 @@
 #    the data tables include them;
 #  - screens meet only through the screen registry: no screen folder includes another screen
 #    folder, and only shell/ScreenRegistry.cpp includes a screen of another folder, the title's
-#    or the prologue's header, or the loading scene.
-# Prints each offending include as FILE:LINE: TEXT and exits 1; exits 0 when there is none.
+#    or the prologue's header, or the loading scene;
+#  - no include cycle: no file of src/ reaches itself again through the quoted includes.
+# Prints each offending include as FILE:LINE: TEXT, and the files of each cycle, and exits 1;
+# exits 0 when there is none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -76,5 +78,17 @@ mapfile -t shell < <(files src/shell src/data src/grants | grep -vx 'src/shell/S
 forbid "the shell, the data tables or the grants include a screen (only shell/ScreenRegistry.cpp does)" \
   "($screens)/" "${shell[@]}"
 
-if [ $status -eq 0 ]; then echo "check-layers: every include runs the right way"; fi
+# Every quoted include that names a file of src/ is an edge; tsort names the files of each loop
+# it has to break.
+mapfile -t sources < <(files src)
+edges=$(grep -HoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "${sources[@]}" |
+  sed -E 's|^([^:]+):.*"([^"]+)"$|\1 src/\2|' |
+  while read -r from to; do if [ -f "$to" ]; then echo "$from $to"; fi; done)
+if ! loops=$(printf '%s\n' "$edges" | tsort 2>&1 >/dev/null); then
+  echo "check-layers: an include cycle (each file includes the next, the last the first):" >&2
+  echo "$loops" | sed -E 's/^tsort: -: input contains a loop:$/  a loop:/; s/^tsort: /    /' >&2
+  status=1
+fi
+
+if [ $status -eq 0 ]; then echo "check-layers: every include runs the right way, and none comes round"; fi
 exit $status

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Checks the formatting and the layers' includes, then builds everything with warnings as errors
-# and runs every test: once in the normal build, once under the sanitizers. Both runs share one
-# local backend (scripts/backend.sh), started and checked before the tests and stopped after
-# them, also when a step fails. JOBS=N sets the parallel jobs of the builds and the test runs
-# (default: every core).
+# Checks the formatting, the layers' includes and the files' lengths, then builds everything with
+# warnings as errors and runs every test: once in the normal build, once under the sanitizers.
+# Both runs share one local backend (scripts/backend.sh), started and checked before the tests
+# and stopped after them, also when a step fails. JOBS=N sets the parallel jobs of the builds and
+# the test runs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +11,8 @@ echo "== format"
 scripts/check-format.sh
 echo "== layers"
 scripts/check-layers.sh
+echo "== sizes"
+scripts/check-sizes.sh
 jobs=${JOBS:-$(nproc)}
 [[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "test: JOBS must be a whole number of at least 1 (got '$jobs')" >&2; exit 2; }
 
