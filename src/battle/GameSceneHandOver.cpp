@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kScreen = "GameScene";
 
-constexpr int kVideoExpBonusPercent = 20;
-
 // `value` plus `percent` of it, in single precision, cut toward zero.
 int withBonus(int value, float percent) {
     const auto base = static_cast<float>(value);

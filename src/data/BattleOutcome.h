@@ -17,6 +17,10 @@ class SettingsStore;
 
 namespace gravenook {
 
+// The free video's experience bonus, in percent: while it runs (kVideoExpBonusKey) the battle
+// adds it to the experience it hands over, and the result screen shows it beside the others.
+inline constexpr int kVideoExpBonusPercent = 20;
+
 // One value of the hand-over, in the order a write stores them.
 enum class OutcomeValue : std::uint8_t {
     ResultWaiting,   // a result waits for the result screen; the screen and a quit clear it

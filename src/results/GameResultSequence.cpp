@@ -25,7 +25,6 @@ namespace {
 
 // The free video's experience bonus runs while this is set; the run already carries it, the
 // screen only shows it.
-constexpr float kVideoExpBonusPercent = 20;
 constexpr ImageRow kVideoExpBonusBadge = picture(file("Common_ExpBonus.png"), {175, 460}, 10);
 constexpr LabelRow kExpBonusStyle{Font::Number, 13, {115, 430}, kCentreAnchor, 10, kBlackOutline};
 
