@@ -122,6 +122,7 @@ void BM_SoakOfBattlesInALoop(benchmark::State& state) {
         state.counters["rss_kb_at_" + at] = static_cast<double>(resident.now);
     }
     state.counters["battles"] = battles;
+    state.counters["hours_played"] = kSoakFrames / (60.0 * 60.0 * 60.0);
 }
 BENCHMARK(BM_SoakOfBattlesInALoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -180,7 +180,8 @@ row "Soak, peak resident size at the end beside a quarter" memory "$value" "$bas
   "flat: ≤ 1.05×" "$(holds "$r" "<=" 1.05)"
 
 cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
-caption="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on a shared machine ($cpu, $(nproc) CPUs, load average $load_before at the start and $load_after at the end${cpus:+, the programs pinned to CPUs $cpus}), medians of $reps repetitions run interleaved (± their coefficient of variation); the soak is one run of eight hours of play."
+hours=$(soak hours_played)
+caption="Measured $(date -u '+%Y-%m-%d %H:%M UTC') on a shared machine ($cpu, $(nproc) CPUs, load average $load_before at the start and $load_after at the end${cpus:+, the programs pinned to CPUs $cpus}), medians of $reps repetitions run interleaved (± their coefficient of variation); the soak is one run${hours:+ of $hours hours of play}."
 table=$(
   echo "$caption"
   echo
