@@ -4,6 +4,7 @@
 #include "lobby/LobbyPopup.h"
 #include "lobby/LobbyTexts.h"
 #include "platform/scene/Layer.h"
+#include "shell/Confirmation.h"
 
 #include <array>
 
@@ -34,27 +35,13 @@ constexpr auto kModePanel = std::to_array<ScreenRow>({
     popupCaption(textSlot("Stage", 3), kModeCaptionSize, modeCaption(2)),
 });
 
-constexpr gn::Vec2 kCheckCentre{568, 319};
-constexpr float kCheckBackdropScale = 10;
-constexpr gn::Vec2 kQuestionPosition{568, 388};
-constexpr gn::Vec2 kYesPosition{403, 236};
-constexpr gn::Vec2 kNoPosition{775, 236};
 constexpr float kUnlockQuestionSize = 45;
 constexpr float kExitQuestionSize = 50;
 
-constexpr auto kUnlockPopup = std::to_array<ScreenRow>({
-    popupFrame("Common_CheckBackground.png", kCheckCentre, kCheckBackdropScale),
-    popupCaption(textSlot("BuyTitle"), kUnlockQuestionSize, kQuestionPosition),
-    popupButton("Common_CheckYes_Out.png", "Common_CheckYes_In.png", kYesPosition, H::tagUnlockYes),
-    popupButton("Common_CheckNo_Out.png", "Common_CheckNo_In.png", kNoPosition, H::tagUnlockNo),
-});
-
-constexpr auto kExitPopup = std::to_array<ScreenRow>({
-    popupFrame("Common_CheckBackground.png", kCheckCentre, kCheckBackdropScale),
-    popupButton("Common_CheckYes_Out.png", "Common_CheckYes_In.png", kYesPosition, H::tagExitYes),
-    popupButton("Common_CheckNo_Out.png", "Common_CheckNo_In.png", kNoPosition, H::tagExitNo),
-    popupCaption(textSlot("Menu", 38), kExitQuestionSize, kQuestionPosition),
-});
+constexpr auto kUnlockPopup = confirmationRows(H::tagUnlockYes, H::tagUnlockNo, kPopupZ,
+                                               popupCaption(textSlot("BuyTitle"), kUnlockQuestionSize, {}));
+constexpr auto kExitPopup = confirmationRows(H::tagExitYes, H::tagExitNo, kPopupZ,
+                                             popupCaption(textSlot("Menu", 38), kExitQuestionSize, {}));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Menu.h"
 #include "platform/scene/Sprite.h"
+#include "shell/Confirmation.h"
 #include "shell/ScreenRows.h"
 #include "shop/ShopBuild.h"
 #include "shop/ShopCashShop.h"
@@ -124,29 +125,12 @@ constexpr LabelRow kWaitLabel{.font = Font::Text,
                               .edge = outline(sp::kBlueOutline),
                               .align = gn::TextHAlignment::Center,
                               .hidden = true};
-constexpr std::array<ScreenRow, 4> kBuyConfirm{
-    ImageRow{.art = frame("Common_CheckBackground.png"),
-             .position = kVeilPlace,
-             .z = kPopupZ,
-             .scale = kVeilScale},
-    LabelRow{.font = Font::Text,
-             .size = 45,
-             .position = {568, 388},
-             .z = kPopupZ,
-             .edge = kShadow,
-             .align = gn::TextHAlignment::Center,
-             .slot = shopTextSlot("BuyTitle")},
-    ButtonRow{.tag = S::tagYes,
-              .normal = frame("Common_CheckYes_Out.png"),
-              .pressed = frame("Common_CheckYes_In.png"),
-              .position = {403, 236},
-              .z = kPopupZ},
-    ButtonRow{.tag = S::tagNo,
-              .normal = frame("Common_CheckNo_Out.png"),
-              .pressed = frame("Common_CheckNo_In.png"),
-              .position = {775, 236},
-              .z = kPopupZ},
-};
+constexpr auto kBuyConfirm = confirmationRows(S::tagYes, S::tagNo, kPopupZ,
+                                              LabelRow{.font = Font::Text,
+                                                       .size = 45,
+                                                       .edge = kShadow,
+                                                       .align = gn::TextHAlignment::Center,
+                                                       .slot = shopTextSlot("BuyTitle")});
 
 // An equipped item's icon in its slot frame; nothing for an empty slot.
 gn::Sprite* equip(ShopScene& shop, gn::Sprite* slotFrame, int item) {

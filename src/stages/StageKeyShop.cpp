@@ -7,6 +7,7 @@
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/Confirmation.h"
 #include "shell/FrameAnimation.h"
 #include "shell/SaveStore.h"
 #include "shell/SceneNodes.h"
@@ -57,21 +58,8 @@ constexpr ImageRow kPackageFrame{
     .art = frame("Stage_BlankSelect.png"), .position = kKeyPackageFrame, .z = kShopPictureZ, .hidden = true};
 constexpr LabelRow kCash{Font::Number, 25, {1030, 168}, kRightAnchor, kShopLabelZ, kBlackOutline};
 
-constexpr ImageRow kConfirmVeil{
-    .art = frame("Common_CheckBackground.png"), .position = {568, 319}, .z = kConfirmZ, .scale = kVeilScale};
-constexpr LabelRow kConfirmTitle{Font::Text, 45, {568, 388}, kCentreAnchor, kConfirmZ, kShadow};
-constexpr std::array<ButtonRow, 2> kConfirmButtons{{
-    {.tag = StageSelect::kBuyYesTag,
-     .normal = frame("Common_CheckYes_Out.png"),
-     .pressed = frame("Common_CheckYes_In.png"),
-     .position = {403, 236},
-     .z = kConfirmZ},
-    {.tag = StageSelect::kBuyNoTag,
-     .normal = frame("Common_CheckNo_Out.png"),
-     .pressed = frame("Common_CheckNo_In.png"),
-     .position = {775, 236},
-     .z = kConfirmZ},
-}};
+// The question's slot is the screen kind's; it is set when the confirmation is built.
+constexpr LabelRow kConfirmQuestion{Font::Text, 45, {}, kCentreAnchor, kConfirmZ, kShadow};
 
 template <typename Row>
 Row movedTo(Row row, int j) {
@@ -110,9 +98,10 @@ void StageSelect::buildKeyShop() {
 
     gn::Layer* confirm = attach(this, gn::Layer::create(), kPopupZ);
     gp_buyConfirm = gn::RefPtr<gn::Layer>(confirm);
-    addImage(confirm, kConfirmVeil);
-    addLabel(confirm, kConfirmTitle, gs_text[static_cast<std::size_t>(kind_.buyTitleSlot)], gi_fontIndex);
-    addButtons(confirm, kConfirmButtons, buttonPress());
+    LabelRow question = kConfirmQuestion;
+    question.slot = kind_.buyTitleSlot;
+    addRows(confirm, confirmationRows(kBuyYesTag, kBuyNoTag, kConfirmZ, question),
+            {.fontIndex = gi_fontIndex, .texts = gs_text, .pressed = buttonPress()});
     confirm->setVisible(false);
 }
 
