@@ -21,6 +21,7 @@
 #include "platform/services/GameServices.h"
 #include "platform/services/LocalNotifications.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/NodeState.h"
 #include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SettingsKeys.h"
@@ -48,10 +49,6 @@ void storePlainInt(std::string_view key, int value) {
     gn::SettingsStore& plain = gn::settings();
     plain.setInt(key, value);
     flushSettings(plain, "HelloWorld");
-}
-
-void setShown(gn::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 void enable(gn::Menu* menu, bool enabled) {

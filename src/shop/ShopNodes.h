@@ -1,28 +1,14 @@
-// Small helpers the shop's files share to show, hide and fill the nodes the build made. Each
-// takes a node that may be missing, so a handler never needs to ask first.
+// Small helpers the shop's files share to move the nodes the build made; showing, hiding and
+// filling them go through the helpers every screen shares (shell/NodeState.h). Each takes a node
+// that may be missing, so a handler never needs to ask first.
 #pragma once
 
 #include "platform/actions/Actions.h"
-#include "platform/base/Ref.h"
-#include "platform/scene/Label.h"
+#include "platform/base/Geometry.h"
 #include "platform/scene/Node.h"
-
-#include <string>
+#include "shell/NodeState.h"
 
 namespace gravenook {
-
-inline void setShown(gn::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-template <typename T>
-void setShown(const gn::RefPtr<T>& node, bool shown) {
-    setShown(node.get(), shown);
-}
-
-// Built and visible itself; a node not built, or hidden, is not shown.
-[[nodiscard]] inline bool isShownNode(const gn::Node* node) {
-    return node && node->isVisible();
-}
 
 // A bought card's (or exchange's) hop: two jumps on the spot, the second lower and shorter. A hop
 // cut short, or a shake, would leave the node off its place, and the next hop, being relative,
@@ -37,10 +23,6 @@ inline void hopInPlace(gn::Node* node, gn::Vec2 restingPlace) {
     node->setPosition(restingPlace);
     node->runAction(gn::Sequence::create(gn::JumpBy::create(kHopSeconds, {0, 0}, kHopHeight, 1),
                                          gn::JumpBy::create(kReboundSeconds, {0, 0}, kReboundHeight, 1)));
-}
-
-inline void setText(const gn::RefPtr<gn::Label>& label, const std::string& text) {
-    if (label) label->setString(text);
 }
 
 }  // namespace gravenook

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/NodeState.h"
 #include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SettingsKeys.h"
@@ -33,10 +34,6 @@ struct MenuRow {
     void (*press)(StageSelect&);
 };
 
-bool shown(const gn::Node* node) {
-    return node && node->isVisible();
-}
-
 }  // namespace
 
 void StageSelect::menuCallback(int tag) {
@@ -59,8 +56,8 @@ void StageSelect::menuCallback(int tag) {
     if (gb_leaving) return;
     const auto row = std::ranges::find(kMenuRows, tag, &MenuRow::tag);
     if (row == kMenuRows.end()) return;
-    if (row->guard == MenuGuard::KeyShopClosed && shown(gp_keyShop.get())) return;
-    if (row->guard == MenuGuard::ConfirmationClosed && shown(gp_buyConfirm.get())) return;
+    if (row->guard == MenuGuard::KeyShopClosed && isShownNode(gp_keyShop.get())) return;
+    if (row->guard == MenuGuard::ConfirmationClosed && isShownNode(gp_buyConfirm.get())) return;
     row->press(*this);
 }
 
