@@ -5,7 +5,6 @@
 // While the confirmation is open only its own two buttons act, so a pending purchase cannot be
 // changed under it (the cash shop closed under an exchange, another entry chosen) and "yes"
 // always pays for what the popup asked.
-#include "platform/actions/Actions.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Menu.h"
@@ -14,6 +13,7 @@
 #include "platform/services/Purchases.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/PlatformEntryPoints.h"
+#include "shell/RefusalShake.h"
 #include "shell/ScreenRegistry.h"
 #include "shop/ShopEntries.h"
 #include "shop/ShopNodes.h"
@@ -137,9 +137,6 @@ void press(S& shop, std::span<const S::HandlerRow> rows, int tag) {
 }
 
 // ---- the shortage shake
-constexpr float kShakeStepSeconds = 0.1f;
-constexpr float kShakeReach = 15;
-
 // An entry of a member array by a number counted from 1; null outside it.
 template <typename Array>
 gn::Node* entryOf(const Array& nodes, int number) {
@@ -295,13 +292,7 @@ void ShopScene::shortageShake(Shortage purchase) {
 }
 
 void ShopScene::shortageShake(gn::Node* node) {
-    if (node) {
-        // Relative moves that add up to nothing: a shake started during another still ends
-        // where the node stood.
-        node->runAction(gn::Sequence::create(gn::MoveBy::create(kShakeStepSeconds, {kShakeReach, 0}),
-                                             gn::MoveBy::create(kShakeStepSeconds, {-2 * kShakeReach, 0}),
-                                             gn::MoveBy::create(kShakeStepSeconds, {kShakeReach, 0})));
-    }
+    shakeRefused(node);
     playShopSound(ShopSound::Refused);
 }
 

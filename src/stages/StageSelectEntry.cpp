@@ -1,11 +1,11 @@
 // Every button of both stage screens and the two ways out of them: play pays the chosen stage's
 // or floor's keys and hands its battle mode to the battle, back returns to the lobby. A refused
 // entry plays the refusal sound and shakes what was chosen; nothing is stored then.
-#include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/base/Log.h"
 #include "platform/store/SettingsStore.h"
 #include "shell/NodeState.h"
+#include "shell/RefusalShake.h"
 #include "shell/SaveStore.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/SettingsKeys.h"
@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kEnterSound = "IE01.wav";
 constexpr const char* kBackSound = "IE02.wav";
 constexpr const char* kRefusedSound = "IE15.wav";
-
-// The refusal's shake: right, twice as far left, back to where it started.
-constexpr float kShakeStepSeconds = 0.1f;
-constexpr float kShakeReach = 15;
 
 // What must hold for a button to act: a popup lying over a button keeps it from acting.
 enum class MenuGuard { None, KeyShopClosed, ConfirmationClosed };
@@ -78,11 +74,7 @@ void StageSelect::enterBattle(int price, BattleMode mode, int loggedStage) {
 
 void StageSelect::refuseEntry(gn::Node* shaken) {
     gn::audio().playEffect(kRefusedSound);
-    if (!shaken) return;
-    // Each step is relative, so a shake started during another still ends where it began.
-    shaken->runAction(gn::Sequence::create(gn::MoveBy::create(kShakeStepSeconds, {kShakeReach, 0}),
-                                           gn::MoveBy::create(kShakeStepSeconds, {-2 * kShakeReach, 0}),
-                                           gn::MoveBy::create(kShakeStepSeconds, {kShakeReach, 0})));
+    shakeRefused(shaken);
 }
 
 }  // namespace gravenook
