@@ -12,6 +12,7 @@
 #include "shell/SettingsKeys.h"
 
 #include <cstddef>
+#include <string>
 
 namespace gravenook {
 namespace {
@@ -19,30 +20,23 @@ namespace {
 constexpr int kSoulsAchievementCounter = 10;  // "ACHV_Num" 10
 constexpr int kLifetimeSoulsProfile = 9;      // "DB_Profile" 9
 
-// The purchase in flight as the store keeps it (shell/SettingsKeys.h): its code, and which of
-// its two reports granted it.
-enum InFlightBy : int { kNotReported = 0, kBySuccess = 1, kByCode = 2 };
-struct InFlight {
-    int code;
-    int by;
-};
+// A purchase in flight as the store keeps it (shell/SettingsKeys.h): under its code's key, which
+// of its two reports granted it; no key once both came, or for a purchase no screen started.
+enum InFlightBy : int { kNotInFlight = -1, kNotReported = 0, kBySuccess = 1, kByCode = 2 };
 
-InFlight inFlight() {
-    gn::SettingsStore& store = gn::settings();
-    return {store.getInt(kPurchaseInFlightKey, 0), store.getInt(kPurchaseInFlightByKey, kNotReported)};
+int inFlight(int code) {
+    return gn::settings().getInt(purchaseInFlightKey(code), kNotInFlight);
 }
 
 void setInFlight(int code, int by) {
     gn::SettingsStore& store = gn::settings();
-    store.setInt(kPurchaseInFlightKey, code);
-    store.setInt(kPurchaseInFlightByKey, by);
+    store.setInt(purchaseInFlightKey(code), by);
     (void)store.flush();
 }
 
-void clearInFlight() {
+void clearInFlight(int code) {
     gn::SettingsStore& store = gn::settings();
-    store.remove(kPurchaseInFlightKey);
-    store.remove(kPurchaseInFlightByKey);
+    store.remove(purchaseInFlightKey(code));
     (void)store.flush();
 }
 
@@ -145,18 +139,22 @@ void Grants::applyStep(const PurchaseStep& step) const {
     }
 }
 
+std::string purchaseInFlightKey(int code) {
+    return std::string(kPurchaseInFlightKey) + std::to_string(code);
+}
+
 PaidCode Grants::payPurchaseCode(int code, const char* report) const {
     if (code == 0) return {};
-    const InFlight flight = inFlight();
-    if (flight.code == code && flight.by == kBySuccess) {
+    const int by = inFlight(code);
+    if (by == kBySuccess) {
         // Both reports of the purchase are in: nothing of it is left to meet.
-        clearInFlight();
+        clearInFlight(code);
         gn::engineLog("%s: %s: purchase code %d was granted by the store's success; absorbed", payer_.screen,
                       report, code);
         return {};
     }
     const PaidCode paid = payContent(code, report);
-    if (flight.code == code && paid.code != 0) setInFlight(code, kByCode);
+    if (by == kNotReported && paid.code != 0) setInFlight(code, kByCode);
     return paid;
 }
 
@@ -167,14 +165,14 @@ void Grants::startPurchase(int code) const {
 PaidCode Grants::payPurchaseSuccess(int code, const char* report) const {
     PaidCode paid;
     inOneBatch([&] {
-        const InFlight flight = inFlight();
-        if (flight.code != code || code == 0 || flight.by == kBySuccess) {
+        const int by = code == 0 ? kNotInFlight : inFlight(code);
+        if (by == kNotInFlight || by == kBySuccess) {
             gn::engineLog("%s: %s: no purchase of code %d waits for the store's success; nothing granted",
                           payer_.screen, report, code);
             return;
         }
-        if (flight.by == kByCode) {
-            clearInFlight();
+        if (by == kByCode) {
+            clearInFlight(code);
             gn::engineLog("%s: %s: purchase code %d was granted by its code; absorbed", payer_.screen, report,
                           code);
             return;

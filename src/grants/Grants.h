@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace gravenook {
@@ -55,6 +56,9 @@ struct Payer {
     GrantCounters counters{};
     CounterBase achievementBase = CounterBase::Store;
 };
+
+// The settings key of the purchase in flight whose code is `code` (shell/SettingsKeys.h).
+[[nodiscard]] std::string purchaseInFlightKey(int code);
 
 // What a purchase code paid, for the screen to show.
 struct PaidCode {
@@ -86,22 +90,23 @@ public:
     // dropped; the event pack is paid only while its bought flag is clear (`report` names the
     // report in the log line that says it was not).
     //
-    // A code is one of a purchase's two reports (the purchase in flight, below): when the store's
-    // success of the purchase in flight granted it already, the code is absorbed, logged and
+    // A code is one of a purchase's two reports (the purchases in flight, below): when the store's
+    // success of that code's purchase in flight granted it already, the code is absorbed, logged and
     // paid no more. A limited set whose bought flag is set is not paid again.
     PaidCode payPurchaseCode(int code, const char* report) const;
 
-    // The purchase in flight: the one store purchase a screen started, kept in the store with the
-    // report that granted it, so that of its two reports (the store's success, the code in the
-    // purchase mailbox) the first grants it and the other is absorbed, in either order, on any
-    // screen, also after a restart. Run the call that grants inside the batch that takes the
-    // code, so the grant and the record are kept or lost together.
+    // The purchases in flight: each store purchase a screen started, kept in the store by its code
+    // with the report that granted it, so that of its two reports (the store's success, the code
+    // in the purchase mailbox) the first grants it and the other is absorbed, in either order, on
+    // any screen, also after a restart and after other purchases started meanwhile. Run the call
+    // that grants inside the batch that takes the code, so the grant and the record are kept or
+    // lost together.
     //
     // A purchase of the product whose code is `code` is under way; no report of it came yet.
     void startPurchase(int code) const;
-    // The store's success of the purchase in flight, whose code is `code`: paid as its code would
+    // The store's success of the purchase in flight whose code is `code`: paid as its code would
     // be, when no report of it was granted yet, in one batch with the record. A success of
-    // anything else in flight, or a second success, pays nothing.
+    // anything not in flight, or a second success, pays nothing.
     PaidCode payPurchaseSuccess(int code, const char* report) const;
     // The event pack by one report of its offer with that report's chain: the flag and the
     // chain's whole content stored in one batch. False, with nothing paid, when it was bought.

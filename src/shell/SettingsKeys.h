@@ -82,11 +82,11 @@ inline constexpr std::string_view kObjectIdKey = "ObjectId";  // the user's reco
 // one pending value each; a later result replaces an unread one.
 inline constexpr std::string_view kPurchaseMailboxKey = "dm23kkdfl";  // purchaseCode
 inline constexpr std::string_view kFreeRewardMailboxKey = "freeRwd";  // freeRewardCode
-// The store purchase a screen started and the report that granted it (grants/Grants.h): one
-// purchase reaches the game twice, by the store's success and by its code in the mailbox, and
-// whichever comes second finds it here and grants nothing.
-inline constexpr std::string_view kPurchaseInFlightKey = "purchaseInFlight";      // its code
-inline constexpr std::string_view kPurchaseInFlightByKey = "purchaseInFlightBy";  // who granted it
+// The store purchases in flight, one key per purchase code ("purchaseInFlight" and the code), each
+// holding which report granted it (grants/Grants.h): one purchase reaches the game twice, by the
+// store's success and by its code in the mailbox, and whichever comes second finds it here and
+// grants nothing.
+inline constexpr std::string_view kPurchaseInFlightKey = "purchaseInFlight";
 
 // Where the title's update button (and the lobby's review request) leads; configuration.
 inline constexpr std::string_view kStorePageKey = "storePageAddress";

@@ -124,7 +124,7 @@ TEST_F(GrantsTest, WhatIsNotPaidIsLoggedUnderThePayersScreen) {
 // first report of the purchase in flight pays it, the other is absorbed, a second success pays
 // nothing, and a code of no purchase in flight is paid as the platform's report it is.
 TEST_F(GrantsTest, APurchaseInFlightIsPaidByItsFirstReportOnly) {
-    enum class Step { Start, Success, Code };
+    enum class Step { Start, Success, Code, StartOther, SuccessOther, CodeOther };
     struct Case {
         const char* what;
         std::vector<Step> steps;
@@ -142,6 +142,11 @@ TEST_F(GrantsTest, APurchaseInFlightIsPaidByItsFirstReportOnly) {
         {"a code with nothing started", {Code}, 600, 600, false},
         {"a success with nothing started", {Success}, 600, 0, false},
         {"another pack's success", {Start, Success}, 110, 0, true},
+        {"a pack's late code after another pack started",
+         {Start, Success, StartOther, Code},
+         600,
+         600,
+         false},
         {"two purchases of one pack, each reported twice",
          {Start, Success, Code, Start, Code, Success},
          600,
@@ -151,16 +156,18 @@ TEST_F(GrantsTest, APurchaseInFlightIsPaidByItsFirstReportOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         save("DB_CASH", 0);
-        gn::settings().remove(kPurchaseInFlightKey);
-        gn::settings().remove(kPurchaseInFlightByKey);
+        for (const int code : {110, 600}) gn::settings().remove(purchaseInFlightKey(code));
         const Grants grants({.screen = "ShopScene", .upgradeHero = 1});
         for (const Step step : c.steps) {
             if (step == Start) grants.startPurchase(600);
             if (step == Success) (void)grants.payPurchaseSuccess(c.reportedCode, "onSuccess");
             if (step == Code) (void)grants.payPurchaseCode(c.reportedCode, "CashBuyEnd");
+            if (step == StartOther) grants.startPurchase(110);
+            if (step == SuccessOther) (void)grants.payPurchaseSuccess(110, "onSuccess");
+            if (step == CodeOther) (void)grants.payPurchaseCode(110, "CashBuyEnd");
         }
         EXPECT_EQ(load("DB_CASH"), c.diamonds);
-        EXPECT_EQ(gn::settings().contains(kPurchaseInFlightKey), c.recordLeft);
+        EXPECT_EQ(gn::settings().contains(purchaseInFlightKey(600)), c.recordLeft);
     }
     EXPECT_TRUE(engine.logged(
         "ShopScene: CashBuyEnd: purchase code 600 was granted by the store's success; absorbed"));

@@ -6,6 +6,7 @@
 // purchase granted exactly once in every order of its two reports, also across the lobby's start,
 // while the platform's thread writes the mailbox during the take, and through a kill.
 #include "ShopTestSupport.h"
+#include "grants/Grants.h"
 #include "grants/PurchaseGrants.h"
 #include "lobby/HelloWorld.h"
 #include "platform/services/DesktopPurchases.h"
@@ -58,8 +59,8 @@ Owned owned(gn::SettingsStore& store) {
 // Nothing owned, and `code` (0: none) waiting in the mailbox.
 void resetOwned(gn::SettingsStore& store, int code) {
     gn::testing::zeroSavedValues(store, kOwnedValues);
-    store.remove(kPurchaseInFlightKey);
-    store.remove(kPurchaseInFlightByKey);
+    for (const int code : {1250, kLimitedSetACode, kLimitedSetBCode, 600})
+        store.remove(purchaseInFlightKey(code));
     if (code != 0) {
         store.setInt(kMailbox, code);
     } else {
