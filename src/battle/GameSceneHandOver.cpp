@@ -52,8 +52,9 @@ void GameScene::writeHandOver() {
     run.missionCleared = true;
 
     using enum OutcomeValue;
-    OutcomeValues values{ResultWaiting, RunScore, Combo,      Score,      Gold,
-                         Keys,          Essences, Experience, ShareStage, ShareSubStage};
+    // A new hand-over is unpaid, its box closed.
+    OutcomeValues values{ResultWaiting, RunScore,   Combo,      Score,         Gold, Keys,
+                         Essences,      Experience, ShareStage, ShareSubStage, Paid, BoxOpened};
     if (code) values = values.with(StageReached);
     // The mission is handed over cleared or not at all: only the result screen clears it.
     if (gb_missionClear) values = values.with(MissionCleared);
@@ -73,9 +74,11 @@ void GameScene::handOverClearedMission() {
 }
 
 void GameScene::handOverEssences() {
+    // The end of a time-attack or tower battle: its essences, and a hand-over the result screen
+    // has not paid yet, its box still closed.
     BattleOutcome picked;
     picked.essences = trueCounter(gi_essence, kEssenceOffset);
-    picked.write(gn::settings(), {OutcomeValue::Essences});
+    picked.write(gn::settings(), {OutcomeValue::Essences, OutcomeValue::Paid, OutcomeValue::BoxOpened});
 }
 
 void GameScene::withdrawResult() {

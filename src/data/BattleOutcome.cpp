@@ -52,6 +52,8 @@ constexpr std::array<OutcomeKey, kOutcomeValueCount> kOutcomeKeys{{
     plainNumber(OutcomeValue::ShareStage, kShareStageKey, &BattleOutcome::shareStage),
     plainNumber(OutcomeValue::ShareSubStage, kShareSubStageKey, &BattleOutcome::shareSubStage),
     plainFlag(OutcomeValue::MissionCleared, kMissionClearedKey, &BattleOutcome::missionCleared),
+    plainFlag(OutcomeValue::Paid, kResultPaidKey, &BattleOutcome::paid),
+    plainFlag(OutcomeValue::BoxOpened, kResultBoxOpenedKey, &BattleOutcome::boxOpened),
 }};
 
 constexpr bool rowsFollowTheValues() {

@@ -35,8 +35,10 @@ enum class OutcomeValue : std::uint8_t {
     ShareStage,      // the stage code of the run for sharing; no screen reads it
     ShareSubStage,   // the sub-stage of the run for sharing; no screen reads it
     MissionCleared,  // the battle's mission was cleared; the result screen pays it and clears it
+    Paid,            // the result screen stored everything the battle earned; the battle clears it
+    BoxOpened,       // the result's reward box was opened and its prize stored; the battle clears it
 };
-inline constexpr int kOutcomeValueCount = static_cast<int>(OutcomeValue::MissionCleared) + 1;
+inline constexpr int kOutcomeValueCount = static_cast<int>(OutcomeValue::BoxOpened) + 1;
 
 // A choice of values to write.
 class OutcomeValues {
@@ -69,6 +71,8 @@ struct BattleOutcome {
     int shareStage = 0;
     int shareSubStage = 0;
     bool missionCleared = false;
+    bool paid = false;
+    bool boxOpened = false;
 
     // Every value as stored; one never written reads 0 or false.
     [[nodiscard]] static BattleOutcome read(gn::SettingsStore& store);

@@ -57,6 +57,11 @@ public:
     // Knight_Exp at a stored level, which is clamped into the table first.
     [[nodiscard]] int knightExpAt(int level) const;
 
+    // ---- GameResultPayout.cpp: everything the battle earned, stored in one batch at the set-up
+    void payRun();
+    // The grade of `score` among the stored five best: 1 plus the scores above it.
+    [[nodiscard]] int gradeOf(int score);
+
     // ---- GameResultText.cpp: the text table
     void TransiationString();
 
@@ -108,6 +113,7 @@ public:
     static constexpr gn::Vec2 kRetryRestingPosition{947, 85};
     // The mission gauge counts the missions in groups of eight; a full group offers the box.
     static constexpr int kGaugePieces = 8;
+    static constexpr int kRankedScores = 5;
 
     GameResult();
 
@@ -165,7 +171,7 @@ public:
     std::array<int, kKnightExpEntries> Knight_Exp{};  // filled in the main mode only; all 0 elsewhere
     int gi_valtrixLv = 0;                             // DB_Lv of the hero
     int gi_valtrixExp = 0;                            // DB_Exp of the hero
-    bool gb_experienceStored = false;                 // DB_Lv and DB_Exp hold this run's gain
+    bool gb_experienceStored = false;                 // the level-ups have all been shown
     int gi_unitSlot = 0;                              // unitSlot, 0 for none
     int gi_unitLv = 0;
     int gi_totalGold = 0;  // cache of DB_GOLD
@@ -174,8 +180,10 @@ public:
     int gi_score = 0;      // main: the score; time attack: the clear time in milliseconds
     int gi_getGold = 0;    // gold gained, with the mission gold once it is paid
     std::array<int, 6> gi_rank{};
-    int gi_missionNum = 0;   // DB_Mission + 1: the main-mode mission the battle played
-    int gi_timeMission = 0;  // DB_TimeMission of the time-attack stage played
+    int gi_grade = 0;             // main: the score's grade among the five best before it joined them
+    bool gb_newBestTime = false;  // time attack: the clear time is the stage's new best
+    int gi_missionNum = 0;        // DB_Mission + 1: the main-mode mission the battle played
+    int gi_timeMission = 0;       // DB_TimeMission of the time-attack stage played
     // The record caches, saved only when the screen is left: profile counter k is entry k - 1,
     // achievement counter k entry k - 1.
     std::array<int, 9> gi_profile{};
@@ -186,6 +194,10 @@ protected:
     bool init();
 
 private:
+    // GameResultPayout.cpp
+    void payMainRun();
+    void payTimeAttackRun();
+    void payTowerRun();
     // GameResultSetup.cpp
     void readRun();
     void setUpMainMode();
@@ -216,9 +228,10 @@ private:
     // GameResultLevelUp.cpp
     // One level's bookkeeping when the experience reaches it; false when no level is due.
     bool gainLevel();
+    // The gauge has shown the run's experience whole (the payout stored it at the set-up).
     void storeExperience();
-    // The rest of the experience counted and stored at once, for a player who leaves while the
-    // level-ups are still being shown.
+    // The rest of the level-ups counted at once, for a player who leaves while they are still
+    // being shown.
     void settleExperience();
     [[nodiscard]] bool missionBoxWaiting() const;
     // GameResultBoxes.cpp

@@ -3,9 +3,11 @@
 // amount and lets the player leave. Each box opens once per screen, whatever the touches.
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
+#include "platform/store/SettingsStore.h"
 #include "results/GameResult.h"
 #include "results/ResultEffects.h"
 #include "results/ResultNodes.h"
@@ -57,13 +59,25 @@ void GameResult::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Even
     }
 }
 
-// Pays the prize into the store and shows its picture; nothing for a box without a prize.
+// Pays the prize into the store in one batch with the hand-over's opened mark, and shows its
+// picture; nothing for a box without a prize, nor for the box of a hand-over opened already (a
+// result shown again after a restart).
 std::optional<BoxPrize> GameResult::payBoxPrize(std::span<const BoxRow> table, int key) {
+    if (battleOutcome.boxOpened) {
+        gn::engineLog("GameResult: the box of this battle was opened already");
+        return std::nullopt;
+    }
     const std::optional<BoxPrize> prize = boxPrize(table, key, rewardDraw());
+    writeInOneBatch(gn::settings(), "GameResult", [&] {
+        if (prize) {
+            const FloorRewardStoreKey store = floorRewardStoreKey(prize->kind);
+            const std::string name(store.name);
+            SaveData(name, saturatingAdd(LoadData(name, store.index), prize->amount), store.index);
+        }
+        battleOutcome.boxOpened = true;
+        battleOutcome.write(gn::settings(), {OutcomeValue::BoxOpened});
+    });
     if (!prize) return prize;
-    const FloorRewardStoreKey store = floorRewardStoreKey(prize->kind);
-    const std::string name(store.name);
-    SaveData(name, saturatingAdd(LoadData(name, store.index), prize->amount), store.index);
     (void)addImage(gp_resultLayer.get(), picture(frame(prizePicture(prize->kind)), kPrizePosition, kPrizeZ));
     return prize;
 }

@@ -1,6 +1,6 @@
-// The main mode's gold: the run's gold counts down into the purse over twenty ticks of 0.05 s,
-// then, on one more tick, the purse as stored is paid the hand-over's gold and the gold counts
-// toward the lifetime total, its achievement and its leaderboard.
+// The main mode's gold: the run's gold counts down into the purse over twenty ticks of 0.05 s;
+// the payout stored it at the set-up. The gold counts toward the lifetime total, its
+// achievement and its leaderboard (creditLifetimeGold, called by the payout).
 #include "platform/scene/Label.h"
 #include "results/GameResult.h"
 #include "results/ResultEffects.h"
@@ -18,10 +18,6 @@ constexpr float kGoldTickSeconds = 0.05f;
 
 constexpr LabelRow kGoldBonusStyle{Font::Number, 21, {1001, 509}, kCentreAnchor, 7, kWideBlackOutline};
 
-// The daily mission that counts gold collected, on the days of the first daily set.
-constexpr int kGoldDailyMission = 21;
-constexpr int kGoldCountingDay = 1;
-
 constexpr int kGoldAchievementCounter = 10;
 constexpr int kLifetimeGoldProfileCounter = 9;
 constexpr int kGoldPerAchievementStep = 1000;
@@ -32,10 +28,6 @@ constexpr int kLifetimeGoldBoardLimit = 16'478'311;  // larger totals are not be
 void GameResult::startGoldGet() {
     if (gf_goldBonus > 0) addBonusLabel(this, kGoldBonusStyle, gf_goldBonus, gi_fontIndex);
     if (gp_getGoldLabel) gp_getGoldLabel->setString(std::to_string(gi_getGold));
-    if (gi_Wday == kGoldCountingDay && LoadData("ACHV_Lv", kGoldDailyMission) <= 0) {
-        SaveData("ACHV_Num", saturatingAdd(LoadData("ACHV_Num", kGoldDailyMission), gi_getGold),
-                 kGoldDailyMission);
-    }
     gi_goldCount = kGoldTicks;
     schedule(&GameResult::getGold, kGoldTickSeconds);
 }
@@ -49,13 +41,8 @@ void GameResult::getGold(float /*dt*/) {
         --gi_goldCount;
         return;
     }
+    // The payout stored the gold at the set-up; the count-up has shown it.
     unschedule(&GameResult::getGold);
-    // Paid from the purse as stored and the hand-over, which holds the mission gold the build
-    // added.
-    gi_totalGold = LoadData("DB_GOLD", 0);
-    gi_getGold = battleOutcome.gold;
-    SaveData("DB_GOLD", saturatingAdd(gi_totalGold, gi_getGold), 0);
-    creditLifetimeGold(gi_getGold);
 }
 
 void GameResult::creditLifetimeGold(int gold) {

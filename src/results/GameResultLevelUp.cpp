@@ -1,7 +1,8 @@
 // The main mode's experience loop: each pass either raises the hero one level and shows it
 // (KnightLvUp, which calls the next pass 2.6 s later) or, when no level is due, fills the gauge
-// to what is left, stores the level and experience, lets the player leave and ends the
-// sequence. A player who leaves while levels are still being shown has the rest counted at once.
+// to what is left, lets the player leave and ends the sequence. The level and experience were
+// stored by the payout at the set-up; a player who leaves while levels are still being shown
+// has the rest counted at once.
 #include "platform/actions/Actions.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Label.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kLevelUpFillSeconds = 0.4f;
 constexpr float kFinalFillSeconds = 0.2f;
-constexpr int kLevelsAchievementCounter = 16;
 
 // The levels that unlock achievements, some with one of their own for each hero.
 struct LevelMilestone {
@@ -90,8 +90,6 @@ bool GameResult::gainLevel() {
     if (gi_valtrixExp < needed) return false;
     gi_valtrixExp -= needed;
     gi_valtrixLv += 1;
-    int& levels = achievementCounter(kLevelsAchievementCounter);
-    levels = saturatingAdd(levels, 1);
     for (const LevelMilestone& milestone : kLevelMilestones) {
         if (milestone.level != gi_valtrixLv) continue;
         GameCenterAct(milestone.achievement, kUnlockAchievement);
@@ -104,9 +102,6 @@ bool GameResult::gainLevel() {
 }
 
 void GameResult::storeExperience() {
-    SaveData("DB_Lv", gi_valtrixLv, gi_choice);
-    // The top level keeps no experience in the store; the screen still shows what was gained.
-    SaveData("DB_Exp", gi_valtrixLv >= kHeroTopLevel ? 0 : gi_valtrixExp, gi_choice);
     gb_experienceStored = true;
 }
 

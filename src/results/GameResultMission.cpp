@@ -26,10 +26,6 @@ constexpr gn::Vec2 kFirstPiecePosition{34, 60};  // in the panel
 constexpr float kPieceStep = 24;
 constexpr int kPieceZ = 7;
 
-// The cached counters a cleared mission raises.
-constexpr int kMissionsAchievementCounter = 11;
-constexpr int kMissionsProfileCounter = 3;
-
 // The banner shows the cleared mission at the top of the screen, then leaves upwards.
 constexpr ImageRow kBannerPicture = picture(file("Result_MissionBlank.png"), {568, 562}, 11);
 constexpr ImageRow kCoinPicture = picture(file("Common_S.png"), {875, 127}, 7);
@@ -70,18 +66,10 @@ void GameResult::buildMissionGauge() {
 }
 
 void GameResult::payClearedMission() {
-    int& achievement = achievementCounter(kMissionsAchievementCounter);
-    int& cleared = profileCounter(kMissionsProfileCounter);
-    achievement = saturatingAdd(achievement, 1);
-    cleared = saturatingAdd(cleared, 1);
-    GameCenterScore(gameServiceIds::boardMissions, cleared);
-
+    // Paid with the rest of the run at the set-up (GameResultPayout.cpp); shown here.
     buildMissionBanner();
     loadChallenge();
     stampMissionBanner();
-
-    // The next main-mode battle plays the next mission.
-    SaveData("DB_Mission", gi_missionNum, 0);
 }
 
 void GameResult::stampMissionBanner() {
@@ -117,30 +105,22 @@ void GameResult::loadChallenge() {
         show(text, mission.text.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
         show(title, mission.title.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
         show(reward, mission.rewardText);
-        // The gold reaches DB_GOLD with the rest of the run's gold in the count-up.
+        // The count-up shows it with the run's gold; the payout stored both.
         gi_getGold = saturatingAdd(gi_getGold, mission.rewardGold);
-        battleOutcome.gold = gi_getGold;
-        battleOutcome.write(gn::settings(), {OutcomeValue::Gold});
         show(gp_rewardLabel.get(), mission.rewardText);
         return;
     }
     if (!battleMode().isTimeAttackStage()) return;
 
-    // A met time-attack challenge is paid into DB_GOLD at once and replaces the battle's gold.
+    // A met time-attack challenge replaces the battle's gold; the payout stored it in the purse.
     const TimeChallengePayout payout =
         timeChallengePayout(gi_choiceStage, readTimeChallengeHandOver(gn::settings()));
     show(text, payout.text.renderFrom(gs_text, kResultMissionTextSlots, kResultBannerTextLimitBytes));
-    gi_timeMission = LoadData(std::string(kTimeMissionStoreName), gi_choiceStage);
     show(title, timeAttackResultTitle(gi_timeMission));
     gi_getGold = payout.gold;
     show(reward, payout.rewardText);
     show(gp_rewardLabel.get(), payout.rewardText);
-    gi_totalGold = LoadData("DB_GOLD", 0);
-    const int purse = saturatingAdd(gi_totalGold, gi_getGold);
-    SaveData("DB_GOLD", purse, 0);
-    show(gp_goldLabel.get(), std::to_string(purse));
-
-    creditLifetimeGold(gi_getGold);
+    show(gp_goldLabel.get(), std::to_string(saturatingAdd(gi_totalGold, gi_getGold)));
 }
 
 }  // namespace gravenook

@@ -30,9 +30,6 @@ constexpr const char* kScreen = "GameResult";
 constexpr int kBelievableScoreLimit = 154'823'126;
 constexpr int kBelievableComboLimit = 1486;
 
-constexpr int kRankedScores = 5;
-constexpr int kBestScoreAchievementCounter = 9;
-
 constexpr LabelRow kScoreBonusStyle{Font::Number, 33, {569, 261}, kCentreAnchor, 7, kWideBlackOutline};
 
 // The grade, 1 for a new best score to 6 below all five, spins in over the score panel.
@@ -61,15 +58,6 @@ constexpr int kCommentZ = 7;
 constexpr CommentLanding kCommentLanding{{3.5f, 3.5f}, {0.8f, 0.8f}, {1.0f, 1.0f}, 0.5f};
 constexpr float kSecondStepDelaySeconds = 1.5f;  // after the gold count-up has started
 
-// 1 plus the number of stored scores above `score`: a score equal to one ranks above it.
-int gradeOf(int score, const std::array<int, 6>& ranks) {
-    int grade = kRankedScores + 1;
-    for (int k = kRankedScores - 1; k >= 0; --k) {
-        if (score >= ranks[static_cast<std::size_t>(k)]) grade = k + 1;
-    }
-    return grade;
-}
-
 }  // namespace
 
 void GameResult::startResult() {
@@ -81,7 +69,6 @@ void GameResult::startResult() {
     flushSettings(plain, kScreen);
 
     gi_score = battleOutcome.score;
-    SaveData("DB_Score", gi_score, 0);
 
     if (gb_signIn) {
         if (gi_score > kBelievableScoreLimit) {
@@ -98,16 +85,8 @@ void GameResult::startResult() {
     if (gf_scoreBonus > 0)
         addBonusLabel(this, kScoreBonusStyle, gf_scoreBonus, gi_fontIndex, [this] { ScoreSum(); });
 
-    for (int k = 1; k <= kRankedScores; ++k)
-        gi_rank[static_cast<std::size_t>(k - 1)] = LoadData("DB_Rank", k);
-    gi_score = LoadData("DB_Score", 0);
-    const int grade = gradeOf(gi_score, gi_rank);
-    gi_rank[kRankedScores] = gi_score;
-    std::sort(gi_rank.begin(), gi_rank.end(), std::greater<>());
-    for (int k = 1; k <= kRankedScores; ++k) SaveData("DB_Rank", gi_rank[static_cast<std::size_t>(k - 1)], k);
-    int& bestScore = achievementCounter(kBestScoreAchievementCounter);
-    bestScore = std::max(bestScore, gi_score);
-
+    // The payout stored the score among the best and worked out its grade.
+    const int grade = std::clamp(gi_grade, 1, kRankedScores + 1);
     const std::string gradeName = numbered(kGradeImage, grade);
     gn::Sprite* gradeImage =
         addImage(this, picture(frame(gradeName), kGradePosition, kGradeZ, kGradeStartScale));

@@ -129,10 +129,8 @@ void GameResult::showPurse() {
 }
 
 void GameResult::keepBestTime() {
-    const int best = LoadData("DB_RankTime", gi_choiceStage);
-    // A time equal to the best is no new best; a stage never cleared has none.
-    if (gi_score >= best && best > 0) return;
-    SaveData("DB_RankTime", gi_score, gi_choiceStage);
+    // The payout stored a new best; it is announced here.
+    if (!gb_newBestTime) return;
     gn::audio().playEffect(kBestTimeSound);
     (void)addLandingComment(gp_resultLayer.get(), kBestTimeComment, kBestTimeLanding);
 }
@@ -141,7 +139,6 @@ void GameResult::payTimeMission() {
     buildMissionBanner();
     loadChallenge();
     stampMissionBanner();
-    SaveData("DB_TimeMission", saturatingAdd(gi_timeMission, 1), gi_choiceStage);
 }
 
 }  // namespace gravenook

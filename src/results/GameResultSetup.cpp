@@ -151,11 +151,8 @@ bool GameResult::init() {
     battleOutcome = BattleOutcome::read(plain);
     readRun();
 
-    // The flag is cleared at once, so a second result screen for the same hand-over pays no
-    // mission again.
+    // The payout at the end of the set-up clears the flag with everything else it stores.
     gb_mission = battleOutcome.missionCleared;
-    battleOutcome.missionCleared = false;
-    battleOutcome.write(plain, {OutcomeValue::MissionCleared});
     if (gb_mission) gn::engineLog("true");
 
     (void)gn::SpriteFrameCache::shared().addSpriteFramesWithFile(kSheet);
@@ -187,6 +184,7 @@ bool GameResult::init() {
     int& bestGold = gi_profile[kBestGoldProfileCounter - 1];
     bestGold = std::max(bestGold, gi_getGold);
 
+    payRun();
     scheduleOnce(&GameResult::loadImages, kLoadDelaySeconds);
     return true;
 }
@@ -218,8 +216,7 @@ void GameResult::readRun() {
     loadValtrixData(gi_choiceValtrix + 1, gi_valtrixLv);
 }
 
-// The main mode shows the run's score and credits the keys picked up; the hand-over's keys are
-// cleared, so the same hand-over shown again credits none.
+// The main mode shows the run's score and the keys picked up (the payout credits them).
 void GameResult::setUpMainMode() {
     addImages(this, kMainModePictures);
     Knight_Exp = kKnightExp;
@@ -230,9 +227,6 @@ void GameResult::setUpMainMode() {
     const int getKey = battleOutcome.keys;
     (void)addBlueCount(this, kKeyCountPosition, getKey, kCountZ);
     gi_key = saturatingAdd(LoadData("DB_KEY", 0), getKey);
-    SaveData("DB_KEY", gi_key, 0);
-    battleOutcome.keys = 0;
-    battleOutcome.write(gn::settings(), {OutcomeValue::Keys});
     (void)addImage(this, kMainEssenceIcon);
 }
 
@@ -255,7 +249,7 @@ void GameResult::setUpTimeAttack() {
 void GameResult::creditEssences(int index) {
     const int getEvent = battleOutcome.essences;
     (void)addBlueCount(this, kEssenceCountPosition, getEvent, kCountZ);
-    SaveData("DB_EventItem2", saturatingAdd(LoadData("DB_EventItem2", index), getEvent), index);
+    (void)index;  // the payout stores them under the mode's index
 }
 
 void GameResult::loadImages(float /*dt*/) {

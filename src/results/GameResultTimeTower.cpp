@@ -129,12 +129,8 @@ void GameResult::payFloorReward() {
             gp_floorBox->setVisible(true);
             break;
     }
-    if (prize) {
-        const FloorRewardStoreKey key = floorRewardStoreKey(row->rewardKind);
-        const std::string name(key.name);
-        SaveData(name, saturatingAdd(LoadData(name, key.index), row->amount), key.index);
-        prize->setVisible(true);
-    }
+    // The payout stored the floor's reward at the set-up.
+    if (prize) prize->setVisible(true);
     if (gp_rewardLabel) gp_rewardLabel->setString(floorRewardText(*row));
 }
 

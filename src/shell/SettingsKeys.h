@@ -18,6 +18,10 @@ inline constexpr std::string_view kResultWaitingKey = "cniussis";
 // sub-stage reached, which no screen reads.
 inline constexpr std::string_view kRunScoreKey = "dkfmvwpevmp";
 inline constexpr std::string_view kMissionClearedKey = "MISSION";
+// The result screen has stored what the hand-over pays, and its reward box was opened; a new
+// hand-over clears both.
+inline constexpr std::string_view kResultPaidKey = "ResultPaid";
+inline constexpr std::string_view kResultBoxOpenedKey = "ResultBoxOpened";
 inline constexpr std::string_view kShareStageKey = "ShareStage";
 inline constexpr std::string_view kShareSubStageKey = "ShareSubStage";
 // The lobby's third free video: while its rest runs this is true and battles pay 20 % more

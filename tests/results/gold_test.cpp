@@ -35,23 +35,20 @@ protected:
         return std::any_of(written.begin(), written.end(),
                            [](const std::string& write) { return write.starts_with("DB_GOLD="); });
     }
-    // Frame by frame until the purse is written: the labels after each count-up tick.
+    // Frame by frame through the twenty ticks: the labels after each count-up tick.
     std::vector<Tick> runTicks(GameResult* result) {
         store->clearWrites();
         std::vector<Tick> ticks;
         int count = result->gi_goldCount;
-        for (int frame = 0; frame < 200 && !paid(); ++frame) {
+        for (int frame = 0; frame < 200 && ticks.size() < 20; ++frame) {
             engine.stepFrames(1);
             if (result->gi_goldCount == count) continue;
             count = result->gi_goldCount;
             ticks.push_back({engine.framesRun(), result->gp_getGoldLabel->getString(),
                              result->gp_goldLabel->getString()});
         }
-        paidAtFrame = engine.framesRun();
         return ticks;
     }
-
-    std::uint64_t paidAtFrame = 0;
 };
 
 TEST_F(GoldTest, TheGainCountsIntoThePurseTickByTickAndIsPaidOnTheTickAfter) {
@@ -83,13 +80,13 @@ TEST_F(GoldTest, TheGainCountsIntoThePurseTickByTickAndIsPaidOnTheTickAfter) {
             const std::uint64_t previous = i == 0 ? started : ticks[i - 1].frame;
             EXPECT_NEAR(static_cast<double>(ticks[i].frame - previous), 3.0, 1.0) << "tick " << i + 1;
         }
+        // Paid at the set-up; the count-up only shows it.
         EXPECT_EQ(load("DB_GOLD"), 1000 + row.gain) << "the purse exactly";
-        EXPECT_NEAR(static_cast<double>(paidAtFrame - ticks.back().frame), 3.0, 1.0)
-            << "paid on the 21st tick";
         EXPECT_EQ(result->gi_achvNum[9], row.gain);
         EXPECT_EQ(result->gi_profile[8], row.gain);
-        EXPECT_EQ(load("DB_Profile", 9), 0) << "the cache waits for the end of the sequence";
+        EXPECT_EQ(load("DB_Profile", 9), row.gain) << "stored with the payout";
         engine.advanceSeconds(0.5);
+        EXPECT_FALSE(paid()) << "the count-up writes no purse";
         EXPECT_EQ(load("DB_GOLD"), 1000 + row.gain) << "paid once; the timer has stopped";
     }
 }
@@ -144,9 +141,8 @@ TEST_F(GoldTest, TheLifetimeGoldStepsItsAchievementByWholeThousands) {
         signIn();
         save("DB_Profile", row.lifetimeBefore, 9);
         save("DB_GetGold", row.gain);
-        untilTheCountUp();
         gameServices->clearCalls();
-        engine.advanceSeconds(1.2);
+        (void)enter();  // the payout at the set-up reports it
         EXPECT_EQ(gameServices->calls(), row.calls);
     }
 }

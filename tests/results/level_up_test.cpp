@@ -42,7 +42,7 @@ protected:
     double start = 0;
 };
 
-TEST_F(LevelUpTest, EachLevelGainedIsShownFor2Point6SecondsAndTheLastPassStoresTheRest) {
+TEST_F(LevelUpTest, EachLevelGainedIsShownFor2Point6SecondsOverTheLevelStoredAtTheSetUp) {
     struct Case {
         int level, exp, gain;
         int levels;  // gained
@@ -76,7 +76,7 @@ TEST_F(LevelUpTest, EachLevelGainedIsShownFor2Point6SecondsAndTheLastPassStoresT
             at(1.02 + 2.6 * k);
             EXPECT_EQ(result->gi_valtrixLv, row.level + k + 1) << "level-up " << k + 1;
             EXPECT_EQ(result->gp_levelLabel->getString(), std::to_string(row.level + k + 1));
-            EXPECT_EQ(load("DB_Lv", 1), row.level) << "a level-up pass stores nothing";
+            EXPECT_EQ(load("DB_Lv", 1), finalLevel) << "stored whole at the set-up; the passes only show it";
             at(1.0 + 2.6 * k + 0.42);
             EXPECT_FLOAT_EQ(result->gp_expGauge->getPercentage(), 100.0f) << "the bar fills in 0.4 s";
             at(1.0 + 2.6 * k + 0.9);

@@ -64,9 +64,9 @@ TEST_F(MissionTest, AClearedMissionPaysItsGoldAndMovesToTheNextMission) {
     EXPECT_EQ(result->gp_rewardLabel->getString(), "1200");
     EXPECT_EQ(result->gi_profile[2], 5);
     EXPECT_EQ(result->gi_achvNum[10], 3);
-    EXPECT_EQ(load("DB_Profile", 3), 4) << "the counters wait for the screen to be left";
+    EXPECT_EQ(load("DB_Profile", 3), 5) << "stored with the payout at the set-up";
     EXPECT_EQ(scores().front(), (Call{Call::Kind::Score, gameServiceIds::boardMissions, 5}));
-    EXPECT_EQ(load("DB_GOLD"), 0) << "the gold reaches the purse in the count-up";
+    EXPECT_EQ(load("DB_GOLD"), 1500) << "the run's and the mission's gold, paid at the set-up";
 
     const gn::Sprite* banner = result->gp_missionBanner.get();
     ASSERT_NE(banner, nullptr);
@@ -122,14 +122,11 @@ TEST_F(MissionTest, AnUnclearedMissionPaysNothingAndKeepsTheMission) {
     EXPECT_EQ(result->gp_missionBanner, nullptr);
     EXPECT_EQ(result->gp_completeStamp, nullptr);
     EXPECT_EQ(result->gp_rewardLabel->getString(), "0");
-    EXPECT_EQ(writes(),
-              (std::vector<std::string>{"MISSION=false", "DB_KEY=0", "DB_GetKey=0", "DB_EventItem20=0",
-                                        // the score step that ends the build
-                                        "cniussis=false", "Review=1", "DB_Score=0", "DB_Rank1=0",
-                                        "DB_Rank2=0", "DB_Rank3=0", "DB_Rank4=0", "DB_Rank5=0"}));
+    for (const std::string& write : writes()) EXPECT_FALSE(write.starts_with("DB_Mission")) << write;
+    EXPECT_EQ(load("DB_Mission"), 11);
 }
 
-TEST_F(MissionTest, AMetChallengePaysItsGoldIntoThePurseAtOnce) {
+TEST_F(MissionTest, AMetChallengePaysItsGoldIntoThePurseAtTheSetUp) {
     signIn();
     setMode(2);
     gn::settings().setInt("dmkkEEk1", 3);
@@ -139,26 +136,31 @@ TEST_F(MissionTest, AMetChallengePaysItsGoldIntoThePurseAtOnce) {
     save("DB_GetGold", 77);  // a time-attack battle leaves the last main-mode gold here
     save("DB_Profile", 2'000, 9);
     save("ACHV_Num", 50, 10);
+    gn::settings().setBool("MISSION", true);
+    gameServices->clearCalls();
     GameResult* result = enterAndBuild();
+    // Paid at the set-up, with the mission's count; the banner then only shows it.
+    EXPECT_EQ(load("DB_GOLD"), 11'500);
+    EXPECT_EQ(load("DB_TimeMission", 2), 5);
+    const std::vector<Call> paidCalls{{Call::Kind::Increment, gameServiceIds::achvGold, 3},
+                                      {Call::Kind::Score, gameServiceIds::boardLifetimeGold, 3500}};
+    ASSERT_GE(gameServices->calls().size(), 2u);
+    EXPECT_EQ(std::vector<Call>(gameServices->calls().begin(), gameServices->calls().begin() + 2), paidCalls);
     result->buildMissionBanner();
     store->clearWrites();
-    gameServices->clearCalls();
     result->loadChallenge();
 
     EXPECT_TRUE(engine.logged("gi_challengeNum = 3, gi_challenge = 28"));
     EXPECT_EQ(result->gi_getGold, 1500);
     EXPECT_EQ(result->gi_timeMission, 4);
     EXPECT_EQ(result->gi_totalGold, 10'000);
-    EXPECT_EQ(writes(), std::vector<std::string>{"DB_GOLD=11500"}) << "DB_GetGold is not written";
+    EXPECT_TRUE(writes().empty()) << "the banner writes nothing";
     EXPECT_EQ(result->gp_goldLabel->getString(), "11500");
     EXPECT_EQ(result->gp_rewardLabel->getString(), "1500");
     EXPECT_EQ(labelTexts(result->gp_missionBanner.get()),
               (std::vector<std::string>{"Challenge 3: 28", "TIME ATTACK MISSION 4", "1500"}));
     EXPECT_EQ(result->gi_achvNum[9], 1550);
     EXPECT_EQ(result->gi_profile[8], 3500);
-    EXPECT_EQ(gameServices->calls(),
-              (std::vector<Call>{{Call::Kind::Increment, gameServiceIds::achvGold, 3},
-                                 {Call::Kind::Score, gameServiceIds::boardLifetimeGold, 3500}}));
 }
 
 TEST_F(MissionTest, TheLifetimeGoldIsReportedWithinItsBounds) {
@@ -180,9 +182,9 @@ TEST_F(MissionTest, TheLifetimeGoldIsReportedWithinItsBounds) {
         gn::settings().setInt("dmkkEEk1", 1);
         gn::settings().setInt("dmkkEEk2", 120);  // the easy end pays mode 1's least, 500
         save("DB_Profile", row.lifetimeBefore, 9);
-        GameResult* result = enterAndBuild();
+        gn::settings().setBool("MISSION", true);
         gameServices->clearCalls();
-        result->loadChallenge();
+        (void)enter();  // the payout at the set-up reports it
         EXPECT_EQ(gameServices->calls(), row.calls) << row.lifetimeBefore;
     }
     // Signed out, nothing is sent but the gold is paid.
@@ -190,7 +192,8 @@ TEST_F(MissionTest, TheLifetimeGoldIsReportedWithinItsBounds) {
     setMode(1);
     gn::settings().setInt("dmkkEEk1", 1);
     gn::settings().setInt("dmkkEEk2", 120);
-    enterAndBuild()->loadChallenge();
+    gn::settings().setBool("MISSION", true);
+    (void)enterAndBuild();
     EXPECT_TRUE(gameServices->calls().empty());
     EXPECT_EQ(load("DB_GOLD"), 500);
 }

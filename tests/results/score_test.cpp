@@ -90,7 +90,12 @@ TEST_F(ScoreTest, OnlyBelievableScoresAndCombosAreSubmittedAndTheRestCounted) {
         save("DB_GetScore", row.score);
         save("DB_GetCombo", row.combo);
         enterAndBuild();
-        EXPECT_EQ(scores(), row.submitted);
+        // The payout at the set-up submits the lifetime gold too; only the score's boards here.
+        std::vector<Call> submitted = scores();
+        std::erase_if(submitted, [](const Call& call) {
+            return call.id == std::string(gameServiceIds::boardLifetimeGold);
+        });
+        EXPECT_EQ(submitted, row.submitted);
         EXPECT_EQ(gn::settings().getInt("scohack"), 2 + row.hacks);
         EXPECT_EQ(load("DB_Score"), row.score) << "kept whatever the bounds";
         EXPECT_EQ(load("DB_Rank", 1), row.score);

@@ -61,8 +61,11 @@ TEST_F(SetupTest, AMainModeResultCreditsTheKeysAndEssencesAtOnceInThisOrder) {
     save("DB_EventItem2", 1, 1);
     GameResult* result = enter();
 
-    EXPECT_EQ(writes(),
-              (std::vector<std::string>{"MISSION=false", "DB_KEY=13", "DB_GetKey=0", "DB_EventItem20=10"}));
+    // Paid in the set-up's one batch, with the hand-over's paid mark.
+    EXPECT_EQ(load("DB_KEY"), 13);
+    EXPECT_EQ(load("DB_GetKey"), 0);
+    EXPECT_EQ(load("DB_EventItem2", 0), 10);
+    EXPECT_TRUE(gn::settings().getBool("ResultPaid"));
     EXPECT_FALSE(gn::settings().getBool("MISSION"));
     EXPECT_TRUE(result->gb_mission) << "the flag keeps the value that was read";
     EXPECT_TRUE(engine.logged("true"));
@@ -78,11 +81,11 @@ TEST_F(SetupTest, AMainModeResultCreditsTheKeysAndEssencesAtOnceInThisOrder) {
     EXPECT_EQ(result->gp_scoreLabel->getString(), "4321");
     EXPECT_TRUE(result->gp_scoreLabel->isVisible());
 
-    // The same hand-over shown again pays no keys a second time.
+    // The same hand-over shown again pays nothing a second time.
     store->clearWrites();
     enter();
     EXPECT_EQ(load("DB_KEY"), 13);
-    EXPECT_EQ(load("DB_EventItem2", 0), 14) << "the essences are credited again: the battle resets them";
+    EXPECT_EQ(load("DB_EventItem2", 0), 10) << "a paid hand-over credits no essences again";
 }
 
 TEST_F(SetupTest, ATimeAttackResultCreditsItsEssencesAndATowerResultNone) {
@@ -92,7 +95,8 @@ TEST_F(SetupTest, ATimeAttackResultCreditsItsEssencesAndATowerResultNone) {
     save("DB_GetKey", 5);
     save("DB_GetScore", 65'432);
     GameResult* result = enter();
-    EXPECT_EQ(writes(), (std::vector<std::string>{"MISSION=false", "DB_EventItem21=3"}));
+    EXPECT_EQ(load("DB_EventItem2", 1), 3);
+    EXPECT_EQ(load("DB_EventItem2", 0), 0);
     EXPECT_EQ(load("DB_GetKey"), 5) << "keys are credited by main-mode results only";
     EXPECT_EQ(result->gi_score, 65'432);
     ASSERT_NE(result->gp_scoreLabel, nullptr);
@@ -105,7 +109,8 @@ TEST_F(SetupTest, ATimeAttackResultCreditsItsEssencesAndATowerResultNone) {
     setMode(107);
     save("DB_GetEvent", 2);
     result = enter();
-    EXPECT_EQ(writes(), std::vector<std::string>{"MISSION=false"});
+    EXPECT_EQ(load("DB_EventItem2", 0), 0) << "a tower result credits no essences";
+    EXPECT_EQ(load("DB_EventItem2", 1), 0);
     EXPECT_EQ(result->gp_scoreLabel->getString(), "");
     EXPECT_FALSE(result->gp_scoreLabel->isVisible());
 }
@@ -137,7 +142,7 @@ TEST_F(SetupTest, SubmitsOnlyTheUltimateStagesTimesAboveTheirBounds) {
     EXPECT_TRUE(gameServices->calls().empty()) << "nothing is sent while signed out";
 }
 
-TEST_F(SetupTest, TheBestGoldOfOneBattleRisesInMemoryOnly) {
+TEST_F(SetupTest, TheBestGoldOfOneBattleRisesWithThePayout) {
     struct Case {
         int stored, gained, kept;
     };
@@ -147,7 +152,7 @@ TEST_F(SetupTest, TheBestGoldOfOneBattleRisesInMemoryOnly) {
         save("DB_GetGold", row.gained);
         GameResult* result = enter();
         EXPECT_EQ(result->gi_profile[7], row.kept);
-        EXPECT_EQ(load("DB_Profile", 8), row.stored) << "saved only when the screen is left";
+        EXPECT_EQ(load("DB_Profile", 8), row.kept) << "saved with the payout at the set-up";
     }
 }
 
@@ -175,7 +180,7 @@ TEST_F(SetupTest, ReadsTheHandOverAndTheRecordCaches) {
     EXPECT_EQ(result->gi_achvNum[0], 7);
     EXPECT_EQ(result->gi_achvNum[17], 9);
     EXPECT_EQ(result->gi_profile[0], 4);
-    EXPECT_EQ(result->gi_profile[8], 6);
+    EXPECT_EQ(result->gi_profile[8], 706) << "with the run's gold, which the payout counted";
     ASSERT_NE(result->gp_goldLabel, nullptr);
     EXPECT_EQ(result->gp_goldLabel->getString(), "5000");
     ASSERT_NE(result->gp_getGoldLabel, nullptr);

@@ -101,9 +101,12 @@ TEST_F(TimeTowerTest, AWonFloorPaysItsRewardWhileTheScreenIsBuilt) {
         setMode(100 + row.floor);
         gn::settings().setString(dataByKeyValue(row.key), dataByKeyValue(std::to_string(row.before)));
         GameResult* result = enterAndBuild();
-        EXPECT_EQ(writes(),
-                  followedBy({"MISSION=false", std::string(row.key) + "=" + std::to_string(row.after)},
-                             counterWrites(result)));
+        // The set-up's one batch (the reward, the flag, the paid mark, the counters), then the
+        // sequence's counters again with the same values.
+        EXPECT_EQ(writes(), followedBy(followedBy({std::string(row.key) + "=" + std::to_string(row.after),
+                                                   "MISSION=false", "ResultPaid=true"},
+                                                  counterWrites(result)),
+                                       counterWrites(result)));
         const std::vector<gn::Sprite*> prizes{
             result->gp_floorSoul.get(), result->gp_floorDiamond.get(), result->gp_floorTicket[0].get(),
             result->gp_floorTicket[1].get(), result->gp_floorTicket[2].get()};
@@ -128,7 +131,10 @@ TEST_F(TimeTowerTest, TheBoxFloorsOfferTheirBoxAndPayNothingYet) {
         EXPECT_EQ(result->gp_floorBox->isVisible(), boxFloor) << floor;
         EXPECT_EQ(result->isTouchEnabled(), boxFloor) << floor;
         if (!boxFloor) continue;
-        EXPECT_EQ(writes(), followedBy({"MISSION=false"}, counterWrites(result))) << floor;
+        EXPECT_EQ(writes(),
+                  followedBy(followedBy({"MISSION=false", "ResultPaid=true"}, counterWrites(result)),
+                             counterWrites(result)))
+            << floor;
         EXPECT_EQ(result->gp_rewardLabel->getString(), "");
         engine.advanceSeconds(0.3);
         EXPECT_NEAR(result->gp_floorBox->getScale(), 1.0f, 0.01f) << "the box pulses";
@@ -142,7 +148,10 @@ TEST_F(TimeTowerTest, ModesThatAreNoFloorPayNothing) {
         restart();
         setMode(mode);
         GameResult* result = enterAndBuild();
-        EXPECT_EQ(writes(), followedBy({"MISSION=false"}, counterWrites(result))) << mode;
+        EXPECT_EQ(writes(),
+                  followedBy(followedBy({"MISSION=false", "ResultPaid=true"}, counterWrites(result)),
+                             counterWrites(result)))
+            << mode;
         EXPECT_EQ(result->gp_rewardLabel->getString(), "") << mode;
         EXPECT_FALSE(result->gp_floorSoul->isVisible());
         EXPECT_FALSE(result->gp_floorBox->isVisible());
