@@ -15,6 +15,7 @@
 #include "platform/scene/SkeletonNode.h"
 #include "platform/scene/Sprite.h"
 #include "shell/GameServiceIds.h"
+#include "shell/NodeState.h"
 #include "shell/SafeFormat.h"
 #include "shell/SaveStore.h"
 #include "shell/SceneNodes.h"
@@ -121,10 +122,6 @@ int achvTextSlot(int entry, int wday) {
     if (!isDailyEntry(entry)) return textSlot("Achv", 1) + entry - 1;
     const int mission = entry - kAchievements;
     return textSlot("DayAchv", 1) + (wday == 2 ? mission + kDailyMissions : mission) - 1;
-}
-
-void setShown(gn::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/services/Sharing.h"
 #include "platform/services/VideoAds.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/NodeState.h"
 #include "shell/PlatformEntryPoints.h"
 #include "shell/SaveStore.h"
 #include "shell/SettingsKeys.h"
@@ -39,10 +40,6 @@ constexpr const char* kLobbyMusic = "BGM001.ogg";
 
 const FreeRow& freeRow(int row) {
     return kFreeRowTable[static_cast<std::size_t>(row - 1)];
-}
-
-void setShown(gn::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 // "mm:ss", the minutes not wrapped at an hour.
