@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when they are missing;
-# packages named as arguments are added to the list.
+# packages named as arguments are added to the list. Xvfb is the virtual display the window
+# runs of the tests play in.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   # Opened by the program while it runs, not linked: at the first request, sound and drawing.
   libcurl4 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0
   fonts-wqy-microhei fonts-dejavu-core
+  xvfb
   "$@"
 )
 

@@ -3,6 +3,7 @@
 #include "platform/json/Json.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
+#include "support/UnderCi.h"
 
 #include <atomic>
 #include <chrono>
@@ -70,8 +71,7 @@ std::optional<LocalBackend> LocalBackend::find(std::string* why) {
 }
 
 bool LocalBackend::required() {
-    const std::string ci = environment("CI");
-    return !ci.empty() && ci != "false" && ci != "0";
+    return runningUnderCi();
 }
 
 std::string LocalBackend::uniqueEmail() {

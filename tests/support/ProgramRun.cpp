@@ -1,6 +1,7 @@
 #include "support/ProgramRun.h"
 
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -45,8 +46,11 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     return run;
 }
 
-ProgramRun runHeadless(const TempFolder& folder, const HeadlessRun& run) {
-    std::vector<std::string> args{"--headless", "--frames", std::to_string(run.frames), "--data", run.data};
+namespace {
+
+// The run's options after the ones that choose headless or window.
+std::vector<std::string> gameArgs(const TempFolder& folder, const HeadlessRun& run) {
+    std::vector<std::string> args{"--frames", std::to_string(run.frames), "--data", run.data};
     for (const std::string& assets : run.assets) args.insert(args.end(), {"--assets", assets});
     if (!run.script.empty()) {
         const std::string input = folder.file("input.txt");
@@ -54,7 +58,22 @@ ProgramRun runHeadless(const TempFolder& folder, const HeadlessRun& run) {
         args.insert(args.end(), {"--input", input});
     }
     args.insert(args.end(), run.args.begin(), run.args.end());
+    return args;
+}
+
+}  // namespace
+
+ProgramRun runHeadless(const TempFolder& folder, const HeadlessRun& run) {
+    std::vector<std::string> args = gameArgs(folder, run);
+    args.insert(args.begin(), "--headless");
     return runProgram(kGameProgram, args, folder.file("output.txt"), run.env);
+}
+
+ProgramRun runInWindow(const TempFolder& folder, const VirtualDisplay& display, const HeadlessRun& run) {
+    std::vector<std::string> env = run.env;  // the run's own entries win
+    const std::vector<std::string> displayEnv = display.environment();
+    env.insert(env.end(), displayEnv.begin(), displayEnv.end());
+    return runProgram(kGameProgram, gameArgs(folder, run), folder.file("output.txt"), env);
 }
 
 }  // namespace gn::testing

@@ -9,6 +9,7 @@
 namespace gn::testing {
 
 class TempFolder;
+class VirtualDisplay;
 
 struct ProgramRun {
     int exitCode = -1;   // 128 + signal when it was killed; -1 when it could not be started
@@ -40,5 +41,9 @@ struct HeadlessRun {
 // The script and the output are the files "input.txt" and "output.txt" of `folder`, written
 // anew by every run.
 ProgramRun runHeadless(const TempFolder& folder, const HeadlessRun& run);
+
+// The same run in the game's window on `display`, without --headless: the frames are the game's
+// own, played at the window's pace, and a screenshot is the window's picture.
+ProgramRun runInWindow(const TempFolder& folder, const VirtualDisplay& display, const HeadlessRun& run);
 
 }  // namespace gn::testing

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ inline bool writePng(const std::string& path, int width, int height, const std::
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
+}
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+// A surface owned by the test: a PNG read back, or a drawing target.
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The PNG at `path`, or null (IMG_GetError says why).
+inline Surface loadPng(const std::string& path) {
+    return Surface(IMG_Load(path.c_str()));
 }
 
 inline Rgba pixelAt(SDL_Surface* surface, int x, int y) {

@@ -3,9 +3,9 @@
 #include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Director.h"
-#include "platform/host/DrawingLibraries.h"
 #include "platform/host/InputScript.h"
 #include "platform/host/SceneRenderer.h"
+#include "platform/host/Screenshots.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
@@ -32,13 +32,8 @@ RunResult failure(std::string message) {
 
 RunResult runHeadless(Application& application, const HostOptions& options) {
     InputScriptPlayer player;
-    if (!options.inputScript.empty()) {
-        ParsedScript script = loadInputScript(options.inputScript);
-        if (!script.ok()) return failure(script.error);
-        if (const std::string late = actionsAfterLastFrame(script.actions, options.frames); !late.empty())
-            engineLog("Host: warning: %s", late.c_str());
-        player = InputScriptPlayer(std::move(script.actions));
-    }
+    if (std::string error = startInputScript(options.inputScript, options.frames, player); !error.empty())
+        return failure(std::move(error));
 
     // The target is the design surface itself, one pixel per point.
     Director& director = Director::shared();
@@ -53,6 +48,7 @@ RunResult runHeadless(Application& application, const HostOptions& options) {
     RunResult result;
     {
         SceneRenderer drawing(renderer.get());
+        ScreenshotTaker screenshots(options.screenshots);
         const bool launched = application.launch();
         if (!launched) result = failure("the application did not launch");
         int ran = 0;
@@ -63,39 +59,14 @@ RunResult runHeadless(Application& application, const HostOptions& options) {
                 break;
             }
             ran = frame;
-            for (const ScreenshotRequest& shot : options.screenshots) {
-                if (shot.frame != frame) continue;
-                Scene* scene = director.getRunningScene();
-                if (!scene) {
-                    result = failure("no scene runs at frame " + std::to_string(frame) + " for " + shot.file);
-                    break;
-                }
-                // The first screenshot opens what drawing needs; a run without one never loads it.
-                std::string missing;
-                const DrawingLibraries* libraries = drawingLibraries(&missing);
-                if (!libraries) {
-                    result = failure("cannot draw the screenshot " + shot.file + ": " + missing);
-                    break;
-                }
-                drawing.draw(*scene, director.getSurface());
-                SDL_RenderFlush(renderer.get());
-                if (libraries->image.SavePNG(target.get(), shot.file.c_str()) != 0) {
-                    result = failure("cannot write the screenshot " + shot.file + ": " + SDL_GetError());
-                    break;
-                }
-                engineLog("Host: screenshot of frame %d written to %s", frame, shot.file.c_str());
+            if (std::string error = screenshots.takeDue(frame, drawing); !error.empty()) {
+                result = failure(std::move(error));
+                break;
             }
-            if (result.exitCode != 0) break;
         }
-        if (result.exitCode == 0) {
-            // A screenshot that was asked for and never taken is a failed run, not a quiet success.
-            for (const ScreenshotRequest& shot : options.screenshots) {
-                if (shot.frame > ran) {
-                    result = failure("the application ended before frame " + std::to_string(shot.frame) +
-                                     "; no screenshot " + shot.file);
-                    break;
-                }
-            }
+        if (launched && result.exitCode == 0) {
+            if (std::string error = screenshots.missed(ran); !error.empty())
+                result = failure(std::move(error));
         }
     }
     // Scenes go before the renderer whose textures they may still name.

@@ -144,17 +144,12 @@ private:
             fail("--screenshot " + options_.screenshots.back().file + " has no --at FRAME");
             return;
         }
-        if (!options_.headless) {
-            if (options_.frames > 0)
-                fail("--frames needs --headless");
-            else if (!options_.screenshots.empty())
-                fail("--screenshot needs --headless");
-            return;
-        }
-        if (options_.frames == 0) {
+        if (options_.headless && options_.frames == 0) {
             fail("--headless needs --frames N");
             return;
         }
+        // A window run without --frames goes on until it is closed, so any frame may come.
+        if (options_.frames == 0) return;
         for (const ScreenshotRequest& shot : options_.screenshots) {
             if (shot.frame > options_.frames) {
                 fail("--screenshot " + shot.file + " --at " + std::to_string(shot.frame) +
@@ -184,10 +179,13 @@ ParsedOptions parseHostOptions(const std::vector<std::string_view>& args) {
 std::string usageText() {
     return "usage: gravenook [options]\n"
            "  --headless             run without a window (needs --frames)\n"
-           "  --frames N             headless: run N frames at the fixed frame time, then exit\n"
+           "  --frames N             run N frames, then exit (headless: at the fixed frame time,\n"
+           "                         as fast as they go; in the window: at its own pace)\n"
            "  --input FILE           play an input script (format below)\n"
            "  --screenshot FILE --at FRAME\n"
-           "                         headless: write the screen after FRAME as a PNG (repeatable)\n"
+           "                         write the picture after FRAME as a PNG (repeatable): headless\n"
+           "                         the 1136 x 640 surface, in the window its own picture at its\n"
+           "                         size\n"
            "  --data DIR             the writable folder: settings, protected store, game-services\n"
            "                         file (default: $XDG_DATA_HOME/gravenook, else\n"
            "                         ~/.local/share/gravenook)\n"

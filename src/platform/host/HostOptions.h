@@ -1,5 +1,5 @@
 // The command line of the `gravenook` program, parsed into one plain struct. Parsing is a pure
-// function so the rules (which options exist, which need --headless, how numbers are read) are
+// function so the rules (which options exist, which go together, how numbers are read) are
 // tested without starting a window.
 #pragma once
 
@@ -27,7 +27,7 @@ struct PresetSetting {
 struct HostOptions {
     bool headless = false;
     bool help = false;
-    int frames = 0;  // headless only: how many frames to run, at least 1
+    int frames = 0;  // how many frames to run, at least 1; 0 in a window: until it is closed
     std::string inputScript;
     std::vector<ScreenshotRequest> screenshots;
     std::string dataFolder;                  // empty: the engine's default writable folder

@@ -1,5 +1,6 @@
 #include "platform/host/InputScript.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/InputDispatcher.h"
 
 #include <algorithm>
@@ -293,6 +294,18 @@ void InputScriptPlayer::runFrame(int frame, InputDispatcher& input, Node* root) 
                 break;
         }
     }
+}
+
+std::string startInputScript(const std::string& path, int lastFrame, InputScriptPlayer& player) {
+    if (path.empty()) return {};
+    ParsedScript script = loadInputScript(path);
+    if (!script.ok()) return script.error;
+    if (lastFrame > 0) {
+        if (const std::string late = actionsAfterLastFrame(script.actions, lastFrame); !late.empty())
+            engineLog("Host: warning: %s", late.c_str());
+    }
+    player = InputScriptPlayer(std::move(script.actions));
+    return {};
 }
 
 }  // namespace gn::host

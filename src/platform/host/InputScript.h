@@ -85,4 +85,9 @@ private:
     EditBoxFocus textBoxes_;
 };
 
+// Loads the script at `path` (nothing when empty) into `player`, for a run that ends after
+// `lastFrame` (0: when the game ends); the actions after the last frame get one warning line in
+// the log. Empty on success, else why the script was refused.
+[[nodiscard]] std::string startInputScript(const std::string& path, int lastFrame, InputScriptPlayer& player);
+
 }  // namespace gn::host

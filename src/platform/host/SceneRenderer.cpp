@@ -1,6 +1,7 @@
 #include "platform/host/SceneRenderer.h"
 
 #include "platform/engine/DesignSurface.h"
+#include "platform/engine/Director.h"
 #include "platform/resources/SkeletonData.h"
 #include "platform/resources/SpriteFrame.h"
 #include "platform/resources/Texture2D.h"
@@ -82,6 +83,13 @@ std::vector<Vec2> clipToRect(std::vector<Vec2> polygon, const Rect& box) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), pixels_(renderer), text_(renderer) {}
+
+bool SceneRenderer::drawRunningScene() {
+    Director& director = Director::shared();
+    Scene* scene = director.getRunningScene();
+    if (scene) draw(*scene, director.getSurface());
+    return scene != nullptr;
+}
 
 void SceneRenderer::draw(Scene& scene, const DesignSurface& surface) {
     if (++framesSincePrune_ >= kPixelPruneFrames) {

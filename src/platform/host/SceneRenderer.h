@@ -57,6 +57,10 @@ public:
 
     // Clears the target and draws the scene on the design surface's viewport. Does not present.
     void draw(Scene& scene, const DesignSurface& surface);
+    // Draws the director's running scene on its surface; false, with nothing drawn, when none runs.
+    bool drawRunningScene();
+
+    SDL_Renderer* renderer() const { return renderer_; }
 
     TexturePixels& pixels() { return pixels_; }
     TextRenderer& text() { return text_; }

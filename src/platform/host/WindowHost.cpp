@@ -1,10 +1,12 @@
 #include "platform/host/WindowHost.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Director.h"
 #include "platform/host/EditBoxFocus.h"
 #include "platform/host/InputScript.h"
 #include "platform/host/SceneRenderer.h"
+#include "platform/host/Screenshots.h"
 #include "platform/scene/Scene.h"
 
 #include <SDL.h>
@@ -190,11 +192,8 @@ std::optional<KeyCode> keyCodeForSdlKey(int sdlKey) {
 
 RunResult runWindow(Application& application, const HostOptions& options, const std::string& windowTitle) {
     InputScriptPlayer player;
-    if (!options.inputScript.empty()) {
-        ParsedScript script = loadInputScript(options.inputScript);
-        if (!script.ok()) return {kExitFailure, script.error};
-        player = InputScriptPlayer(std::move(script.actions));
-    }
+    if (std::string error = startInputScript(options.inputScript, options.frames, player); !error.empty())
+        return {kExitFailure, std::move(error)};
 
     Director& director = Director::shared();
     const Size design = director.getSurface().getDesignResolutionSize();
@@ -207,8 +206,10 @@ RunResult runWindow(Application& application, const HostOptions& options, const 
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) return {kExitFailure, std::string("cannot start a renderer: ") + SDL_GetError()};
 
+    RunResult result;
     {
         SceneRenderer drawing(renderer.get());
+        ScreenshotTaker screenshots(options.screenshots);
         EventPump events(window.get(), renderer.get(), application);
         events.syncFrameSize();
         SDL_StopTextInput();  // SDL starts with it on; the text boxes turn it on when needed
@@ -218,7 +219,8 @@ RunResult runWindow(Application& application, const HostOptions& options, const 
         }
 
         // Whole frames of the animation interval, as many as real time asks for (a stall
-        // runs a few at most), with the script's actions at the start of theirs.
+        // runs a few at most), with the script's actions at the start of theirs. A screenshot
+        // is the window's picture of its own frame, drawn and read back before the next runs.
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         double backlog = 0.0;
@@ -237,17 +239,31 @@ RunResult runWindow(Application& application, const HostOptions& options, const 
             }
             for (int i = 0; i < due && running; ++i) {
                 backlog -= interval;
-                player.runFrame(++frame, director.getInput());
-                running = application.runFrames(1) == 1;
+                player.runFrame(frame + 1, director.getInput(), director.getRunningScene());
+                if (application.runFrames(1) < 1) {
+                    if (options.frames > 0) engineLog("Host: the application ended at frame %d", frame + 1);
+                    running = false;
+                    break;
+                }
+                ++frame;
+                if (std::string error = screenshots.takeDue(frame, drawing); !error.empty()) {
+                    result = {kExitFailure, std::move(error)};
+                    running = false;
+                }
+                if (options.frames > 0 && frame >= options.frames) running = false;
             }
             if (!running) break;
-            if (Scene* scene = director.getRunningScene()) drawing.draw(*scene, director.getSurface());
+            drawing.drawRunningScene();
             SDL_RenderPresent(renderer.get());
             if (due == 0) SDL_Delay(1);
         }
+        if (result.exitCode == 0) {
+            if (std::string error = screenshots.missed(frame); !error.empty())
+                result = {kExitFailure, std::move(error)};
+        }
     }
     director.reset();
-    return {};
+    return result;
 }
 
 }  // namespace gn::host

@@ -1,7 +1,8 @@
 // The window run: an SDL2 window showing the design surface with the show-all fit, resizable,
 // at 60 frames per second. The mouse is the touch, Escape and Backspace are the back key,
 // space, Z, X and C the battle's keys; a click on a text box lets the keyboard type into it.
-// Closing the window ends the application as the back key's exit does.
+// Closing the window ends the application as the back key's exit does. With --frames the run
+// ends after that many frames; a screenshot is the window's own picture, at the window's size.
 #pragma once
 
 #include "platform/engine/KeyCodes.h"

@@ -75,6 +75,22 @@ TEST(HostOptions, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(o.firstScreen, "battle");
 }
 
+// A window run may end after a number of frames and capture its own picture, or go on until it
+// is closed and capture whatever frames it reaches.
+TEST(HostOptions, AWindowRunTakesFramesAndScreenshots) {
+    const ParsedOptions counted = parse({"--frames", "90", "--screenshot", "w.png", "--at", "90"});
+    ASSERT_TRUE(counted.ok()) << counted.error;
+    EXPECT_FALSE(counted.options.headless);
+    EXPECT_EQ(counted.options.frames, 90);
+    ASSERT_EQ(counted.options.screenshots.size(), 1u);
+    EXPECT_EQ(counted.options.screenshots[0].frame, 90);
+
+    const ParsedOptions open = parse({"--screenshot", "w.png", "--at", "5000"});
+    ASSERT_TRUE(open.ok()) << open.error;
+    EXPECT_EQ(open.options.frames, 0);
+    EXPECT_EQ(open.options.screenshots[0].frame, 5000);
+}
+
 TEST(HostOptions, LanguageNames) {
     EXPECT_EQ(parse({"--lang", "ko"}).options.language, DeviceLanguage::Korean);
     EXPECT_EQ(parse({"--lang", "en"}).options.language, DeviceLanguage::Other);
@@ -95,8 +111,9 @@ TEST(HostOptions, RefusesBadCommandLinesWithAClearMessage) {
         {{"--headless", "--frames", "-3"}, "at least 1"},
         {{"--headless", "--frames", "12x"}, "'12x'"},
         {{"--headless", "--frames", "99999999999"}, "--frames"},
-        {{"--frames", "10"}, "--frames needs --headless"},
-        {{"--screenshot", "a.png", "--at", "1"}, "--screenshot needs --headless"},
+        {{"--frames", "10", "--screenshot", "a.png", "--at", "11"}, "after the last frame (10)"},
+        {{"--frames", "0"}, "at least 1"},
+        {{"--screenshot", "a.png"}, "has no --at"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png"}, "has no --at"},
         {{"--headless", "--frames", "5", "--screenshot", "a.png", "--screenshot", "b.png", "--at", "1"},
          "a.png has no --at"},
