@@ -185,6 +185,7 @@ void GameScene::startInit() {
     initUiSprite();
     initFont();
     schedule(&GameScene::bgLoop);
+    gn::engineLog("GameScene: built for mode %d%s", gi_choiceStage, gi_tutorial == 1 ? ", the tutorial" : "");
 
     if (gp_loadingScreen) {
         // Released once it has faded: the graph lets it go and so does the member.

@@ -4,6 +4,7 @@
 #include "results/RankScene.h"
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
@@ -56,7 +57,10 @@ bool RankScene::init() {
 }
 
 void RankScene::loadImages(float /*dt*/) {
-    textureBatch.load(this, kSheet, [this] { initStart(); });
+    textureBatch.load(this, kSheet, [this] {
+        initStart();
+        gn::engineLog("RankScene: built");
+    });
 }
 
 void RankScene::TransiationString() {

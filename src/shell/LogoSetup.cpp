@@ -141,6 +141,7 @@ void Logo::TitleStart() {
     if (gp_updateMenu->isVisible()) addRows(this, kUpdateNotice, title);
 
     gn::Director::shared().getInput().setEnabled(true);
+    gn::engineLog("Logo: built");
 }
 
 void Logo::onExit() {

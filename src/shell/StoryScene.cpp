@@ -156,6 +156,7 @@ void StoryScene::initStart() {
     skip->getChildren().front()->setScale(kSkipScale);
     skip->setCascadeOpacityEnabled(true);
     skip->setOpacity(kSkipOpacity);
+    gn::engineLog("StoryScene: built");
 
     IntroStart();
 }
