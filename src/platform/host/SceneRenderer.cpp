@@ -8,7 +8,6 @@
 #include "platform/scene/EditBox.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
-#include "platform/scene/LayerColor.h"
 #include "platform/scene/ProgressTimer.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Scene.h"
@@ -157,11 +156,6 @@ void SceneRenderer::drawNode(Node& node, const AffineTransform& m, std::uint8_t 
     if (auto* nine = dynamic_cast<Scale9Sprite*>(&node)) return drawNineSlice(*nine, m, opacity);
     if (auto* skeleton = dynamic_cast<SkeletonNode*>(&node)) return drawSkeleton(*skeleton, m, opacity);
     if (auto* box = dynamic_cast<EditBox*>(&node)) return drawEditBox(*box, m, opacity);
-    if (auto* backdrop = dynamic_cast<LayerColor*>(&node)) {
-        const Size size = backdrop->getContentSize();
-        const Color4B colour = backdrop->getFillColour();
-        return drawBox({0, 0, size.width, size.height}, m, colour, colour, opacity);
-    }
 }
 
 // ---- sprites
