@@ -2,7 +2,6 @@
 // that ends after its frames and captures the window's own picture of a frame.
 #include "support/ProgramRun.h"
 #include "support/ScreenPixels.h"
-#include "support/UnderCi.h"
 #include "support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +18,13 @@ using gn::host::testsupport::near;
 using gn::host::testsupport::pixelAt;
 using gn::host::testsupport::Rgba;
 
-class WindowRun : public ::testing::Test {
+class WindowRun : public gn::testing::VirtualDisplayTest {
 protected:
     void SetUp() override {
         ASSERT_FALSE(folder_.path().empty());
-        if (display_.ok()) return;
-        if (gn::testing::runningUnderCi()) FAIL() << "no virtual display under CI: " << display_.reason();
-        GTEST_SKIP() << "no virtual display: " << display_.reason();
+        VirtualDisplayTest::SetUp();
     }
 
-    gn::testing::VirtualDisplay display_;
     gn::testing::TempFolder folder_;
 };
 
@@ -46,8 +42,7 @@ TEST_F(WindowRun, EndsAfterItsFramesAndCapturesItsOwnPictureOfAFrame) {
                 "30 tap 568 320   # a new game: the prologue\n"
                 "260 key back     # after the last frame\n"};
     };
-    const gn::testing::ProgramRun window =
-        gn::testing::runInWindow(folder_, display_, runOf(windowShot, "w"));
+    const gn::testing::ProgramRun window = gn::testing::runInWindow(folder_, display, runOf(windowShot, "w"));
     ASSERT_EQ(window.exitCode, 0) << window.output;
     EXPECT_NE(window.output.find("1 action of the input script comes after the last frame (200)"),
               std::string::npos)
@@ -78,7 +73,7 @@ TEST_F(WindowRun, EndsAfterItsFramesAndCapturesItsOwnPictureOfAFrame) {
 TEST_F(WindowRun, AScreenshotTheRunNeverReachesFailsIt) {
     const std::string shot = folder_.file("never.png");
     const gn::testing::ProgramRun run = gn::testing::runInWindow(
-        folder_, display_,
+        folder_, display,
         {.data = folder_.file("data"),
          .frames = 120,
          .args = {"--set", "timeServiceBase=none", "--screenshot", shot, "--at", "100"},

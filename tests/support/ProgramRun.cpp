@@ -73,6 +73,11 @@ ProgramRun runInWindow(const TempFolder& folder, const VirtualDisplay& display, 
     std::vector<std::string> env = run.env;  // the run's own entries win
     const std::vector<std::string> displayEnv = display.environment();
     env.insert(env.end(), displayEnv.begin(), displayEnv.end());
+    // SDL's X11 driver loads the system's D-Bus and X extension libraries and unloads them at
+    // quit with memory of theirs still held, which the sanitizer build's leak check would report
+    // as the game's. Address and undefined-behaviour checks stay on; the headless runs of the
+    // same screens keep the leak check.
+    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
     return runProgram(kGameProgram, gameArgs(folder, run), folder.file("output.txt"), env);
 }
 

@@ -1,5 +1,7 @@
 #include "support/VirtualDisplay.h"
 
+#include "support/UnderCi.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -102,6 +104,12 @@ VirtualDisplay::~VirtualDisplay() {
 
 std::vector<std::string> VirtualDisplay::environment() const {
     return {"DISPLAY=" + display_, "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=", "SDL_AUDIODRIVER=dummy"};
+}
+
+void VirtualDisplayTest::SetUp() {
+    if (display.ok()) return;
+    if (runningUnderCi()) FAIL() << "no virtual display under CI: " << display.reason();
+    GTEST_SKIP() << "no virtual display: " << display.reason();
 }
 
 }  // namespace gn::testing

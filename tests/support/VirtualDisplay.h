@@ -5,6 +5,8 @@
 
 #include "support/TempFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -34,6 +36,15 @@ private:
     pid_t server_ = -1;
     std::string display_;  // ":N"
     std::string reason_;
+};
+
+// For tests that play the program in its window: SetUp has `display` started, or skips with the
+// reason (a failure under CI).
+class VirtualDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    VirtualDisplay display;
 };
 
 }  // namespace gn::testing
