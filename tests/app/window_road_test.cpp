@@ -4,10 +4,12 @@
 // screen by screen in their comments:
 //   1. the title, a new game, the prologue (skipped), the tutorial played through, the lobby and
 //      each of its popups, the mode panel, a main-mode battle with its pause, lost; its result,
-//      the records screen's two pages, the shop's three tabs and its cash shop;
-//   2. the time-attack screen with its unlock, the key shop and keys bought, a stage played with
-//      its pause and won; its result and its clear box; the tower screen, a locked floor looked
-//      at and the open floor played with its pause and won; its result.
+//      the records screen's two pages;
+//   2. the shop: an upgrade's detail, its confirmation and the level bought, the servants' tab
+//      with the roulette choice and a servant's profile, the items' tab and the cash shop; the
+//      time-attack screen with its unlock, the key shop and keys bought, a stage played with its
+//      pause and won; its result and its clear box; the tower screen, a locked floor looked at
+//      and the open floor played with its pause and won; its result.
 // Each stop is a capture of the window, checked to be the screen it names: that screen's own
 // build line is the last screen built before the capture, the step that led to what the stop
 // shows was taken since the last capture, and the picture is neither one flat colour nor black. The script
@@ -71,10 +73,11 @@ std::string skillsFrom(int from, int until) {
 }
 
 constexpr const char* kLobby = "HelloWorld: the lobby is built";
+constexpr const char* kShop = "ShopScene: the shop is built on tab 1";
 
-const Leg kNewGameToTheShop{
-    "a new game, the lobby, a main battle, its result, the records and the shop",
-    5150,
+const Leg kNewGameToTheRecords{
+    "a new game, the lobby, a main battle, its result and the records",
+    4500,
     "200 tap 568 320    # the title, once the splash has gone: the fresh save starts a new game\n"
     "320 tap 89 601     # the prologue: skip, into the tutorial\n"
     "570 down 700 400   # tutorial step 1: fire, held until the magazine is empty\n"
@@ -111,15 +114,7 @@ const Leg kNewGameToTheShop{
     "4200 tap 190 85    # the result, run to its end: quit to the lobby\n"
     "4300 tap 1072 95   # the records screen\n"
     "4380 tap 75 81     # its ranking page\n"
-    "4430 key back      # back to the lobby\n"
-    "4510 tap 669 93    # the shop's first tab\n"
-    "4610 tap 727 97    # its cash shop\n"
-    "4670 tap 1070 583  # closed\n"
-    "4710 tap 101 587   # back to the lobby\n"
-    "4810 tap 801 95    # the shop's second tab\n"
-    "4910 tap 101 587\n"
-    "5010 tap 936 95    # the shop's third tab\n"
-    "5110 tap 101 587   # back to the lobby\n",
+    "4430 key back      # back to the lobby\n",
     {
         {180, "title", "Logo: built"},
         {300, "prologue", "StoryScene: built"},
@@ -142,64 +137,82 @@ const Leg kNewGameToTheShop{
         {4000, "main-result", "GameResult: built for mode 0", "gameOver: mode 0, won 0"},
         {4360, "records", "RankScene: built", "menuCallback = 4"},
         {4410, "records-ranking", "RankScene: built"},
-        {4580, "shop-upgrades", "ShopScene: the shop is built on tab 1"},
-        {4650, "shop-cash-shop", "ShopScene: the shop is built on tab 1"},
-        {4880, "shop-servants", "ShopScene: the shop is built on tab 2"},
-        {5080, "shop-items", "ShopScene: the shop is built on tab 3"},
-        {5150, "lobby-again", kLobby},
+        {4500, "lobby-again", kLobby},
     }};
 
-const Leg kStagesAndTheirBattles{
-    "the time-attack screen and the tower, a won battle and its result on each",
-    4620,
+const Leg kShopAndTheStages{
+    "the shop, the time-attack screen and the tower, a won battle and its result on each",
+    5120,
     "30 tap 568 320     # the title: continue\n"
-    "60 tap 875 247     # the lobby: Play\n"
-    "70 tap 569 332     # time attack: stage 1 opens\n"
-    "300 tap 390 59     # the key shop\n"
-    "310 tap 379 329    # package 2: 6 keys for 5 diamonds\n"
-    "320 tap 403 236    # yes\n"
-    "330 tap 1071 459   # close the key shop\n"
-    "350 tap 792 103    # play stage 1 for its keys\n"
-    "580 tap 1081 597   # the battle: pause\n"
-    "620 tap 568 230    # resume\n"
-    "680 tap 904 125    # auto fire\n" +
-        skillsFrom(770, 2500) +
-        "1650 tap 807 346   # the boss fell: the result's clear box\n"
-        "1850 tap 190 85    # quit, back to the time-attack screen\n"
-        "1950 tap 101 587   # back to the lobby\n"
-        "2050 tap 875 247   # Play\n"
-        "2060 tap 916 304   # the tower: floor 1 in the selection row\n"
-        "2140 tap 428 290   # floor 2's bar, locked: chosen and previewed\n"
-        "2160 tap 428 470   # floor 1's bar, back in the row\n"
-        "2190 tap 792 103   # play, for its keys\n"
-        "2420 tap 1081 597  # the battle: pause\n"
-        "2460 tap 568 230   # resume\n"
-        "2500 down 800 330  # fire, held\n" +
-        skillsFrom(2590, 4400) +
-        "4400 up 800 330\n"
-        "4450 tap 190 85    # the floor won: the result, quit, back to the tower screen\n"
-        "4550 tap 101 587   # back to the lobby\n",
+    "60 tap 669 93      # the lobby: the shop's first tab\n"
+    "150 tap 663 321    # the third upgrade's card: its detail\n"
+    "180 tap 663 292    # Upgrade: the confirmation\n"
+    "210 tap 403 236    # yes, for its gold\n"
+    "250 tap 1048 568   # the tab switch: the servants\n"
+    "300 tap 280 315    # the roulette choice\n"
+    "330 tap 975 461    # closed\n"
+    "350 tap 550 402    # the first servant's profile\n"
+    "390 tap 574 405    # closed\n"
+    "410 tap 1048 568   # the tab switch: the items\n"
+    "460 tap 728 96     # the cash shop\n"
+    "500 tap 1070 581   # closed\n"
+    "520 tap 101 587    # back to the lobby\n"
+    "560 tap 875 247     # the lobby: Play\n"
+    "570 tap 569 332     # time attack: stage 1 opens\n"
+    "800 tap 390 59     # the key shop\n"
+    "810 tap 379 329    # package 2: 6 keys for 5 diamonds\n"
+    "820 tap 403 236    # yes\n"
+    "830 tap 1071 459   # close the key shop\n"
+    "850 tap 792 103    # play stage 1 for its keys\n"
+    "1080 tap 1081 597   # the battle: pause\n"
+    "1120 tap 568 230    # resume\n"
+    "1180 tap 904 125    # auto fire\n" +
+        skillsFrom(1270, 3000) +
+        "2150 tap 807 346   # the boss fell: the result's clear box\n"
+        "2350 tap 190 85    # quit, back to the time-attack screen\n"
+        "2450 tap 101 587   # back to the lobby\n"
+        "2550 tap 875 247   # Play\n"
+        "2560 tap 916 304   # the tower: floor 1 in the selection row\n"
+        "2640 tap 428 290   # floor 2's bar, locked: chosen and previewed\n"
+        "2660 tap 428 470   # floor 1's bar, back in the row\n"
+        "2690 tap 792 103   # play, for its keys\n"
+        "2920 tap 1081 597  # the battle: pause\n"
+        "2960 tap 568 230   # resume\n"
+        "3000 down 800 330  # fire, held\n" +
+        skillsFrom(3090, 4900) +
+        "4900 up 800 330\n"
+        "4950 tap 190 85    # the floor won: the result, quit, back to the tower screen\n"
+        "5050 tap 101 587   # back to the lobby\n",
     {
-        {100, "time-attack", "StageScene: built", "DB_Stage = 1"},
-        {305, "time-attack-key-shop", "StageScene: built"},
-        {315, "time-attack-key-confirmation", "StageScene: built"},
-        {560, "time-attack-battle", "GameScene: built for mode 1", "goStage = 1"},
-        {600, "time-attack-battle-paused", "GameScene: built for mode 1"},
-        {1600, "time-attack-result", "GameResult: built for mode 1", "gameOver: mode 1, won 1"},
-        {1800, "time-attack-result-box", "GameResult: built for mode 1"},
-        {1900, "time-attack-again", "StageScene: built"},
-        {2100, "tower", "StageScene2: built", "menuCallback = 783"},
-        {2150, "tower-locked-floor", "StageScene2: built"},
-        {2400, "tower-battle", "GameScene: built for mode 101", "goStage = 100"},
-        {2440, "tower-battle-paused", "GameScene: built for mode 101"},
-        {4350, "tower-result", "GameResult: built for mode 101", "gameOver: mode 101, won 1"},
-        {4500, "tower-again", "StageScene2: built"},
-        {4620, "lobby-after-the-stages", kLobby},
+        {160, "shop-upgrade-detail", kShop},
+        {190, "shop-upgrade-confirmation", kShop},
+        {240, "shop-upgrade-bought", kShop},
+        {290, "shop-servants", kShop},
+        {320, "shop-roulette-choice", kShop},
+        {380, "shop-servant-profile", kShop},
+        {440, "shop-items", kShop},
+        {490, "shop-cash-shop", kShop},
+        {600, "time-attack", "StageScene: built", "DB_Stage = 1"},
+        {805, "time-attack-key-shop", "StageScene: built"},
+        {815, "time-attack-key-confirmation", "StageScene: built"},
+        {1060, "time-attack-battle", "GameScene: built for mode 1", "goStage = 1"},
+        {1100, "time-attack-battle-paused", "GameScene: built for mode 1"},
+        {2100, "time-attack-result", "GameResult: built for mode 1", "gameOver: mode 1, won 1"},
+        {2300, "time-attack-result-box", "GameResult: built for mode 1"},
+        {2400, "time-attack-again", "StageScene: built"},
+        {2600, "tower", "StageScene2: built", "menuCallback = 783"},
+        {2650, "tower-locked-floor", "StageScene2: built"},
+        {2900, "tower-battle", "GameScene: built for mode 101", "goStage = 100"},
+        {2940, "tower-battle-paused", "GameScene: built for mode 101"},
+        {4850, "tower-result", "GameResult: built for mode 101", "gameOver: mode 101, won 1"},
+        {5000, "tower-again", "StageScene2: built"},
+        {5120, "lobby-after-the-stages", kLobby},
     }};
 
 // What a short script cannot earn, written between the runs: the hero's strength, for battles a
-// script wins, and the diamonds the keys are bought with.
-const std::vector<gn::testing::StoredValue> kPresets{{"DB_Lv", 1, 50}, {"DB_CASH", 0, 20}};
+// script wins, the diamonds the keys are bought with and the gold of an upgrade.
+const std::vector<gn::testing::StoredValue> kPresets{
+    {"DB_Lv", 1, 50}, {"DB_CASH", 0, 20}, {"DB_GOLD", 0, 5000}};
 
 std::vector<std::string> linesOf(const std::string& path) {
     std::ifstream in(path);
@@ -307,7 +320,7 @@ protected:
 };
 
 TEST_F(WindowRoad, EveryScreenIsPlayedInTheWindowFromAFreshInstall) {
-    play(kNewGameToTheShop);
+    play(kNewGameToTheRecords);
     if (HasFatalFailure()) return;
     int diamonds = 0;
     int keys = 0;
@@ -324,7 +337,7 @@ TEST_F(WindowRoad, EveryScreenIsPlayedInTheWindowFromAFreshInstall) {
     (void)gn::testing::presetDataFolder(folder_, kPresets);
     diamonds = kPresets[1].value;
 
-    play(kStagesAndTheirBattles);
+    play(kShopAndTheStages);
     if (HasFatalFailure()) return;
     auto opened = store();
     ASSERT_NE(opened, nullptr);
@@ -337,6 +350,7 @@ TEST_F(WindowRoad, EveryScreenIsPlayedInTheWindowFromAFreshInstall) {
               keys + package.keys - stages::stageCard(1)->keyPrice - stages::towerFloorPrice(1).value_or(0))
         << "each entry paid once";
     EXPECT_EQ(opened->getInt("Lmmwmk23ed"), 101) << "the tower floor was played last";
+    EXPECT_EQ(save.load("DB_Upgrade", 3, 1), 1) << "the third upgrade of hero 1, bought once";
 }
 
 }  // namespace
