@@ -370,11 +370,11 @@ std::span<const HelloWorld::MenuRow> HelloWorld::menuRows() {
 }
 
 bool HelloWorld::lobbyClear() const {
-    if (isShown(gp_infoOn.get())) return false;
+    if (isShownNode(gp_infoOn.get())) return false;
     const std::array<const gn::Node*, 6> refusing{gp_unlockPopup.get(), gp_achvPopup.get(),
                                                   gp_helpPopup.get(),   gp_freePopup.get(),
                                                   gp_eventPopup.get(),  gp_couponPopup.get()};
-    return std::ranges::none_of(refusing, isShown);
+    return std::ranges::none_of(refusing, isShownNode);
 }
 
 bool HelloWorld::menuGuardHolds(MenuGuard guard) const {
@@ -384,17 +384,17 @@ bool HelloWorld::menuGuardHolds(MenuGuard guard) const {
         case MenuGuard::LobbyClear:
             return lobbyClear();
         case MenuGuard::InfoPanelClosed:
-            return !isShown(gp_infoOn.get());
+            return !isShownNode(gp_infoOn.get());
         case MenuGuard::GameServicesMenuShown:
-            return isShown(gp_gameServicesLayer.get());
+            return isShownNode(gp_gameServicesLayer.get());
         case MenuGuard::ModePanelShown:
-            return isShown(gp_modePanel.get());
+            return isShownNode(gp_modePanel.get());
         case MenuGuard::DayMissionPageShown:
-            return isShown(gp_dayMissionPage.get());
+            return isShownNode(gp_dayMissionPage.get());
         case MenuGuard::AchvPageShown:
-            return isShown(gp_achvPage.get());
+            return isShownNode(gp_achvPage.get());
         case MenuGuard::CouponPopupHidden:
-            return !isShown(gp_couponPopup.get());
+            return !isShownNode(gp_couponPopup.get());
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/services/LocalNotifications.h"
 #include "platform/services/Purchases.h"
 #include "platform/store/SettingsStore.h"
+#include "shell/NodeState.h"
 #include "shell/SaveStore.h"
 #include "shell/SettingsKeys.h"
 
@@ -48,8 +49,10 @@ bool hits(const gn::Node* node, const gn::Touch* touch) {
 }  // namespace
 
 void HelloWorld::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Event* /*event*/) {
-    if (isShown(gp_unlockPopup.get()) || isShown(gp_achvPopup.get()) || isShown(gp_freePopup.get())) return;
-    if (isShown(gp_helpPopup.get())) {
+    if (isShownNode(gp_unlockPopup.get()) || isShownNode(gp_achvPopup.get()) ||
+        isShownNode(gp_freePopup.get()))
+        return;
+    if (isShownNode(gp_helpPopup.get())) {
         // The page takes the first touch alone; nothing under it reacts.
         if (touches.empty()) return;
         if (hits(gp_bgmOn.get(), touches.front())) {
@@ -60,7 +63,7 @@ void HelloWorld::onTouchesBegan(const std::vector<gn::Touch*>& touches, gn::Even
         return;
     }
     for (const gn::Touch* touch : touches) {
-        if (isShown(gp_gameServicesLayer.get()) && hits(gp_signOutMark.get(), touch)) {
+        if (isShownNode(gp_gameServicesLayer.get()) && hits(gp_signOutMark.get(), touch)) {
             if (gp_signOutMark->isVisible()) {
                 gn::gameServices().signIn();
                 gp_signOutMark->setVisible(false);
@@ -140,14 +143,14 @@ void HelloWorld::onKeyPressed(gn::KeyCode /*key*/, gn::Event* /*event*/) {}
 // The back key closes the topmost open popup, or else asks whether to leave the game.
 void HelloWorld::onKeyReleased(gn::KeyCode key, gn::Event* /*event*/) {
     if (key != gn::KeyCode::Back) return;
-    if (isShown(gp_loginPopup.get())) {
+    if (isShownNode(gp_loginPopup.get())) {
         playClose();
         gp_loginPopup->setVisible(false);
-    } else if (isShown(gp_helpPopup.get()) || isShown(gp_achvPopup.get())) {
+    } else if (isShownNode(gp_helpPopup.get()) || isShownNode(gp_achvPopup.get())) {
         menuCallback(tagClose);
-    } else if (isShown(gp_freePopup.get())) {
+    } else if (isShownNode(gp_freePopup.get())) {
         menuCallback(tagFreePopupClose);
-    } else if (isShown(gp_infoOn.get())) {
+    } else if (isShownNode(gp_infoOn.get())) {
         playClose();
         if (!heroLocked(gi_choiceValtrix)) {
             closeInfoPanel();
@@ -155,7 +158,7 @@ void HelloWorld::onKeyReleased(gn::KeyCode key, gn::Event* /*event*/) {
             // A locked hero's panel stays: the player has to switch to an owned hero first.
             gp_exitPopup->setVisible(false);
         }
-    } else if (isShown(gp_exitPopup.get())) {
+    } else if (isShownNode(gp_exitPopup.get())) {
         playClose();
         gp_exitPopup->setVisible(false);
         gn::localNotifications().cancel(kExitNotificationId);

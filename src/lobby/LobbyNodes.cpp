@@ -1,7 +1,6 @@
 #include "lobby/LobbyNodes.h"
 
 #include "platform/audio/AudioEngine.h"
-#include "platform/scene/Node.h"
 
 namespace gravenook {
 
@@ -11,10 +10,6 @@ void playClick() {
 
 void playClose() {
     gn::audio().playEffect("IE02.wav", false, 1.0f, 0.0f, 1.0f);
-}
-
-bool isShown(const gn::Node* node) {
-    return node && node->isVisible();
 }
 
 }  // namespace gravenook

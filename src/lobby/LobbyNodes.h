@@ -6,10 +6,6 @@
 #include "platform/base/Geometry.h"
 #include "shell/ScreenRows.h"
 
-namespace gn {
-class Node;
-}  // namespace gn
-
 namespace gravenook {
 
 // A caption in the language's font, centred, with the black shadow; a popup's table gives the
@@ -38,9 +34,5 @@ namespace gravenook {
 // confirms or starts, and the sound of closing, cancelling, toggling or going back.
 void playClick();
 void playClose();
-
-// A popup or a node that a handler tests: built and visible itself (a node not built yet, or
-// hidden, is not shown).
-[[nodiscard]] bool isShown(const gn::Node* node);
 
 }  // namespace gravenook
